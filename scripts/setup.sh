@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs what the build needs (Debian packages, fonts and icons from npm) and
+# configures and builds the tree. Sourced by scripts/run and scripts/test.
+set -euo pipefail
+
+VERDANTA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+VERDANTA_BUILD="${VERDANTA_BUILD_DIR:-$VERDANTA_ROOT/build}"
+VERDANTA_CACHE="${VERDANTA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/verdanta}"
+
+DEBIAN_PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-declarative-private-dev qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
+  qt6-multimedia-dev qt6-positioning-dev qt6-shadertools-dev qt6-5compat-dev
+  qt6-qpa-plugins libquazip1-qt6-dev libqt6sql6-sqlite libqt6svg6
+  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
+  qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-shapes qml6-module-qtqml-workerscript
+  qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia
+  qml6-module-qtpositioning qml6-module-qttest
+  libgl1-mesa-dri libglx-mesa0 xvfb xauth xdotool imagemagick
+  sqlite3 zip unzip curl
+)
+NPM_PACKAGES=(@expo-google-fonts/montserrat@0.4.2 @tabler/icons@3.57.0)
+
+log() { printf '[setup] %s\n' "$*" >&2; }
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_debian_packages() {
+  local missing=()
+  local p
+  for p in "${DEBIAN_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if ! command -v npm >/dev/null 2>&1; then missing+=(nodejs npm); fi
+  [ ${#missing[@]} -eq 0 ] && return 0
+  log "installing Debian packages: ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_npm_packages() {
+  local stamp="$VERDANTA_CACHE/npm/.installed"
+  local want="${NPM_PACKAGES[*]}"
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return 0; fi
+  log "installing fonts and icons from npm into $VERDANTA_CACHE/npm"
+  mkdir -p "$VERDANTA_CACHE/npm"
+  (cd "$VERDANTA_CACHE/npm" && npm install --no-audit --no-fund --no-save --prefix . "${NPM_PACKAGES[@]}" >/dev/null)
+  printf '%s' "$want" > "$stamp"
+}
+
+configure_and_build() {
+  local werror="${VERDANTA_WERROR:-OFF}"
+  [ "${CI:-}" = "true" ] && werror=ON
+  if [ ! -f "$VERDANTA_BUILD/build.ninja" ] || [ "$(cat "$VERDANTA_BUILD/.werror" 2>/dev/null)" != "$werror" ]; then
+    log "configuring $VERDANTA_BUILD"
+    cmake -S "$VERDANTA_ROOT" -B "$VERDANTA_BUILD" -G Ninja \
+      -DCMAKE_BUILD_TYPE="${VERDANTA_BUILD_TYPE:-RelWithDebInfo}" \
+      -DVERDANTA_WERROR="$werror" \
+      -DVERDANTA_NPM_DIR="$VERDANTA_CACHE/npm/node_modules" >&2
+    mkdir -p "$VERDANTA_BUILD" && printf '%s' "$werror" > "$VERDANTA_BUILD/.werror"
+  fi
+  cmake --build "$VERDANTA_BUILD" --parallel "$(nproc)" >&2
+}
+
+verdanta_setup() {
+  install_debian_packages
+  install_npm_packages
+  configure_and_build
+}

@@ -1,0 +1,223 @@
+#include "Main.h"
+
+#include "Assets.h"
+#include "AssetImageProvider.h"
+#include "Bootstrap.h"
+#include "DebugKeys.h"
+#include "Theme.h"
+#include "controllers/Analytics.h"
+#include "controllers/BugsnagController.h"
+#include "debug/Debugger.h"
+#include "navigation/ScreenHost.h"
+#include "navigation/ScreenNavigator.h"
+#include "platform/DeviceServices.h"
+#include "platform/FacebookService.h"
+#include "platform/FirebaseService.h"
+#include "platform/GoogleAnalyticsService.h"
+#include "utils/DeviceInfo.h"
+#include "utils/ScreenSetup.h"
+#include "utils/Settings.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <exception>
+
+Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_options(options)
+{
+    if (!m_options.os.isEmpty())
+        DeviceInfo::setOs(m_options.os);
+    if (!m_options.manufacturer.isEmpty())
+        DeviceInfo::setManufacturer(m_options.manufacturer);
+
+    connect(&m_lifecycle, &AppLifecycle::paused, this, [this] {
+        if (m_bootstrap)
+            m_bootstrap->setRunning(false);
+        Analytics::eventFb(Analytics::FB_DEACTIVATE_APP);
+    });
+    connect(&m_lifecycle, &AppLifecycle::resumed, this, [this] {
+        if (m_bootstrap)
+            m_bootstrap->setRunning(true);
+        if (m_window)
+            m_window->update();
+        Analytics::eventFb(Analytics::FB_ACTIVATE_APP);
+    });
+}
+
+Main::~Main()
+{
+    delete m_window;
+}
+
+void Main::setupStage()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QSize full = m_options.screen;
+    double deviceDpi = 160;
+    if (screen) {
+        deviceDpi = screen->physicalDotsPerInch();
+        if (full.isEmpty())
+            full = screen->geometry().size() * screen->devicePixelRatio();
+    }
+    if (full.isEmpty())
+        full = QSize(1920, 1080);
+    Theme::setupStage(static_cast<unsigned>(full.width()), static_cast<unsigned>(full.height()),
+                      m_options.dpi, deviceDpi, DeviceInfo::os());
+}
+
+void Main::applySizes()
+{
+    if (!m_window || !m_bootstrap)
+        return;
+    try {
+        const Theme *theme = Theme::instance();
+        const QSize stage(theme->width(), theme->height());
+        QSize available = stage;
+        if (QScreen *screen = m_window->screen())
+            available = screen->availableGeometry().size();
+        // A desktop smaller than the stage shows it scaled down; the metrics stay.
+        m_windowScale = std::min({1.0, double(available.width()) / stage.width(),
+                                  double(available.height()) / stage.height()});
+        m_bootstrap->setSize(stage);
+        m_bootstrap->setTransformOrigin(QQuickItem::TopLeft);
+        m_bootstrap->setScale(m_windowScale);
+        const QSize windowSize(qRound(stage.width() * m_windowScale), qRound(stage.height() * m_windowScale));
+        m_window->resize(windowSize);
+        m_window->setMinimumSize(windowSize);
+        m_window->setMaximumSize(windowSize);
+    } catch (const std::exception &e) {
+        Debugger::fatal("[Theme] Could not apply the view port:", e.what());
+    }
+}
+
+bool Main::start()
+{
+    setupStage();
+    Debugger::enableTrace = true;
+
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine->addImageProvider(Assets::PROVIDER_ID, new AssetImageProvider);
+    m_engine->setOutputWarningsToStandardError(false);
+    connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings) {
+            ++m_warnings;
+            Debugger::warn("[QML]", warning.toString());
+        }
+    });
+
+    m_window = new QQuickWindow;
+    m_window->setTitle(QStringLiteral("Verdanta"));
+    m_window->setColor(Qt::black);
+
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Verdanta/App/BootstrapView.qml")));
+    QObject *root = component.beginCreate(m_engine->rootContext());
+    m_bootstrap = qobject_cast<Bootstrap *>(root);
+    if (!m_bootstrap) {
+        Debugger::fatal("[Main] The root view could not be built:", component.errorString());
+        delete root;
+        return false;
+    }
+    m_bootstrap->setParentItem(m_window->contentItem());
+    applySizes();
+    component.completeCreate();
+
+    m_window->installEventFilter(new DebugKeys(m_window));
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &Main::onApplicationStateChanged);
+    connect(m_window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) { onVisibilityChanged(v); });
+    connect(m_window, &QWindow::screenChanged, this, &Main::applySizes);
+
+    if (!m_options.selfTest)
+        m_window->show();
+    Theme::logMetrics();
+    initializeServices();
+    return true;
+}
+
+void Main::initializeServices()
+{
+    try {
+        // The desktop has no native service modules to start; the service
+        // objects exist from the first use of DeviceServices.
+        FacebookService &facebook = DeviceServices::facebook();
+        if (facebook.isSupported())
+            facebook.initialize(Settings::facebookAppId());
+        Analytics::init();
+        BugsnagController::init(Settings::bugsnagKey());
+        FirebaseService &firebase = DeviceServices::firebase();
+        if (firebase.isSupported()) {
+            Debugger::info("[Firebase] Supported.");
+            if (!firebase.initializeApp()) {
+                Debugger::warn("Firebase config files not initialised.");
+                Debugger::info(firebase.options());
+            } else {
+                firebase.enableCrashlytics();
+            }
+        } else {
+            Debugger::warn("[Firebase] NOT Supported.");
+        }
+    } catch (const std::exception &e) {
+        Debugger::fatal("ServiceError", e.what(), 0);
+        Debugger::info("(no stack trace)");
+    } catch (...) {
+        Debugger::fatal("ServiceError", "unknown error", 0);
+    }
+}
+
+void Main::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
+        m_lifecycle.deactivate();
+    else if (state == Qt::ApplicationActive)
+        m_lifecycle.activate();
+}
+
+void Main::onVisibilityChanged(int visibility)
+{
+    if (visibility == QWindow::Minimized || visibility == QWindow::Hidden) {
+        if (!m_options.selfTest)
+            m_lifecycle.deactivate();
+    } else {
+        m_lifecycle.activate();
+    }
+}
+
+int Main::runSelfTest()
+{
+    // Every view of the modules must compile without a warning.
+    for (const QString &root : {QStringLiteral(":/qt/qml/Verdanta")}) {
+        QDirIterator it(root, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc") + path));
+            if (component.isError()) {
+                ++m_warnings;
+                Debugger::error("[SelfTest] Does not compile:", path, component.errorString());
+            }
+        }
+    }
+    // Then every registered screen is built and shown once.
+    ScreenNavigator *navigator = m_bootstrap ? m_bootstrap->navigator() : nullptr;
+    if (!navigator) {
+        Debugger::error("[SelfTest] The navigator was not built.");
+        return 1;
+    }
+    for (const QString &id : m_bootstrap->registeredScreens()) {
+        navigator->replaceRoot(id, ScreenTransition::None, 0);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 150)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!m_bootstrap->host()->activeScreen()) {
+            ++m_warnings;
+            Debugger::error("[SelfTest] Screen could not be built:", id);
+        }
+    }
+    Debugger::info("[SelfTest] Views checked; QML warnings:", m_warnings);
+    return m_warnings == 0 ? 0 : 1;
+}

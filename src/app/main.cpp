@@ -1,0 +1,32 @@
+#include "Main.h"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_AppPlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication::setApplicationName(QStringLiteral("Verdanta"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Verdanta"));
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    const DeviceOptions options = DeviceOptions::parse(app.arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(options.error));
+        return app.arguments().contains(QStringLiteral("--help")) ? 0 : 2;
+    }
+
+    Main entry(options);
+    if (!entry.start())
+        return 1;
+    if (options.selfTest)
+        return entry.runSelfTest();
+    return app.exec();
+}

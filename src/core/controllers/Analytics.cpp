@@ -1,0 +1,87 @@
+#include "Analytics.h"
+
+#include "BugsnagController.h"
+#include "debug/Debugger.h"
+#include "platform/DeviceServices.h"
+#include "platform/FacebookService.h"
+#include "platform/FirebaseService.h"
+#include "platform/GoogleAnalyticsService.h"
+#include "utils/Settings.h"
+
+#include <QRegularExpression>
+
+#include <exception>
+
+QString Analytics::cleaned(const QString &text)
+{
+    static const QRegularExpression outside(QStringLiteral("[^A-Za-z0-9_-]+"));
+    QString result = text;
+    return result.replace(outside, QStringLiteral("_"));
+}
+
+QString Analytics::facebookEventName(const QString &category, const QString &action, const QString &label)
+{
+    static const QRegularExpression outside(QStringLiteral("[^A-Za-z0-9_-]"));
+    QString name = category + QLatin1Char('_') + action + QLatin1Char('_') + label;
+    return name.remove(outside);
+}
+
+void Analytics::init()
+{
+    GoogleAnalyticsService &ga = DeviceServices::googleAnalytics();
+    if (ga.isSupported())
+        ga.useTracker(Settings::gaTrackingId());
+}
+
+void Analytics::screen(const QString &name)
+{
+    try {
+        Debugger::log("[Analytics] Screen: ", name);
+        init();
+        GoogleAnalyticsService &ga = DeviceServices::googleAnalytics();
+        if (!ga.isSupported())
+            return;
+        ga.sendScreenView(name);
+        FirebaseService &firebase = DeviceServices::firebase();
+        if (firebase.isSupported())
+            firebase.setCurrentScreen(name);
+    } catch (const std::exception &e) {
+        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QStringLiteral("screen failed"));
+    }
+}
+
+void Analytics::event(const QString &category, const QString &action, const QString &label)
+{
+    try {
+        init();
+        GoogleAnalyticsService &ga = DeviceServices::googleAnalytics();
+        if (ga.isSupported())
+            ga.sendEvent(category, action, label);
+        const QString c = cleaned(category), a = cleaned(action), l = cleaned(label);
+        Debugger::log("[Analytics] Event: ", c + " / " + a + " / " + l);
+        FirebaseService &firebase = DeviceServices::firebase();
+        if (firebase.isSupported())
+            firebase.logEvent(c, {{QStringLiteral("action"), a}, {QStringLiteral("label"), l}});
+        eventFb(facebookEventName(category, action, label));
+    } catch (const std::exception &e) {
+        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QStringLiteral("event failed"));
+    }
+}
+
+void Analytics::eventFb(const QString &eventName)
+{
+    try {
+        Debugger::log("[FB] Event: ", eventName);
+        FacebookService &facebook = DeviceServices::facebook();
+        if (facebook.isSupported())
+            facebook.logEvent(eventName);
+    } catch (const std::exception &e) {
+        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QStringLiteral("eventFb failed"));
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Screen views and click events, sent to Google Analytics, mirrored to
+// Firebase and turned into Facebook app events. Never fails for its caller.
+class Analytics
+{
+public:
+    static void init();
+    static void screen(const QString &name);
+    static void event(const QString &category, const QString &action, const QString &label);
+    static void eventFb(const QString &eventName);
+
+    // Every run of characters outside [A-Za-z0-9_-] becomes one "_".
+    static QString cleaned(const QString &text);
+    // category_action_label with every character outside [A-Za-z0-9_-] removed.
+    static QString facebookEventName(const QString &category, const QString &action, const QString &label);
+
+    static inline const QString FB_ACTIVATE_APP = QStringLiteral("fb_mobile_activate_app");
+    static inline const QString FB_DEACTIVATE_APP = QStringLiteral("fb_mobile_deactivate_app");
+    static inline const QString FB_COMPLETE_REGISTRATION = QStringLiteral("fb_mobile_complete_registration");
+};

@@ -1,0 +1,54 @@
+#include "BugsnagController.h"
+
+#include "debug/Debugger.h"
+#include "platform/CrashNotifier.h"
+#include "platform/DeviceServices.h"
+
+#include <exception>
+
+namespace {
+void reportUncaught()
+{
+    CrashNotifier &notifier = DeviceServices::crashNotifier();
+    QString message = QStringLiteral("unknown error");
+    if (std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::exception &e) {
+            message = QString::fromUtf8(e.what());
+        } catch (...) {
+        }
+    }
+    if (notifier.isSupported() && notifier.autoNotify()
+        && notifier.notifyReleaseStages().contains(notifier.releaseStage())) {
+        notifier.notify(QStringLiteral("UncaughtError"), message, QString(), QStringLiteral("error"));
+    }
+    Debugger::fatal("[Bugsnag] Uncaught error:", message);
+    std::abort();
+}
+} // namespace
+
+void BugsnagController::init(const QString &key)
+{
+    try {
+        CrashNotifier &notifier = DeviceServices::crashNotifier();
+        if (notifier.isSupported())
+            notifier.setup(key);
+        std::set_terminate(reportUncaught);
+        notifier.setAutoNotify(true);
+        notifier.setNotifyReleaseStages({QStringLiteral("production")});
+    } catch (...) {
+        Debugger::error("[Bugsnag] Set-up failed.");
+    }
+}
+
+void BugsnagController::notifyError(const QString &name, const QString &message, const QString &stackTrace)
+{
+    try {
+        CrashNotifier &notifier = DeviceServices::crashNotifier();
+        if (notifier.isSupported())
+            notifier.notify(name, message, stackTrace, QStringLiteral("error"));
+    } catch (...) {
+        Debugger::error("[Bugsnag] Could not report:", name, message);
+    }
+}

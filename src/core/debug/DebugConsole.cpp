@@ -1,0 +1,123 @@
+#include "DebugConsole.h"
+
+#include "Debugger.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+
+DebugConsole::DebugConsole(QObject *parent) : QObject(parent)
+{
+    m_size = defaultSize();
+    connect(Debugger::notifier(), &Debugger::lineAdded, this, &DebugConsole::logChanged);
+    connect(Debugger::notifier(), &Debugger::cleared, this, &DebugConsole::logChanged);
+}
+
+DebugConsole *DebugConsole::instance()
+{
+    static DebugConsole *console = new DebugConsole;
+    return console;
+}
+
+void DebugConsole::setStageSize(const QSizeF &stage)
+{
+    m_stage = stage;
+    setSize(m_size);
+}
+
+QSizeF DebugConsole::defaultSize() const
+{
+    return QSizeF(std::min(m_stage.width(), 400.0), std::min(m_stage.height(), 350.0));
+}
+
+QSizeF DebugConsole::minimumSize() const
+{
+    return QSizeF(std::min(m_stage.width(), 160.0), std::min(m_stage.height(), 60.0));
+}
+
+void DebugConsole::showWindow()
+{
+    if (m_open)
+        return;
+    m_open = true;
+    emit openChanged();
+}
+
+void DebugConsole::toggleWindow()
+{
+    m_open = !m_open;
+    emit openChanged();
+}
+
+void DebugConsole::closeWindow()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    emit openChanged();
+}
+
+void DebugConsole::resetGeometry()
+{
+    m_position = QPointF();
+    m_size = defaultSize();
+    emit geometryChanged();
+}
+
+void DebugConsole::clear()
+{
+    Debugger::clear();
+}
+
+void DebugConsole::copy()
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(logHtml());
+}
+
+void DebugConsole::setPosition(const QPointF &position)
+{
+    if (m_position == position)
+        return;
+    m_position = position;
+    emit geometryChanged();
+}
+
+void DebugConsole::setSize(const QSizeF &size)
+{
+    const QSizeF minimum = minimumSize();
+    const QSizeF bounded(std::max(size.width(), minimum.width()), std::max(size.height(), minimum.height()));
+    if (bounded == m_size)
+        return;
+    m_size = bounded;
+    emit geometryChanged();
+}
+
+QString DebugConsole::logHtml() const
+{
+    return QStringLiteral("<p>") + Debugger::html() + QStringLiteral("</p>");
+}
+
+void DebugConsole::frame(qint64 nowMs)
+{
+    ++m_frames;
+    bool changed = false;
+    if (m_lastReading < 0)
+        m_lastReading = nowMs;
+    if (nowMs - m_lastReading > 1000) {
+        m_fps = m_frames;
+        m_frames = 0;
+        m_lastReading = nowMs;
+        changed = true;
+    }
+    // Every second frame also gives an instantaneous rate.
+    if (m_frames % 2 == 0 && m_lastFrame >= 0 && nowMs > m_lastFrame) {
+        m_instantFps = static_cast<int>(1000.0 / double(nowMs - m_lastFrame));
+        changed = true;
+    }
+    m_lastFrame = nowMs;
+    if (changed)
+        emit fpsChanged();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+class GoogleAnalyticsService;
+class FirebaseService;
+class FacebookService;
+class CrashNotifier;
+class UrlOpener;
+
+// The one set of outside services the app talks to. Desktop forms by default;
+// tests swap in fakes.
+class DeviceServices
+{
+public:
+    static GoogleAnalyticsService &googleAnalytics();
+    static FirebaseService &firebase();
+    static FacebookService &facebook();
+    static CrashNotifier &crashNotifier();
+    static UrlOpener &urlOpener();
+
+    static void setGoogleAnalytics(std::unique_ptr<GoogleAnalyticsService> service);
+    static void setFirebase(std::unique_ptr<FirebaseService> service);
+    static void setFacebook(std::unique_ptr<FacebookService> service);
+    static void setCrashNotifier(std::unique_ptr<CrashNotifier> service);
+    static void setUrlOpener(std::unique_ptr<UrlOpener> service);
+    // Back to the desktop forms.
+    static void reset();
+};

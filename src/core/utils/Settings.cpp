@@ -1,0 +1,25 @@
+#include "Settings.h"
+
+#include "BuildSettings.h"
+
+#include <QByteArray>
+
+QString Settings::value(const char *name, const char *builtIn)
+{
+    const QByteArray variable = QByteArray("VERDANTA_") + name;
+    if (qEnvironmentVariableIsSet(variable.constData()))
+        return qEnvironmentVariable(variable.constData());
+    return QString::fromUtf8(builtIn);
+}
+
+QString Settings::apiUrl() { return value("API_URL", verdanta::build::ApiUrl); }
+QString Settings::websiteUrl() { return value("WEBSITE_URL", verdanta::build::WebsiteUrl); }
+QString Settings::nurseryUrl() { return value("NURSERY_URL", verdanta::build::NurseryUrl); }
+QString Settings::privacyUrl() { return value("PRIVACY_URL", verdanta::build::PrivacyUrl); }
+QString Settings::socialUrl() { return value("SOCIAL_URL", verdanta::build::SocialUrl); }
+QString Settings::feedDialogUrl() { return value("FEED_DIALOG_URL", verdanta::build::FeedDialogUrl); }
+QString Settings::gaTrackingId() { return value("GA_TRACKING_ID", verdanta::build::GaTrackingId); }
+QString Settings::facebookAppId() { return value("FACEBOOK_APP_ID", verdanta::build::FacebookAppId); }
+QString Settings::bugsnagKey() { return value("BUGSNAG_KEY", verdanta::build::BugsnagKey); }
+QString Settings::testEmail() { return value("TEST_EMAIL", verdanta::build::TestEmail); }
+QString Settings::version() { return QString::fromUtf8(verdanta::build::Version); }

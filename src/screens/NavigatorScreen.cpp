@@ -1,0 +1,33 @@
+#include "NavigatorScreen.h"
+
+NavigatorScreen::NavigatorScreen(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemIsFocusScope);
+}
+
+void NavigatorScreen::setScreenId(const QString &id)
+{
+    if (m_screenId == id)
+        return;
+    m_screenId = id;
+    emit screenIdChanged();
+}
+
+void NavigatorScreen::setRunning(bool running)
+{
+    if (m_running == running)
+        return;
+    m_running = running;
+    emit runningChanged();
+}
+
+void NavigatorScreen::raise(const QString &eventType, const QVariant &data)
+{
+    emit eventRaised(eventType, data);
+}
+
+void NavigatorScreen::componentComplete()
+{
+    QQuickItem::componentComplete();
+    initialize();
+}

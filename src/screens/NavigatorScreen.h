@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+// A screen of the navigator. It never creates another screen: it raises an
+// event (a screen id, "GoBack" or "GoHome") and the navigator decides.
+class NavigatorScreen : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString screenId READ screenId NOTIFY screenIdChanged)
+    Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
+
+public:
+    static inline const QString GO_BACK = QStringLiteral("GoBack");
+    static inline const QString GO_HOME = QStringLiteral("GoHome");
+
+    explicit NavigatorScreen(QQuickItem *parent = nullptr);
+
+    QString screenId() const { return m_screenId; }
+    // Set by the navigator before the screen completes, so initialize() knows it.
+    void setScreenId(const QString &id);
+
+    // False while the app is in the background: views pause their animations.
+    bool isRunning() const { return m_running; }
+    void setRunning(bool running);
+
+    Q_INVOKABLE void raise(const QString &eventType, const QVariant &data = QVariant());
+
+signals:
+    void eventRaised(const QString &eventType, const QVariant &data);
+    void screenIdChanged();
+    void runningChanged();
+
+protected:
+    void componentComplete() override;
+    // First step of the screen's life, once it is complete and has its id.
+    virtual void initialize() {}
+
+private:
+    QString m_screenId;
+    bool m_running = true;
+};

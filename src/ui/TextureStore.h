@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QReadWriteLock>
+#include <QStringList>
+
+// The process-wide store of interface pictures, by name. Pictures are decoded
+// off the GUI thread; single files and atlases (a sheet plus a JSON list of its
+// sub-pictures) are both read. Safe to read from the image provider's threads.
+class TextureStore : public QObject
+{
+    Q_OBJECT
+public:
+    static TextureStore *instance();
+
+    // Decodes every picture in the folder on a worker thread. Progress from 0
+    // to 1 arrives on the GUI thread, ending with finished().
+    void loadFolder(const QString &folder, double assetScale);
+
+    QImage image(const QString &name) const;
+    bool contains(const QString &name) const;
+    // Pixel size divided by assetScale / 2: a 2x picture measures its pixels.
+    QSizeF designSize(const QString &name) const;
+    double assetScale() const;
+    QStringList names(const QString &prefix = QString()) const;
+    // Removes the atlases whose name starts with the prefix, with all their pictures.
+    void removeAtlas(const QString &prefix = QString());
+    QStringList atlases() const;
+    void clear();
+
+signals:
+    void progress(double ratio);
+    void finished();
+
+private:
+    struct Picture
+    {
+        QImage image;
+        QString atlas;
+    };
+    using Batch = QHash<QString, Picture>;
+
+    explicit TextureStore(QObject *parent = nullptr) : QObject(parent) {}
+    static Batch decodeFile(const QString &path);
+    void add(const Batch &batch);
+
+    mutable QReadWriteLock m_lock;
+    QHash<QString, Picture> m_pictures;
+    double m_assetScale = 2;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QRect>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+class ScreenSetup;
+
+// The display metrics of this device and the app-wide look: design units to
+// points, colours, text styles, the drop shadow, the popup overlay and touch
+// margins. One set per process, fixed when the stage is set up.
+class Theme : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(double screenDPI READ screenDPI CONSTANT)
+    Q_PROPERTY(double screenScale READ screenScale CONSTANT)
+    Q_PROPERTY(int width READ width CONSTANT)
+    Q_PROPERTY(int height READ height CONSTANT)
+    Q_PROPERTY(QRect viewPort READ viewPort CONSTANT)
+    Q_PROPERTY(double assetScale READ assetScale CONSTANT)
+    Q_PROPERTY(int screenWidth READ screenWidth CONSTANT)
+    Q_PROPERTY(int screenHeight READ screenHeight CONSTANT)
+    Q_PROPERTY(double originalWidth READ originalWidth CONSTANT)
+    Q_PROPERTY(double scaleFactor READ scaleFactor CONSTANT)
+    Q_PROPERTY(QColor colorBlack READ colorBlack CONSTANT)
+    Q_PROPERTY(QColor colorRed READ colorRed CONSTANT)
+    Q_PROPERTY(QColor colorGray READ colorGray CONSTANT)
+    Q_PROPERTY(double overlayOpacity READ overlayOpacity CONSTANT)
+    Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT)
+    Q_PROPERTY(double shadowRadius READ shadowRadius CONSTANT)
+
+public:
+    static inline const QColor COLOR_BLACK = QColor(0x23, 0x1F, 0x20);
+    static inline const QColor COLOR_RED = QColor(0xF0, 0x55, 0x2C);
+    static inline const QColor COLOR_GRAY = QColor(0xD1, 0xD1, 0xD1);
+    static constexpr double DESIGN_WIDTH = 1920;
+    static constexpr double POPUP_OVERLAY_OPACITY = 0.89;
+    static constexpr int HIT_MARGIN = 100;
+
+    static Theme *instance();
+    static Theme *create(QQmlEngine *, QJSEngine *);
+
+    // First call only: fixes the metrics from the device's full-screen size,
+    // with the asset scales 1 and 2. Later calls return the same setup.
+    static const ScreenSetup &setupStage(unsigned fullWidth, unsigned fullHeight,
+                                         double dpi, double deviceDpi, const QString &os);
+    static bool isStageSetUp();
+    // Forgets the metrics so that a test can set up another device.
+    static void resetForTesting();
+
+    double screenDPI() const;
+    double screenScale() const;
+    int width() const;
+    int height() const;
+    QRect viewPort() const;
+    double assetScale() const;
+    int screenWidth() const;
+    int screenHeight() const;
+    double originalWidth() const;
+    double scaleFactor() const;
+
+    // Design units to whole points, rounded up; the fraction of d is dropped first.
+    Q_INVOKABLE static int scale(double designUnits);
+    Q_INVOKABLE static int buttonHitArea(int margin = HIT_MARGIN);
+    Q_INVOKABLE static int sideOffset();
+    // The font of a text style: family, size in design units, bold, letter spacing.
+    Q_INVOKABLE static QFont font(const QString &family, double size = 10, bool bold = false,
+                                  double letterSpacing = 1);
+
+    QColor colorBlack() const { return COLOR_BLACK; }
+    QColor colorRed() const { return COLOR_RED; }
+    QColor colorGray() const { return COLOR_GRAY; }
+    double overlayOpacity() const { return POPUP_OVERLAY_OPACITY; }
+    QColor shadowColor() const { return QColor(0, 0, 0, 26); }
+    double shadowRadius() const { return 2; }
+
+    // The seven info lines of the metrics, in their fixed order.
+    static void logMetrics();
+
+private:
+    explicit Theme(QObject *parent = nullptr);
+};
