@@ -6,4 +6,20 @@ import Verdanta.App
 Bootstrap {
     id: root
     objectName: "bootstrap"
+
+    Component {
+        id: alertComponent
+        AlertPopupView {}
+    }
+
+    Connections {
+        target: AlertRequests
+        function onRequested(id, title, text) {
+            alertComponent.createObject(root, { alertId: id, title: title, text: text }).open()
+        }
+    }
+
+    DebugConsoleView {
+        Component.onCompleted: DebugConsole.setStageSize(Qt.size(root.width, root.height))
+    }
 }

@@ -1,7 +1,6 @@
 #include "Main.h"
 
 #include "Assets.h"
-#include "AssetImageProvider.h"
 #include "Bootstrap.h"
 #include "DebugKeys.h"
 #include "Theme.h"
@@ -102,7 +101,6 @@ bool Main::start()
 
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    m_engine->addImageProvider(Assets::PROVIDER_ID, new AssetImageProvider);
     m_engine->setOutputWarningsToStandardError(false);
     connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
         for (const QQmlError &warning : warnings) {

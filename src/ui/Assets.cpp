@@ -1,5 +1,6 @@
 #include "Assets.h"
 
+#include "AssetImageProvider.h"
 #include "Theme.h"
 #include "TextureStore.h"
 #include "debug/Debugger.h"
@@ -12,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QSharedPointer>
+#include <QUrl>
 
 #include <cmath>
 
@@ -26,8 +28,11 @@ Assets *Assets::instance()
     return assets;
 }
 
-Assets *Assets::create(QQmlEngine *, QJSEngine *)
+Assets *Assets::create(QQmlEngine *engine, QJSEngine *)
 {
+    // Every engine that shows pictures gets the provider with the singleton.
+    if (engine && !engine->imageProvider(PROVIDER_ID))
+        engine->addImageProvider(PROVIDER_ID, new AssetImageProvider);
     Assets *assets = instance();
     QQmlEngine::setObjectOwnership(assets, QQmlEngine::CppOwnership);
     return assets;
@@ -105,6 +110,16 @@ bool Assets::has(const QString &name) const
 QString Assets::source(const QString &name) const
 {
     return name.isEmpty() ? QString() : QStringLiteral("image://assets/") + name;
+}
+
+QString Assets::imageSource(const QString &nameOrPath) const
+{
+    if (nameOrPath.isEmpty())
+        return QString();
+    if (!nameOrPath.contains(QLatin1Char('/')) && !nameOrPath.contains(QLatin1Char('.')))
+        return source(nameOrPath);
+    const QString path = AppPaths::resolve(nameOrPath);
+    return path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString();
 }
 
 double Assets::textureWidth(const QString &name, double height, bool scaled) const

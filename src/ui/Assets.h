@@ -53,6 +53,8 @@ public:
 
     Q_INVOKABLE bool has(const QString &name) const;
     Q_INVOKABLE QString source(const QString &name) const;
+    // A picture name of the store, or a content path ("app:/", "app-storage:/", relative).
+    Q_INVOKABLE QString imageSource(const QString &nameOrPath) const;
     Q_INVOKABLE double textureWidth(const QString &name, double height = 0, bool scaled = true) const;
     Q_INVOKABLE double textureHeight(const QString &name, double width = 0, bool scaled = true) const;
     // Size in points of `image` with an optional width and height in design units.

@@ -17,6 +17,8 @@ ScreenHost::ScreenHost(ScreenNavigator *navigator, QQuickItem *parent)
     : QQuickItem(parent), m_navigator(navigator)
 {
     setFiltersChildMouseEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
     setClip(true);
     connect(m_navigator, &ScreenNavigator::activeScreenChanged, this, &ScreenHost::show);
 }
@@ -168,18 +170,13 @@ void ScreenHost::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
         m_active->setSize(newGeometry.size());
 }
 
-bool ScreenHost::childMouseEventFilter(QQuickItem *item, QEvent *event)
+bool ScreenHost::trackSwipe(QEvent::Type type, const QPointF &point)
 {
-    if (!event->isPointerEvent() || !m_navigator->isSwipeToPopEnabled())
-        return QQuickItem::childMouseEventFilter(item, event);
-    auto *pointerEvent = static_cast<QPointerEvent *>(event);
-    if (pointerEvent->pointCount() != 1)
-        return false;
-    const QPointF point = mapFromScene(pointerEvent->point(0).scenePosition());
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
-        m_tracking = point.x() <= edgeZone() && m_navigator->stack().size() > 1 && !isTransitioning();
+        m_tracking = m_navigator->isSwipeToPopEnabled() && point.x() <= edgeZone()
+                     && m_navigator->stack().size() > 1 && !isTransitioning();
         m_pressPoint = point;
         return false;
     case QEvent::MouseMove:
@@ -202,4 +199,40 @@ bool ScreenHost::childMouseEventFilter(QQuickItem *item, QEvent *event)
     default:
         return false;
     }
+}
+
+bool ScreenHost::childMouseEventFilter(QQuickItem *item, QEvent *event)
+{
+    if (!event->isPointerEvent())
+        return QQuickItem::childMouseEventFilter(item, event);
+    auto *pointerEvent = static_cast<QPointerEvent *>(event);
+    if (pointerEvent->pointCount() != 1)
+        return false;
+    return trackSwipe(event->type(), mapFromScene(pointerEvent->point(0).scenePosition()));
+}
+
+void ScreenHost::mousePressEvent(QMouseEvent *event)
+{
+    trackSwipe(event->type(), event->position());
+    event->setAccepted(m_tracking);
+}
+
+void ScreenHost::mouseMoveEvent(QMouseEvent *event)
+{
+    trackSwipe(event->type(), event->position());
+}
+
+void ScreenHost::mouseReleaseEvent(QMouseEvent *event)
+{
+    trackSwipe(event->type(), event->position());
+}
+
+void ScreenHost::touchEvent(QTouchEvent *event)
+{
+    if (event->pointCount() != 1) {
+        event->ignore();
+        return;
+    }
+    trackSwipe(event->type(), event->point(0).position());
+    event->setAccepted(m_tracking || event->type() != QEvent::TouchBegin);
 }

@@ -36,12 +36,19 @@ signals:
 protected:
     bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    // Presses that no screen content takes still start a swipe at the edge.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void touchEvent(QTouchEvent *event) override;
 
 private:
     void show(const QString &id, ScreenTransition transition, int durationMs);
     NavigatorScreen *build(const QString &id);
     QQmlComponent *component(const NavigatorEntry &entry);
     void dropLeaving();
+    // Follows one pointer of a possible swipe; true once it has popped.
+    bool trackSwipe(QEvent::Type type, const QPointF &point);
 
     ScreenNavigator *m_navigator;
     QHash<QString, QQmlComponent *> m_components;

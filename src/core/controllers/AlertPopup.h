@@ -17,7 +17,7 @@ public:
 
     static AlertPopup *notifier();
     // Called by the view when OK was pressed: runs the callback once.
-    void acknowledge(int id);
+    Q_INVOKABLE void acknowledge(int id);
     int pendingCount() const { return static_cast<int>(m_callbacks.size()); }
 
 signals:

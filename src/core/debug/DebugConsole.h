@@ -21,7 +21,7 @@ public:
     static DebugConsole *instance();
 
     // The stage the window lives on, in points; sets the default and minimum sizes.
-    void setStageSize(const QSizeF &stage);
+    Q_INVOKABLE void setStageSize(const QSizeF &stage);
     QSizeF defaultSize() const;
     QSizeF minimumSize() const;
 
@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void resizeBy(qreal dx, qreal dy) { setSize(m_size + QSizeF(dx, dy)); }
 
     QString logHtml() const;
+    // The log inside a document that carries the level styles, for a rich-text view.
+    Q_INVOKABLE QString styledHtml() const;
 
     // Called once per rendered frame with the time in milliseconds.
     Q_INVOKABLE void frame(qint64 nowMs);

@@ -19,7 +19,7 @@ Item {
     Image {
         id: picture
         anchors.fill: parent
-        source: Assets.source(root.name)
+        source: Assets.revision, Assets.has(root.name) ? Assets.source(root.name) : ""
         visible: !root.tinted
         smooth: true
         mipmap: true

@@ -1,0 +1,66 @@
+import QtQuick
+import Verdanta
+
+// The pill-shaped call to action: a label and an optional picture on the
+// rounded background, tinted `color`. `picture` is the icon's picture name.
+Button {
+    id: control
+
+    property color color: "#ffffff"
+    property color labelColor: "#000000"
+    property bool uppercase: false
+    // Design units on all four sides (Control.padding is in points).
+    property int designPadding: 40
+    property string label
+    property string picture
+    property color pictureTint: "transparent"
+    property real pictureHeight: 0
+    property string iconPosition: "left"
+    property bool isEnabled: true
+    property font labelFont: Theme.font(Assets.FONT_GOTHAM, 33)
+
+    readonly property string shownLabel: uppercase ? label.toUpperCase() : label
+    readonly property int paddingPoints: Theme.scale(designPadding)
+
+    enabled: isEnabled
+    opacity: isEnabled ? 1 : 0.65
+    implicitWidth: content.implicitWidth + 2 * paddingPoints
+    implicitHeight: content.implicitHeight + 2 * paddingPoints
+
+    background: Item {
+        NineSliceImage {
+            anchors.fill: parent
+            name: "bg-rounded"
+            tint: control.color
+        }
+        layer.enabled: true
+        layer.effect: ThemeShadow {}
+    }
+
+    contentItem: Item {
+        Row {
+            id: content
+            anchors.centerIn: parent
+            spacing: control.picture !== "" && control.shownLabel !== "" ? Theme.scale(20) : 0
+            layoutDirection: control.iconPosition === "right" ? Qt.RightToLeft : Qt.LeftToRight
+            scale: control.pressed ? 0.97 : 1
+
+            AssetImage {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.picture !== ""
+                name: control.picture
+                designHeight: control.pictureHeight
+                width: implicitWidth
+                height: implicitHeight
+                tint: control.pictureTint
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: text !== ""
+                text: control.shownLabel
+                font: control.labelFont
+                color: control.labelColor
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Verdanta
+
+// A photo tile with a white title card: the title over a caption.
+// The caller sets the size and the background picture (`skin`).
+Button {
+    id: control
+
+    property string title
+    property string caption
+    property string skin
+
+    background: Image {
+        source: Assets.revision, Assets.imageSource(control.skin)
+        fillMode: Image.PreserveAspectCrop
+        smooth: true
+    }
+
+    contentItem: Item {
+        Rectangle {
+            id: card
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: (control.height - height) / 2 + 3
+            width: Math.ceil(control.width * 0.82)
+            height: column.implicitHeight
+            color: "#ffffff"
+            scale: control.pressed ? 0.98 : 1
+
+            Column {
+                id: column
+                width: parent.width
+                topPadding: Theme.scale(39)
+                bottomPadding: Theme.scale(39)
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: control.title
+                    font: Theme.font(Assets.FONT_GOTHAM, 61, true, 4)
+                    color: Theme.colorBlack
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: control.caption
+                    font: Theme.font(Assets.FONT_GOTHAM, 32)
+                    color: Theme.colorBlack
+                }
+            }
+        }
+        DropShadow {
+            anchors.fill: card
+            source: card
+            z: -1
+            horizontalOffset: 0
+            verticalOffset: 0
+            radius: 8
+            samples: 17
+            color: "#80000000"
+            transparentBorder: true
+            scale: card.scale
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Verdanta
+
+// A consent check box: the whole label is touchable; a required box left
+// unchecked turns its icon and label red when validated.
+Rectangle {
+    id: box
+
+    property bool checked: false
+    property bool required: false
+    property string label
+    property alias hasError: ruleSet.hasError
+    readonly property color currentColor: hasError ? Theme.colorRed : "#000000"
+
+    signal changed()
+
+    function isValid() { return ruleSet.checkRequired(box.required, box.checked) }
+
+    RuleSet { id: ruleSet }
+
+    color: "#ffffff"
+    implicitWidth: row.implicitWidth + 2 * Theme.scale(40)
+    implicitHeight: row.implicitHeight + 2 * Theme.scale(40)
+
+    Row {
+        id: row
+        x: Theme.scale(40)
+        y: Theme.scale(40)
+        spacing: Theme.scale(30)
+
+        AssetImage {
+            name: box.checked ? "ico-checkbox-checked" : "ico-checkbox"
+            width: implicitWidth
+            height: implicitHeight
+            tint: box.currentColor
+        }
+        HtmlText {
+            width: box.width > 0 ? box.width - 2 * Theme.scale(40) - x : implicitWidth
+            text: box.label
+            font: Theme.font(Assets.FONT_GOTHAM_BOOK, 28, false, 2)
+            color: box.currentColor
+        }
+    }
+
+    TapHandler {
+        onTapped: { box.checked = !box.checked; box.changed() }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Templates as T
+import Verdanta
+
+// The common panel of the app's dialogs: a white panel nearly as large as the
+// screen over the 89 % black overlay, a close cross and a half-second fade-in.
+// eventOpenPopup and eventClosePopup come before it shows and before it goes.
+T.Popup {
+    id: popup
+
+    readonly property string eventOpen: "event.open.popup"
+    readonly property string eventClose: "event.close.popup"
+    readonly property bool exists: visible
+    property bool _disposeOnClose: false
+    default property alias content: panelContent.data
+
+    signal eventOpenPopup()
+    signal eventClosePopup()
+
+    // Hides the popup; with dispose it is destroyed once hidden.
+    function dismiss(dispose) { _disposeOnClose = dispose === true; close() }
+    // What the close cross does; subclasses extend it and call dismiss(true).
+    function onCloseButtonTriggered() { dismiss(true) }
+
+    parent: T.Overlay.overlay
+    modal: true
+    dim: true
+    closePolicy: T.Popup.NoAutoClose
+    anchors.centerIn: parent
+    width: Theme.width - Theme.scale(212)
+    height: Theme.height - Theme.scale(212)
+    padding: 0
+
+    onAboutToShow: eventOpenPopup()
+    onAboutToHide: eventClosePopup()
+    onClosed: if (_disposeOnClose) popup.destroy()
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 500 }
+    }
+    exit: null
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, Theme.overlayOpacity)
+    }
+
+    background: Rectangle {
+        color: "#ffffff"
+    }
+
+    contentItem: Item {
+        Item {
+            id: panelContent
+            anchors.fill: parent
+        }
+        PictureButton {
+            objectName: "closeButton"
+            x: parent.width - width + hitMargin / 2 - Theme.scale(43)
+            y: -hitMargin / 2 + Theme.scale(43)
+            picture: "btn-close"
+            tint: Theme.colorBlack
+            onClicked: popup.onCloseButtonTriggered()
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Templates as T
+import Verdanta
+
+// The small alert: a red title, a text and OK. OK reports back and goes.
+T.Popup {
+    id: alert
+
+    property int alertId: 0
+    property string title
+    property string text
+
+    parent: T.Overlay.overlay
+    modal: true
+    dim: true
+    closePolicy: T.Popup.NoAutoClose
+    anchors.centerIn: parent
+    width: Math.round(Theme.width * 0.75)
+    padding: Theme.scale(40)
+
+    onClosed: alert.destroy()
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, Theme.overlayOpacity)
+    }
+
+    background: Rectangle {
+        color: "#ffffff"
+        layer.enabled: true
+        layer.effect: ThemeShadow {}
+    }
+
+    contentItem: Column {
+        spacing: 0
+        Text {
+            objectName: "alertTitle"
+            width: parent.width
+            padding: Theme.scale(40)
+            text: alert.title.toUpperCase()
+            wrapMode: Text.WordWrap
+            font: Theme.font(Assets.FONT_GOTHAM_BOOK, 48)
+            color: Theme.colorRed
+        }
+        Text {
+            objectName: "alertText"
+            width: parent.width
+            leftPadding: Theme.scale(40)
+            rightPadding: Theme.scale(40)
+            bottomPadding: Theme.scale(40)
+            text: alert.text
+            wrapMode: Text.WordWrap
+            font: Theme.font(Assets.FONT_GOTHAM_BOOK, 32)
+            color: Theme.colorBlack
+        }
+        Item {
+            width: parent.width
+            height: okButton.height + Theme.scale(40)
+            T.AbstractButton {
+                id: okButton
+                objectName: "okButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                // A third of the screen stays free on each side.
+                width: Math.max(implicitWidth, Theme.width / 3 - 2 * Theme.scale(40))
+                implicitWidth: okLabel.implicitWidth + 2 * Theme.scale(20)
+                implicitHeight: okLabel.implicitHeight + 2 * Theme.scale(20)
+                focusPolicy: Qt.NoFocus
+                background: Rectangle {
+                    color: okButton.pressed ? "#f2f2f2" : "#ffffff"
+                    layer.enabled: true
+                    layer.effect: ThemeShadow {}
+                }
+                contentItem: Text {
+                    id: okLabel
+                    text: "OK"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font: Theme.font(Assets.FONT_GOTHAM, 33)
+                    color: Theme.colorBlack
+                }
+                onClicked: { AlertRequests.acknowledge(alert.alertId); alert.close() }
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Verdanta
+
+// A picture beside a title and a description, with an optional "GOT IT"
+// button that closes the popup.
+AbstractBasePopup {
+    id: popup
+
+    property Item icon: null
+    property string title
+    property string description
+    property bool hasButton: false
+
+    onIconChanged: if (icon) { icon.parent = iconBox; icon.anchors.centerIn = iconBox }
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: -Theme.scale(100)
+        width: Theme.scale(1444)
+
+        Item {
+            id: iconBox
+            width: Theme.scale(643)
+            height: Math.max(textColumn.height, childrenRect.height)
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Column {
+            id: textColumn
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.scale(38)
+            Text {
+                objectName: "title"
+                text: popup.title.toUpperCase()
+                font: Theme.font(Assets.FONT_GOTHAM, 43, true)
+                color: Theme.colorBlack
+            }
+            Text {
+                objectName: "description"
+                width: Theme.scale(944)
+                text: popup.description
+                wrapMode: Text.WordWrap
+                font: Theme.font(Assets.FONT_GOTHAM_BOOK, 38)
+                color: Theme.colorBlack
+            }
+        }
+    }
+
+    RoundedButton {
+        objectName: "gotItButton"
+        visible: popup.hasButton
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: Theme.scale(30)
+        anchors.bottomMargin: Theme.scale(30)
+        label: "GOT IT"
+        picture: "btn-tick"
+        pictureTint: Theme.colorBlack
+        onClicked: popup.dismiss(true)
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Verdanta.Screens
+
+// Test-only stand-in for a header screen.
+AbstractScreen {
+    title: "RoomSizeScreen"
+    Rectangle { anchors.fill: parent; color: "#9db68c" }
+}
