@@ -1,0 +1,215 @@
+#include "Assets.h"
+#include "LoadingWipe.h"
+#include "RecordingServices.h"
+#include "Theme.h"
+#include "controllers/AlertPopup.h"
+#include "platform/DeviceServices.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
+
+class TestKit : public QObject
+{
+    Q_OBJECT
+    QQuickView *m_view = nullptr;
+
+    QObject *root() const { return m_view->rootObject(); }
+    QObject *child(const char *property) const { return root()->property(property).value<QObject *>(); }
+    QObject *popup(const char *function, const QVariantMap &props)
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(root(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, props));
+        return result.value<QObject *>();
+    }
+    static QQuickItem *named(QObject *in, const char *name) { return in->findChild<QQuickItem *>(name); }
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_view, Qt::LeftButton, {}, c.toPoint());
+    }
+    void grab(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            m_view->grabWindow().save(dir + "/" + name + ".png");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Theme::setupStage(1920, 1080, 320, 160, QString());
+        QSignalSpy loaded(Assets::instance(), &Assets::loaded);
+        Assets::instance()->load();
+        QVERIFY(loaded.wait(10000));
+        DeviceServices::setUrlOpener(std::make_unique<RecordingUrlOpener>());
+        m_view = new QQuickView;
+        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_view->setSource(QUrl::fromLocalFile(QStringLiteral(KIT_DIR "/KitHarness.qml")));
+        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        grab("kit-controls");
+    }
+    void cleanupTestCase() { delete m_view; }
+
+    void buttonTakesDesignUnitsOnlyOnce()
+    {
+        QObject *button = child("plainButton");
+        QMetaObject::invokeMethod(button, "setWidth", Q_ARG(QVariant, 448));
+        QMetaObject::invokeMethod(button, "setHeight", Q_ARG(QVariant, 107));
+        QCOMPARE(button->property("width").toDouble(), double(Theme::scale(448)));
+        QCOMPARE(button->property("height").toDouble(), 107.0);
+        QVERIFY(button->property("scaled").toBool());
+    }
+
+    void roundedButtonLabelsAndStates()
+    {
+        QObject *button = child("sendButton");
+        QCOMPARE(button->property("shownLabel").toString(), QStringLiteral("Send it"));
+        button->setProperty("uppercase", true);
+        QCOMPARE(button->property("shownLabel").toString(), QStringLiteral("SEND IT"));
+        button->setProperty("isEnabled", false);
+        QCOMPARE(button->property("opacity").toDouble(), 0.65);
+        button->setProperty("isEnabled", true);
+        QCOMPARE(button->property("opacity").toDouble(), 1.0);
+    }
+
+    void textInputFailsOnTheFirstBrokenRule()
+    {
+        QObject *field = child("emailField");
+        field->setProperty("text", "abc");
+        QVariant valid;
+        QMetaObject::invokeMethod(field, "isValid", Q_RETURN_ARG(QVariant, valid));
+        QVERIFY(!valid.toBool());
+        QVERIFY(field->property("hasError").toBool());
+        QCOMPARE(field->property("stateColor").value<QColor>(), Theme::COLOR_RED);
+        grab("kit-field-error");
+        field->setProperty("text", "ana@example.org");
+        QMetaObject::invokeMethod(field, "isValid", Q_RETURN_ARG(QVariant, valid));
+        QVERIFY(valid.toBool());
+        QVERIFY(!field->property("hasError").toBool());
+        field->setProperty("text", "");
+        QMetaObject::invokeMethod(field, "isValid", Q_RETURN_ARG(QVariant, valid));
+        QVERIFY(!valid.toBool());
+        QCOMPARE(field->property("shownPrompt").toString(), QStringLiteral("YOUR E-MAIL"));
+    }
+
+    void requiredCheckboxTurnsRedUntilChecked()
+    {
+        QObject *box = child("consent");
+        QVariant valid;
+        QMetaObject::invokeMethod(box, "isValid", Q_RETURN_ARG(QVariant, valid));
+        QVERIFY(!valid.toBool());
+        QCOMPARE(box->property("currentColor").value<QColor>(), Theme::COLOR_RED);
+        box->setProperty("checked", true);
+        QMetaObject::invokeMethod(box, "isValid", Q_RETURN_ARG(QVariant, valid));
+        QVERIFY(valid.toBool());
+        QCOMPARE(box->property("currentColor").value<QColor>(), QColor(Qt::black));
+    }
+
+    void warningPopupButtonsAndEvents()
+    {
+        QObject *warning = popup("openWarning", {{"swapButtons", true}, {"yesLabel", "Start again"}, {"noLabel", "Go back"}, {"noIcon", "btn-back"}});
+        QVERIFY(warning);
+        QVERIFY(!warning->property("exists").toBool());
+        QSignalSpy opened(warning, SIGNAL(eventOpenPopup()));
+        QSignalSpy closed(warning, SIGNAL(eventClosePopup()));
+        QSignalSpy yes(warning, SIGNAL(success()));
+        QMetaObject::invokeMethod(warning, "open");
+        QTRY_VERIFY(warning->property("opened").toBool());
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(warning->property("exists").toBool());
+        grab("kit-warning-popup");
+        QQuickItem *yesButton = named(warning, "yesButton");
+        QQuickItem *noButton = named(warning, "noButton");
+        QCOMPARE(yesButton->property("shownLabel").toString(), QStringLiteral("START AGAIN"));
+        // Swapped: NO stands left of YES.
+        QVERIFY(noButton->mapToScene({0, 0}).x() < yesButton->mapToScene({0, 0}).x());
+        click(yesButton);
+        QCOMPARE(yes.count(), 1);
+        QVERIFY(warning->property("exists").toBool()); // the buttons leave closing to the caller
+        QPointer<QObject> guard(warning);
+        click(named(warning, "closeButton"));
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void descriptionPopupShowsGotItOnlyWithTheButton_data()
+    {
+        QTest::addColumn<bool>("hasButton");
+        QTest::newRow("without button") << false;
+        QTest::newRow("with button") << true;
+    }
+    void descriptionPopupShowsGotItOnlyWithTheButton()
+    {
+        QFETCH(bool, hasButton);
+        QObject *description = popup("openDescription", {{"title", "Small plants"}, {"description", "Up to 40 cm tall, on a shelf or a desk."}, {"hasButton", hasButton}});
+        QMetaObject::invokeMethod(description, "open");
+        QTRY_VERIFY(description->property("opened").toBool());
+        QCOMPARE(named(description, "title")->property("text").toString(), QStringLiteral("SMALL PLANTS"));
+        QCOMPARE(named(description, "gotItButton")->isVisible(), hasButton);
+        if (hasButton) {
+            grab("kit-description-popup");
+            QPointer<QObject> guard(description);
+            click(named(description, "gotItButton"));
+            QTRY_VERIFY(guard.isNull());
+        } else {
+            QMetaObject::invokeMethod(description, "dismiss", Q_ARG(QVariant, true));
+        }
+    }
+
+    void loadingWipeSteps_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("corners");
+        QTest::newRow("start: left part") << 0.0 << 1 << 4;
+        QTest::newRow("1.5 s: left plus wedge") << 1.5 << 2 << 4;
+        QTest::newRow("2.5 s: whole picture") << 2.5 << 3 << 4;
+        QTest::newRow("4.2 s: bottom-right wedge") << 4.2 << 5 << 3;
+        QTest::newRow("6 s: cycle again") << 5.5 << 6 << 4;
+    }
+    void loadingWipeSteps()
+    {
+        QFETCH(double, seconds);
+        QFETCH(int, step);
+        QFETCH(int, corners);
+        LoadingWipe wipe;
+        wipe.setProperty("width", 264);
+        wipe.setProperty("height", 100);
+        wipe.setProperty("pictureWidth", 264);
+        for (double t = 0; t + 0.1 <= seconds + 1e-9; t += 0.1)
+            wipe.advance(0.1);
+        QCOMPARE(wipe.step(), step);
+        QCOMPARE(wipe.polygon().size(), corners);
+        if (step % 5 == 3)
+            QCOMPARE(wipe.polygon(), QPolygonF({{0, 0}, {264, 0}, {264, 100}, {0, 100}}));
+        if (step % 5 == 1)
+            QCOMPARE(wipe.polygon().at(1), QPointF(132, 0));
+    }
+
+    void alertPopupRunsItsCallbackOnce()
+    {
+        int calls = 0;
+        QSignalSpy requested(AlertPopup::notifier(), &AlertPopup::requested);
+        AlertPopup::show("Warning", "The catalogue could not be read.", [&calls] { ++calls; });
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.first().at(1).toString(), QStringLiteral("WARNING"));
+        const int id = requested.first().at(0).toInt();
+        AlertPopup::notifier()->acknowledge(id);
+        AlertPopup::notifier()->acknowledge(id);
+        QCOMPARE(calls, 1);
+        AlertPopup::show("Whoa!", "No callback.");
+        AlertPopup::notifier()->acknowledge(requested.last().at(0).toInt());
+        QCOMPARE(AlertPopup::notifier()->pendingCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestKit)
+#include "tst_kit.moc"

@@ -1,0 +1,145 @@
+#include "Assets.h"
+#include "TextureStore.h"
+#include "Theme.h"
+#include "utils/AppPaths.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A picture folder made on the spot: single pictures and a small atlas.
+class PictureFolder
+{
+public:
+    explicit PictureFolder(const QString &path) : m_dir(path) { QDir().mkpath(path); }
+    void add(const QString &name, QSize size)
+    {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QVERIFY(image.save(m_dir.filePath(name + ".png")));
+    }
+    void addAtlas(const QString &atlas, const QStringList &frames, QSize frame)
+    {
+        QImage sheet(frame.width() * int(frames.size()), frame.height(), QImage::Format_ARGB32);
+        sheet.fill(Qt::white);
+        QJsonObject description;
+        for (int i = 0; i < frames.size(); ++i)
+            description.insert(frames[i], QJsonArray{i * frame.width(), 0, frame.width(), frame.height()});
+        QVERIFY(sheet.save(m_dir.filePath(atlas + ".png")));
+        QFile file(m_dir.filePath(atlas + ".atlas.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{"frames", description}}).toJson());
+    }
+
+private:
+    QDir m_dir;
+};
+
+class TestTextureStore : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_root;
+
+    void loadInto(double assetScale)
+    {
+        TextureStore::instance()->clear();
+        QSignalSpy finished(TextureStore::instance(), &TextureStore::finished);
+        TextureStore::instance()->loadFolder(m_root.filePath(QStringLiteral("assets/images/%1x").arg(assetScale)), assetScale);
+        QVERIFY(finished.wait(5000));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PictureFolder one(m_root.filePath("assets/images/1x"));
+        one.add("btn-wide", {100, 50});
+        one.add("bg-rounded", {60, 60});
+        one.addAtlas("intro", {"intro-02", "intro-00", "intro-01"}, {20, 10});
+        PictureFolder two(m_root.filePath("assets/images/2x"));
+        two.add("btn-wide", {200, 100});
+        Theme::setupStage(800, 480, 160, 160, QString());
+    }
+
+    void picturesMeasureDesignUnitsAtBothScales_data()
+    {
+        QTest::addColumn<double>("assetScale");
+        QTest::newRow("1x folder, factor 0.5") << 1.0;
+        QTest::newRow("2x folder") << 2.0;
+    }
+    void picturesMeasureDesignUnitsAtBothScales()
+    {
+        QFETCH(double, assetScale);
+        loadInto(assetScale);
+        QCOMPARE(TextureStore::instance()->designSize("btn-wide"), QSizeF(200, 100));
+    }
+
+    void imageSizing()
+    {
+        loadInto(1);
+        Assets *a = Assets::instance();
+        const double w = a->textureWidth("btn-wide"), h = a->textureHeight("btn-wide");
+        QCOMPARE(w, double(Theme::scale(200)));
+        QCOMPARE(a->imageSize("btn-wide"), QSizeF(w, h));
+        const QSizeF widthOnly = a->imageSize("btn-wide", 100);
+        QCOMPARE(widthOnly.width(), double(Theme::scale(100)));
+        QCOMPARE(widthOnly.height(), widthOnly.width() / 2);
+        QCOMPARE(a->imageSize("btn-wide", 100, 100), QSizeF(Theme::scale(100), Theme::scale(100)));
+        QCOMPARE(a->textureWidth("btn-wide", 0, false), 200.0);
+        QCOMPARE(a->textureWidth("btn-wide", 50, false), 100.0);
+        QCOMPARE(a->textureHeight("btn-wide", 100, false), 50.0);
+        QCOMPARE(a->imageSize("missing"), QSizeF());
+    }
+
+    void nineSliceUsesThirdsUnlessAllFourAreGiven()
+    {
+        loadInto(1);
+        Assets *a = Assets::instance();
+        const double k = a->pointsPerPixel("bg-rounded");
+        const double third = std::round(a->textureWidth("bg-rounded") / 3);
+        const double natural = a->textureWidth("bg-rounded");
+        const QRectF thirds(third / k, third / k, (natural - 2 * third) / k, (natural - 2 * third) / k);
+        QCOMPARE(a->scale9Borders("bg-rounded"), thirds);
+        QCOMPARE(a->scale9Borders("bg-rounded", 5, 5, 5), thirds);
+        QCOMPARE(a->scale9Borders("bg-rounded", 5, 6, 7, 8),
+                 QRectF(5 / k, 6 / k, (natural - 12) / k, (natural - 14) / k));
+    }
+
+    void sequencesComeInNameOrderAndAtlasesCanGo()
+    {
+        loadInto(1);
+        QCOMPARE(Assets::instance()->getTextures("intro-"), QStringList({"intro-00", "intro-01", "intro-02"}));
+        QCOMPARE(TextureStore::instance()->atlases(), QStringList({"intro"}));
+        Assets::instance()->removeAtlas("intro");
+        QVERIFY(Assets::instance()->getTextures("intro-").isEmpty());
+        QVERIFY(TextureStore::instance()->contains("btn-wide"));
+    }
+
+    void progressBecomesLoadingThenLoaded()
+    {
+        Assets *a = Assets::instance();
+        QSignalSpy loading(a, &Assets::loading);
+        QSignalSpy loaded(a, &Assets::loaded);
+        for (double p : {0.25, 0.5, 1.0})
+            a->reportProgress(p);
+        QCOMPARE(loading.count(), 2);
+        QCOMPARE(loading.at(0).at(0).toDouble(), 25.0);
+        QCOMPARE(loading.at(1).at(0).toDouble(), 50.0);
+        QCOMPARE(loaded.count(), 1);
+    }
+
+    void displayObjectsAreSavedAtDevicePixels()
+    {
+        Theme::resetForTesting();
+        Theme::setupStage(2048, 1536, 264, 160, "iPad");
+        QCOMPARE(Assets::displayObjectPixelSize(QSizeF(100.5, 50)), QSize(201, 100));
+        Theme::resetForTesting();
+        Theme::setupStage(800, 480, 160, 160, QString());
+    }
+};
+
+QTEST_MAIN(TestTextureStore)
+#include "tst_texturestore.moc"
