@@ -12,6 +12,21 @@
 
 #include <exception>
 
+namespace {
+// Runs one analytics call; whatever goes wrong is reported, never thrown.
+template <typename Call>
+void guarded(const char *what, Call call)
+{
+    try {
+        call();
+    } catch (const std::exception &e) {
+        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QString::fromUtf8(what) + QStringLiteral(" failed"));
+    }
+}
+} // namespace
+
 QString Analytics::cleaned(const QString &text)
 {
     static const QRegularExpression outside(QStringLiteral("[^A-Za-z0-9_-]+"));
@@ -35,7 +50,7 @@ void Analytics::init()
 
 void Analytics::screen(const QString &name)
 {
-    try {
+    guarded("screen", [&] {
         Debugger::log("[Analytics] Screen: ", name);
         init();
         GoogleAnalyticsService &ga = DeviceServices::googleAnalytics();
@@ -45,16 +60,12 @@ void Analytics::screen(const QString &name)
         FirebaseService &firebase = DeviceServices::firebase();
         if (firebase.isSupported())
             firebase.setCurrentScreen(name);
-    } catch (const std::exception &e) {
-        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QString::fromUtf8(e.what()));
-    } catch (...) {
-        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QStringLiteral("screen failed"));
-    }
+    });
 }
 
 void Analytics::event(const QString &category, const QString &action, const QString &label)
 {
-    try {
+    guarded("event", [&] {
         init();
         GoogleAnalyticsService &ga = DeviceServices::googleAnalytics();
         if (ga.isSupported())
@@ -65,23 +76,15 @@ void Analytics::event(const QString &category, const QString &action, const QStr
         if (firebase.isSupported())
             firebase.logEvent(c, {{QStringLiteral("action"), a}, {QStringLiteral("label"), l}});
         eventFb(facebookEventName(category, action, label));
-    } catch (const std::exception &e) {
-        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QString::fromUtf8(e.what()));
-    } catch (...) {
-        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QStringLiteral("event failed"));
-    }
+    });
 }
 
 void Analytics::eventFb(const QString &eventName)
 {
-    try {
+    guarded("eventFb", [&] {
         Debugger::log("[FB] Event: ", eventName);
         FacebookService &facebook = DeviceServices::facebook();
         if (facebook.isSupported())
             facebook.logEvent(eventName);
-    } catch (const std::exception &e) {
-        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QString::fromUtf8(e.what()));
-    } catch (...) {
-        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QStringLiteral("eventFb failed"));
-    }
+    });
 }
