@@ -56,3 +56,9 @@ QString AppPaths::resolve(const QString &contentPath)
         return underRoot(installDir(), contentPath.mid(appScheme.size()));
     return underRoot(installDir(), contentPath);
 }
+
+QUrl AppPaths::resolveUrl(const QString &contentPath)
+{
+    const QString file = resolve(contentPath);
+    return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
+}

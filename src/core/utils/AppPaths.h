@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 // Where the app's files live: the read-only install directory that holds
 // "assets/", and the private storage that holds downloaded content.
@@ -17,6 +18,8 @@ public:
     // storage, "app:/x" and a bare relative "x" in the install directory.
     // Absolute paths and paths that climb out of their root resolve to empty text.
     static QString resolve(const QString &contentPath);
+    // The same as a file URL for image sources; empty when resolve gives nothing.
+    static QUrl resolveUrl(const QString &contentPath);
 
     static void setInstallDirForTesting(const QString &dir);
 

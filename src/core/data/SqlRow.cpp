@@ -1,0 +1,64 @@
+#include "SqlRow.h"
+
+#include <QLocale>
+#include <QSqlRecord>
+
+#include <cmath>
+
+#include <limits>
+
+SqlRow::SqlRow(const QSqlQuery &query) : m_query(query)
+{
+    const QSqlRecord shape = query.record();
+    for (int i = 0; i < shape.count(); ++i)
+        m_columns.insert(shape.fieldName(i), i);
+}
+
+QVariant SqlRow::value(const QString &column) const
+{
+    const auto it = m_columns.constFind(column);
+    return it == m_columns.constEnd() ? QVariant() : m_query.value(it.value());
+}
+
+bool SqlRow::isNull(const QString &column) const
+{
+    return value(column).isNull();
+}
+
+QString SqlRow::text(const QString &column) const
+{
+    const QVariant v = value(column);
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return v.toString();
+}
+
+double SqlRow::real(const QString &column, double fallback) const
+{
+    const QVariant v = value(column);
+    if (v.isNull())
+        return fallback;
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+        bool ok = false;
+        const double number = v.toString().toDouble(&ok);
+        return ok ? number : std::numeric_limits<double>::quiet_NaN();
+    }
+    return v.toDouble();
+}
+
+qint32 SqlRow::int32(const QString &column) const
+{
+    const QVariant v = value(column);
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const qlonglong number = v.toLongLong(&ok);
+    if (ok)
+        return static_cast<qint32>(static_cast<quint32>(static_cast<qulonglong>(number)));
+    const double real = v.toDouble(&ok);
+    if (!ok || !std::isfinite(real) || std::fabs(real) >= 9.0e18)
+        return 0;
+    return static_cast<qint32>(static_cast<quint32>(static_cast<qulonglong>(static_cast<qlonglong>(real))));
+}

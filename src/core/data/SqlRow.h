@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+// The current row of a running query, read by column name and converted to the
+// field types of the content models. Column positions are looked up once per
+// result, not once per row.
+class SqlRow
+{
+public:
+    explicit SqlRow(const QSqlQuery &query);
+
+    bool has(const QString &column) const { return m_columns.contains(column); }
+    bool isNull(const QString &column) const;
+    // A number becomes its decimal text; a missing or NULL column gives empty text.
+    QString text(const QString &column) const;
+    // Text that does not read as a number gives NaN; missing or NULL gives the fallback.
+    double real(const QString &column, double fallback = 0) const;
+    // Missing or NULL gives 0; wider values keep their low 32 bits.
+    qint32 int32(const QString &column) const;
+
+private:
+    QVariant value(const QString &column) const;
+
+    const QSqlQuery &m_query;
+    QHash<QString, int> m_columns;
+};

@@ -1,0 +1,52 @@
+#include "Look.h"
+
+#include "data/SqlRow.h"
+#include "data/models/ImagePaths.h"
+#include "debug/Debugger.h"
+#include "utils/AppPaths.h"
+
+QSharedPointer<Look> Look::fromRow(const SqlRow &row)
+{
+    auto look = QSharedPointer<Look>::create();
+    look->setExists(true);
+    look->m_id = row.real(QStringLiteral("id"));
+    look->m_name = row.text(QStringLiteral("name"));
+    look->m_file = row.text(QStringLiteral("file"));
+    look->m_thumb = row.text(QStringLiteral("thumb"));
+    look->m_description = row.text(QStringLiteral("description"));
+    look->m_updated = row.text(QStringLiteral("updated"));
+    look->m_plants = row.real(QStringLiteral("plants"));
+    return look;
+}
+
+QSharedPointer<Look> Look::none()
+{
+    return QSharedPointer<Look>::create();
+}
+
+QString Look::file() const
+{
+    const QString path = ImagePaths::look(m_file, m_updated);
+    Debugger::log(QStringLiteral("[Look file] Attempt to load file \"") + path + QLatin1Char('"'));
+    return path;
+}
+
+QString Look::thumb() const
+{
+    return ImagePaths::lookThumb(m_thumb, m_updated);
+}
+
+static QUrl withScale(QString path, int scale)
+{
+    return AppPaths::resolveUrl(path.replace(QStringLiteral("{0}"), QString::number(scale)));
+}
+
+QUrl Look::fileUrl(int scale) const
+{
+    return withScale(file(), scale);
+}
+
+QUrl Look::thumbUrl(int scale) const
+{
+    return withScale(thumb(), scale);
+}
