@@ -1,0 +1,224 @@
+#include "Api.h"
+
+#include "VerifiedDownload.h"
+#include "controllers/BugsnagController.h"
+#include "debug/Debugger.h"
+#include "utils/AppPaths.h"
+
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace {
+// A low-level line that goes straight to the trace output, without a level.
+void trace(const QString &text)
+{
+    if (!Debugger::enableTrace)
+        return;
+    const QByteArray line = text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+bool isHttpStatusError(QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+}
+
+QString messageOf(const QByteArray &body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    return document.isObject() ? document.object().value(QStringLiteral("message")).toString() : QString();
+}
+} // namespace
+
+Api::Api(const QString &url, QObject *parent) : QObject(parent), m_url(url), m_network(new QNetworkAccessManager(this))
+{
+    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+Api::~Api()
+{
+    // Downloads go first, while their replies' manager still exists.
+    for (VerifiedDownload *download : findChildren<VerifiedDownload *>(Qt::FindDirectChildrenOnly))
+        delete download;
+}
+
+QString Api::transportError(int code)
+{
+    return QStringLiteral("Oops, something went wrong. #") + QString::number(code);
+}
+
+QByteArray Api::encodeForm(const FormFields &fields)
+{
+    QByteArray body;
+    for (const auto &[name, value] : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += name.toUtf8().toPercentEncoding() + '=' + value.toUtf8().toPercentEncoding();
+    }
+    return body;
+}
+
+QJsonObject Api::openEnvelope(const QByteArray &body, QString *error)
+{
+    QJsonParseError parse{};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("The server answer is not JSON: ") + parse.errorString();
+        return {};
+    }
+    if (!document.isObject()) {
+        *error = QStringLiteral("The server answer is not a JSON object.");
+        return {};
+    }
+    const QJsonObject answer = document.object();
+    if (answer.value(QStringLiteral("status")) != QJsonValue(QStringLiteral("ok"))) {
+        const QString message = answer.value(QStringLiteral("message")).toString();
+        *error = message.isEmpty() ? QStringLiteral("The server refused the request.") : message;
+        return {};
+    }
+    error->clear();
+    return answer;
+}
+
+QNetworkRequest Api::makeRequest(const QUrl &url) const
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(m_transferTimeout);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(MAX_REDIRECTS);
+    return request;
+}
+
+void Api::get(const QString &endpoint, SuccessCallback onSuccess, ErrorCallback onError)
+{
+    const QUrl url(m_url + endpoint);
+    trace(QStringLiteral("Resolving API url: ") + url.toString());
+    if (!url.isValid() || url.isRelative()) {
+        failLater(QStringLiteral("Invalid API url: ") + url.toString(), std::move(onError));
+        return;
+    }
+    sendJson(m_network->get(makeRequest(url)), std::move(onSuccess), std::move(onError));
+}
+
+void Api::post(const QString &endpoint, const FormFields &data, SuccessCallback onSuccess, ErrorCallback onError)
+{
+    const QUrl url(m_url + endpoint);
+    trace(QStringLiteral("Resolving API url: ") + url.toString());
+    if (!url.isValid() || url.isRelative()) {
+        failLater(QStringLiteral("Invalid API url: ") + url.toString(), std::move(onError));
+        return;
+    }
+    QNetworkRequest request = makeRequest(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    sendJson(m_network->post(request, encodeForm(data)), std::move(onSuccess), std::move(onError));
+}
+
+void Api::sendJson(QNetworkReply *reply, SuccessCallback onSuccess, ErrorCallback onError)
+{
+    auto body = std::make_shared<QByteArray>();
+    auto overflowed = std::make_shared<bool>(false);
+    const qint64 cap = m_maxAnswerBytes;
+    auto tooLarge = [this, reply, overflowed, onError] {
+        *overflowed = true;
+        reply->abort();
+        fail(QStringLiteral("The server answer is too large."), onError);
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, cap, overflowed, tooLarge] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!*overflowed && length.isValid() && length.toLongLong() > cap)
+            tooLarge();
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [reply, body, cap, overflowed, tooLarge] {
+        if (*overflowed)
+            return;
+        body->append(reply->read(cap + 1 - body->size()));
+        if (body->size() > cap)
+            tooLarge();
+    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, body, cap, overflowed, onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+                reply->deleteLater();
+                if (*overflowed)
+                    return;
+                body->append(reply->read(cap + 1 - body->size()));
+                if (body->size() > cap) {
+                    fail(QStringLiteral("The server answer is too large."), onError);
+                    return;
+                }
+                if (reply->error() != QNetworkReply::NoError) {
+                    // An HTTP error status that carries a readable message is
+                    // the server speaking; anything else is a transport failure.
+                    const QString serverMessage = isHttpStatusError(reply) ? messageOf(*body) : QString();
+                    fail(serverMessage.isEmpty() ? transportError(reply->error()) : serverMessage, onError);
+                    return;
+                }
+                QString error;
+                const QJsonObject answer = openEnvelope(*body, &error);
+                if (!error.isEmpty()) {
+                    fail(error, onError);
+                    return;
+                }
+                try {
+                    onSuccess(answer);
+                } catch (const std::exception &e) {
+                    fail(QString::fromUtf8(e.what()), onError);
+                } catch (...) {
+                    fail(QStringLiteral("The success callback failed."), onError);
+                }
+            });
+}
+
+void Api::download(const QString &source, const QString &dest, const QString &hash, FileCallback onSuccess,
+                   ErrorCallback onError)
+{
+    const QUrl url(source);
+    if (!url.isValid() || url.isRelative()) {
+        failLater(QStringLiteral("Invalid download url: ") + source, std::move(onError));
+        return;
+    }
+    const QString destination = AppPaths::resolve(QStringLiteral("app-storage:/") + dest);
+    if (destination.isEmpty()) {
+        failLater(QStringLiteral("Invalid download destination: ") + dest, std::move(onError));
+        return;
+    }
+    auto *download = new VerifiedDownload(destination, hash.toLatin1(), this);
+    if (!download->prepare()) {
+        failLater(download->errorString(), std::move(onError));
+        delete download;
+        return;
+    }
+    connect(download, &VerifiedDownload::succeeded, this, [download, onSuccess = std::move(onSuccess)](const QString &file) {
+        download->deleteLater();
+        onSuccess(file);
+    });
+    connect(download, &VerifiedDownload::failed, this,
+            [this, download, onError = std::move(onError)](const QString &message, int networkError) {
+                download->deleteLater();
+                fail(networkError != 0 ? transportError(networkError) : message, onError);
+            });
+    download->start(m_network->get(makeRequest(url)));
+}
+
+void Api::fail(const QString &message, const ErrorCallback &onError)
+{
+    Debugger::error("[API] Request failed:", message);
+    BugsnagController::notifyError(QStringLiteral("ApiError"), message);
+    if (onError)
+        onError(message);
+}
+
+void Api::failLater(const QString &message, ErrorCallback onError)
+{
+    QTimer::singleShot(0, this, [this, message, onError = std::move(onError)] { fail(message, onError); });
+}

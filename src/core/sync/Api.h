@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+class QUrl;
+
+// The app's client of its content server: a GET or a form POST of a JSON
+// endpoint whose answer envelope it opens, and the download of a file into
+// private storage checked against an MD5 digest. Every failure is reported to
+// the crash-report service before it reaches the error callback; callbacks are
+// always called later from the event loop, never from inside the call.
+class Api : public QObject
+{
+    Q_OBJECT
+public:
+    using SuccessCallback = std::function<void(const QJsonObject &answer)>;
+    using FileCallback = std::function<void(const QString &storedFile)>;
+    using ErrorCallback = std::function<void(const QString &message)>;
+    using FormFields = QList<std::pair<QString, QString>>;
+
+    static constexpr int DEFAULT_TRANSFER_TIMEOUT_MS = 30000;
+    static constexpr qint64 DEFAULT_MAX_ANSWER_BYTES = 1024 * 1024;
+    static constexpr int MAX_REDIRECTS = 5;
+
+    explicit Api(const QString &url, QObject *parent = nullptr);
+    ~Api() override;
+
+    QString url() const { return m_url; }
+
+    void get(const QString &endpoint, SuccessCallback onSuccess, ErrorCallback onError);
+    void post(const QString &endpoint, const FormFields &data, SuccessCallback onSuccess, ErrorCallback onError);
+    // Fetches the absolute URL `source` into `dest`, a path relative to private
+    // storage, replacing it only when the MD5 digest equals `hash` (in any letter case).
+    void download(const QString &source, const QString &dest, const QString &hash, FileCallback onSuccess,
+                  ErrorCallback onError);
+
+    // A request that makes no progress for this long fails.
+    void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
+    int transferTimeout() const { return m_transferTimeout; }
+    // A JSON answer larger than this fails without being read further.
+    void setMaxAnswerSize(qint64 bytes) { m_maxAnswerBytes = bytes; }
+    qint64 maxAnswerSize() const { return m_maxAnswerBytes; }
+
+    // application/x-www-form-urlencoded, every byte but the unreserved
+    // characters of RFC 3986 percent-encoded (so "+", "&", "=" and "%" survive).
+    static QByteArray encodeForm(const FormFields &fields);
+    static QString transportError(int code);
+    // Opens the answer envelope: the object when "status" is "ok", else the error text.
+    static QJsonObject openEnvelope(const QByteArray &body, QString *error);
+
+private:
+    QNetworkRequest makeRequest(const QUrl &url) const;
+    void sendJson(QNetworkReply *reply, SuccessCallback onSuccess, ErrorCallback onError);
+    void fail(const QString &message, const ErrorCallback &onError);
+    void failLater(const QString &message, ErrorCallback onError);
+
+    QString m_url;
+    QNetworkAccessManager *m_network;
+    int m_transferTimeout = DEFAULT_TRANSFER_TIMEOUT_MS;
+    qint64 m_maxAnswerBytes = DEFAULT_MAX_ANSWER_BYTES;
+};

@@ -1,0 +1,220 @@
+#include "ArchiveUnpacker.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+
+namespace {
+constexpr quint32 UNIX_TYPE_MASK = 0170000;
+constexpr quint32 UNIX_REGULAR = 0100000;
+constexpr quint32 UNIX_DIRECTORY = 0040000;
+constexpr qint64 CHUNK = 256 * 1024;
+
+enum class Kind { File, Directory, Other };
+
+Kind kindOf(const QuaZipFileInfo64 &info)
+{
+    const quint32 mode = info.externalAttr >> 16;
+    const quint32 type = mode & UNIX_TYPE_MASK;
+    const bool directoryName = info.name.endsWith(QLatin1Char('/'));
+    // Archives made without Unix modes carry no type: the name decides.
+    if (type == 0)
+        return directoryName ? Kind::Directory : Kind::File;
+    if (type == UNIX_DIRECTORY)
+        return Kind::Directory;
+    if (type == UNIX_REGULAR && !directoryName)
+        return Kind::File;
+    return Kind::Other; // links, devices, pipes, sockets
+}
+
+bool isInside(const QString &canonicalRoot, const QString &canonicalPath)
+{
+    return !canonicalPath.isEmpty()
+        && (canonicalPath == canonicalRoot || canonicalPath.startsWith(canonicalRoot + QLatin1Char('/')));
+}
+
+// Creates `dir` below `root` unless a link on the way leads elsewhere.
+bool makeFolderInside(const QString &root, const QString &dir)
+{
+    QString existing = dir;
+    while (!QFileInfo::exists(existing))
+        existing = QFileInfo(existing).absolutePath();
+    if (!isInside(root, QFileInfo(existing).canonicalFilePath()))
+        return false;
+    return QDir().mkpath(dir) && isInside(root, QFileInfo(dir).canonicalFilePath());
+}
+} // namespace
+
+ArchiveUnpacker::ArchiveUnpacker(const QString &archive, const QString &root)
+    : m_archive(archive), m_root(root), m_freeSpace([](const QString &dir) {
+          const QStorageInfo disk(dir);
+          return disk.isValid() ? disk.bytesAvailable() : qint64(-1);
+      })
+{
+}
+
+QString ArchiveUnpacker::safeRelativePath(const QString &entryName)
+{
+    if (entryName.isEmpty())
+        return {};
+    for (const QChar c : entryName) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('\\'))
+            return {};
+    }
+    if (entryName.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(entryName)
+        || (entryName.size() >= 2 && entryName.at(1) == QLatin1Char(':')))
+        return {};
+    const QString cleaned = QDir::cleanPath(entryName);
+    if (cleaned == QLatin1String(".") || cleaned == QLatin1String("..") || cleaned.startsWith(QLatin1String("../")))
+        return {};
+    return cleaned;
+}
+
+ArchiveUnpacker::Result ArchiveUnpacker::run() const
+{
+    Result result;
+    auto log = [&result](Debugger::Level level, QStringList values) { result.log.append({level, std::move(values)}); };
+    auto skip = [&](const QString &name, const QString &why) {
+        result.skipped.append(name);
+        log(Debugger::Level::Warn, {QStringLiteral("[Sync] -> skipping entry"), name, why});
+    };
+
+    if (!QDir().mkpath(m_root)) {
+        result.error = QStringLiteral("Could not create ") + m_root;
+        return result;
+    }
+    const QString root = QDir(m_root).canonicalPath();
+
+    QuaZip zip(m_archive);
+    if (!zip.open(QuaZip::mdUnzip)) {
+        result.error = QStringLiteral("The archive could not be opened (error %1).").arg(zip.getZipError());
+        return result;
+    }
+
+    // Sizes first: an archive that would not fit is refused before anything is written.
+    const QList<QuaZipFileInfo64> entries = zip.getFileInfoList64();
+    if (zip.getZipError() != UNZ_OK) {
+        result.error = QStringLiteral("The archive could not be read (error %1).").arg(zip.getZipError());
+        return result;
+    }
+    qint64 declared = 0;
+    for (const QuaZipFileInfo64 &info : entries) {
+        if (kindOf(info) == Kind::File)
+            declared += qint64(info.uncompressedSize);
+    }
+    if (declared > m_ceiling) {
+        result.error = QStringLiteral("The archive unpacks to %1 bytes, over the ceiling of %2.").arg(declared).arg(m_ceiling);
+        return result;
+    }
+    const qint64 free = m_freeSpace ? m_freeSpace(root) : -1;
+    if (free >= 0 && declared > free - FREE_SPACE_RESERVE) {
+        result.error = QStringLiteral("The archive unpacks to %1 bytes; only %2 are free.").arg(declared).arg(free);
+        return result;
+    }
+
+    QuaZipFile entry(&zip);
+    QByteArray chunk(CHUNK, Qt::Uninitialized);
+    char *buffer = chunk.data();
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        if (cancelled()) {
+            result.error = QStringLiteral("Unpacking was cancelled.");
+            return result;
+        }
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info)) {
+            result.error = QStringLiteral("The archive could not be read (error %1).").arg(zip.getZipError());
+            return result;
+        }
+        const QString relative = safeRelativePath(info.name);
+        if (relative.isEmpty()) {
+            skip(info.name, QStringLiteral("(unsafe name)"));
+            continue;
+        }
+        const Kind kind = kindOf(info);
+        if (kind == Kind::Other) {
+            skip(info.name, QStringLiteral("(not a plain file or directory)"));
+            continue;
+        }
+        if (m_protected.contains(relative.section(QLatin1Char('/'), 0, 0))) {
+            skip(info.name, QStringLiteral("(reserved name)"));
+            continue;
+        }
+        const QString target = root + QLatin1Char('/') + relative;
+        const QString parent = kind == Kind::Directory ? target : QFileInfo(target).absolutePath();
+
+        if (kind == Kind::Directory) {
+            if (QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
+                continue;
+            log(Debugger::Level::Info, {QStringLiteral("[Sync] -> creating directory "), info.name});
+        } else {
+            log(Debugger::Level::Info, {QStringLiteral("[Sync] -> unzipping file "), info.name});
+        }
+        // Links already on the disk must not lead the write elsewhere.
+        if (!makeFolderInside(root, parent)) {
+            skip(info.name, QStringLiteral("(its folder leads outside)"));
+            continue;
+        }
+        if (kind == Kind::Directory)
+            continue;
+        if (QFileInfo(target).isSymLink() || QFileInfo(target).isDir()) {
+            skip(info.name, QStringLiteral("(a link or folder of that name is in the way)"));
+            continue;
+        }
+
+        if (!entry.open(QIODevice::ReadOnly)) {
+            result.error = QStringLiteral("Could not read %1 (error %2).").arg(info.name).arg(entry.getZipError());
+            return result;
+        }
+        QSaveFile out(target);
+        out.setDirectWriteFallback(false);
+        if (!out.open(QIODevice::WriteOnly)) {
+            entry.close();
+            result.error = QStringLiteral("Could not write %1: %2").arg(target, out.errorString());
+            return result;
+        }
+        while (true) {
+            const qint64 read = entry.read(buffer, CHUNK);
+            if (read == 0)
+                break;
+            if (read < 0 || cancelled()) {
+                entry.close();
+                result.error = cancelled() ? QStringLiteral("Unpacking was cancelled.")
+                                           : QStringLiteral("Could not read %1 (error %2).").arg(info.name).arg(entry.getZipError());
+                return result;
+            }
+            result.bytes += read;
+            // The headers may understate what an entry inflates to.
+            if (result.bytes > m_ceiling) {
+                entry.close();
+                result.error = QStringLiteral("The archive unpacks to more than the ceiling of %1 bytes.").arg(m_ceiling);
+                return result;
+            }
+            if (out.write(buffer, read) != read) {
+                entry.close();
+                result.error = QStringLiteral("Could not write %1: %2").arg(target, out.errorString());
+                return result;
+            }
+        }
+        entry.close();
+        if (entry.getZipError() != UNZ_OK) {
+            result.error = QStringLiteral("%1 is damaged (error %2).").arg(info.name).arg(entry.getZipError());
+            return result;
+        }
+        if (!out.commit()) {
+            result.error = QStringLiteral("Could not write %1: %2").arg(target, out.errorString());
+            return result;
+        }
+        result.written.append(relative);
+    }
+    if (zip.getZipError() != UNZ_OK) {
+        result.error = QStringLiteral("The archive could not be read (error %1).").arg(zip.getZipError());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,303 @@
+#include "DataSynchronization.h"
+
+#include "controllers/BugsnagController.h"
+#include "data/DbVersion.h"
+#include "data/LocalStorage.h"
+#include "debug/Debugger.h"
+#include "sync/Api.h"
+#include "utils/AppPaths.h"
+#include "utils/Settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonValue>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace {
+QString fileUrl(const QString &file)
+{
+    return QUrl::fromLocalFile(file).toString();
+}
+
+// A member of the info answer counts when it is anything but absent, null,
+// false, 0 or empty text.
+bool isPresent(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return false;
+    case QJsonValue::Bool:
+        return value.toBool();
+    case QJsonValue::Double:
+        return value.toDouble() != 0.0 && !std::isnan(value.toDouble());
+    case QJsonValue::String:
+        return !value.toString().isEmpty();
+    default:
+        return true;
+    }
+}
+
+bool replaceFile(const QString &from, const QString &to, QString *error)
+{
+    std::error_code code;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), code);
+    if (code)
+        *error = QString::fromStdString(code.message());
+    return !code;
+}
+} // namespace
+
+DataSynchronization::DataSynchronization(QObject *parent) : DataSynchronization(Settings::apiUrl(), parent) {}
+
+DataSynchronization::DataSynchronization(const QString &apiUrl, QObject *parent)
+    : QObject(parent), m_api(new Api(apiUrl, this))
+{
+}
+
+DataSynchronization::~DataSynchronization()
+{
+    // An unpacking still running on its worker stops at the next entry.
+    m_cancelled->store(true);
+}
+
+QString DataSynchronization::localDbFile()
+{
+    return AppPaths::installDir() + QStringLiteral("/assets/") + QLatin1String(DATABASE_FILE);
+}
+
+QString DataSynchronization::storageDbFile()
+{
+    return AppPaths::privateStorage() + QLatin1Char('/') + QLatin1String(DATABASE_FILE);
+}
+
+qint64 DataSynchronization::timestamp(std::optional<double> version)
+{
+    if (!version || std::isnan(*version))
+        return 0;
+    const double whole = std::trunc(*version);
+    if (whole >= double(std::numeric_limits<qint64>::max()))
+        return std::numeric_limits<qint64>::max();
+    if (whole <= double(std::numeric_limits<qint64>::min()))
+        return std::numeric_limits<qint64>::min();
+    return qint64(whole);
+}
+
+void DataSynchronization::setMessage(const QString &message)
+{
+    if (m_message == message)
+        return;
+    m_message = message;
+    emit messageChanged();
+}
+
+void DataSynchronization::start()
+{
+    if (m_started) {
+        Debugger::warn("[Sync] A run is already under way.");
+        return;
+    }
+    m_started = true;
+    setMessage(QString::fromLatin1(MESSAGE_CHECKING));
+    m_dbFile = storageDbFile();
+
+    m_versions = new DbVersion(this);
+    connect(m_versions, &DbVersion::versionsLoaded, this, [this](const DbVersion::Versions &versions) {
+        onVersions(timestamp(versions.local), timestamp(versions.storage));
+    });
+    connect(m_versions, &DbVersion::versionsFailed, this, [this] {
+        const DbVersion::Versions versions = DbVersion::versions();
+        onVersions(std::max<qint64>(timestamp(versions.local), 0), std::max<qint64>(timestamp(versions.storage), 0));
+    });
+    m_versions->getInfo(localDbFile(), storageDbFile());
+}
+
+void DataSynchronization::onVersions(qint64 local, qint64 storage)
+{
+    Debugger::info("[Sync] Getting API information...");
+    const bool missing = !QFileInfo(storageDbFile()).isFile();
+    const QVariant flag = LocalStorage::get(QString::fromLatin1(LocalStorage::SYNC_STATUS));
+    const bool corrupted = !(flag.typeId() == QMetaType::Bool && flag.toBool());
+    const bool old = storage < local;
+
+    qint64 current = storage;
+    if (!missing && !corrupted && !old) {
+        Debugger::info("[Sync] Using downloaded DB.");
+    } else {
+        current = local;
+        m_dbFile = localDbFile();
+        Debugger::info("[Sync] Downloaded DB is missing, corrupted or old. Using embeded DB.");
+        Debugger::info("[Sync] -> missing: ", missing);
+        Debugger::info("[Sync] -> corrupted: ", corrupted);
+        Debugger::info("[Sync] -> old: ", old);
+        Debugger::info("[Sync] -> storageTimestamp: ", storage);
+        Debugger::info("[Sync] -> localTimestamp: ", local);
+    }
+
+    if (!QFileInfo(m_dbFile).isFile()) {
+        const QString error = QStringLiteral("DB file is missing or is corrupted.");
+        Debugger::error("[Sync] Start-up failed:", error);
+        BugsnagController::notifyError(QStringLiteral("SyncError"), error);
+        end(EVENT_SYNC_STARTUP_FAILED, localDbFile());
+        return;
+    }
+    requestInfo(current, local, storage);
+}
+
+void DataSynchronization::requestInfo(qint64 current, qint64 local, qint64 storage)
+{
+    Debugger::info("[Sync] Loading API information for file: ", fileUrl(m_dbFile));
+    // The label comes from the build; encoding it keeps a stray "/" or "?" from
+    // changing the path while a dotted version stays as it is.
+    const QString label = QString::fromLatin1(QUrl::toPercentEncoding(Settings::version(), "."));
+    const QString endpoint = QStringLiteral("/api-v2/info/%1/%2,%3,%4").arg(current).arg(local).arg(storage).arg(label);
+    m_api->get(endpoint, [this](const QJsonObject &answer) { onInfo(answer); },
+               [this](const QString &) { end(EVENT_SYNC_FAILED, m_dbFile); });
+}
+
+void DataSynchronization::onInfo(const QJsonObject &answer)
+{
+    if (!isPresent(answer.value(QStringLiteral("database")))) {
+        Debugger::info("[Sync] No change here, using ", fileUrl(m_dbFile));
+        end(EVENT_SYNC_ALLUPTODATE, m_dbFile);
+        return;
+    }
+    m_apiResult = answer;
+    const QJsonObject database = answer.value(QStringLiteral("database")).toObject();
+    const QString source = database.value(QStringLiteral("file")).toString();
+    Debugger::info("[Sync] Downloading file: ", source);
+    setMessage(QString::fromLatin1(MESSAGE_DOWNLOADING_DB));
+    emit progressDb();
+    m_api->download(source, QString::fromLatin1(STAGED_DATABASE_FILE), database.value(QStringLiteral("hash")).toString(),
+                    [this](const QString &file) { onDatabaseDownloaded(file); },
+                    [this](const QString &) { end(EVENT_SYNC_FAILED, m_dbFile); });
+}
+
+void DataSynchronization::onDatabaseDownloaded(const QString &stagedFile)
+{
+    // The flag goes before the new file takes the old one's place and comes
+    // back only when the whole update is in: a run cut short in between leaves
+    // no flag, so the next launch falls back to the shipped database.
+    const QString target = storageDbFile();
+    const bool hadFlag = LocalStorage::get(QString::fromLatin1(LocalStorage::SYNC_STATUS)).isValid();
+    LocalStorage::remove(QString::fromLatin1(LocalStorage::SYNC_STATUS));
+    QString error;
+    if (!replaceFile(stagedFile, target, &error)) {
+        error = QStringLiteral("Could not store the new database: ") + error;
+        Debugger::error("[Sync]", error);
+        BugsnagController::notifyError(QStringLiteral("SyncError"), error);
+        QFile::remove(stagedFile);
+        if (hadFlag)
+            LocalStorage::add(QString::fromLatin1(LocalStorage::SYNC_STATUS), true);
+        end(EVENT_SYNC_FAILED, m_dbFile);
+        return;
+    }
+    Debugger::info("[Sync] DB downloaded.");
+    m_dbFile = target;
+    downloadArchive();
+}
+
+void DataSynchronization::downloadArchive()
+{
+    if (!isPresent(m_apiResult.value(QStringLiteral("assets")))) {
+        Debugger::info("[Sync] No new assets");
+        succeed();
+        return;
+    }
+    const QJsonObject assets = m_apiResult.value(QStringLiteral("assets")).toObject();
+    const QString source = assets.value(QStringLiteral("file")).toString();
+    Debugger::info("[Sync] Downloading assets from: ", source);
+    setMessage(QString::fromLatin1(MESSAGE_DOWNLOADING_ASSETS));
+    emit progressAssets();
+    m_api->download(source, QString::fromLatin1(ARCHIVE_FILE), assets.value(QStringLiteral("hash")).toString(),
+                    [this](const QString &file) { unpackArchive(file); },
+                    [this](const QString &message) { resetUpdate(message); });
+}
+
+void DataSynchronization::unpackArchive(const QString &archive)
+{
+    Debugger::info("[Sync] Assets downloaded, unzipping...");
+    setMessage(QString::fromLatin1(MESSAGE_UNPACKING));
+    emit progressUnzipping();
+
+    ArchiveUnpacker unpacker(archive, AppPaths::privateStorage());
+    unpacker.setSizeCeiling(m_archiveCeiling);
+    unpacker.setProtectedNames({QString::fromLatin1(DATABASE_FILE), QString::fromLatin1(STAGED_DATABASE_FILE),
+                                QString::fromLatin1(ARCHIVE_FILE),
+                                QFileInfo(LocalStorage::filePath()).fileName()});
+    unpacker.setCancelFlag(m_cancelled);
+
+    m_unpacking = new QFutureWatcher<ArchiveUnpacker::Result>(this);
+    connect(m_unpacking, &QFutureWatcher<ArchiveUnpacker::Result>::finished, this, [this] {
+        const ArchiveUnpacker::Result result = m_unpacking->result();
+        m_unpacking->deleteLater();
+        m_unpacking = nullptr;
+        onUnpacked(result);
+    });
+    m_unpacking->setFuture(QtConcurrent::run([unpacker] { return unpacker.run(); }));
+}
+
+void DataSynchronization::onUnpacked(const ArchiveUnpacker::Result &result)
+{
+    for (const auto &[level, values] : result.log)
+        Debugger::write(level, values);
+    if (!result.ok) {
+        resetUpdate(result.error);
+        return;
+    }
+    Debugger::info("[Sync] Unpacked files: ", result.written.size(), "skipped: ", result.skipped.size());
+    succeed();
+}
+
+void DataSynchronization::succeed()
+{
+    LocalStorage::add(QString::fromLatin1(LocalStorage::SYNC_STATUS), true);
+    end(EVENT_SYNC_SUCCESS, m_dbFile);
+}
+
+void DataSynchronization::resetUpdate(const QString &error)
+{
+    Debugger::error("[Sync] Updating failed, the new content is discarded:", error);
+    BugsnagController::notifyError(QStringLiteral("SyncError"), error);
+    const QString discarded = storageDbFile();
+    QFile::remove(discarded);
+    LocalStorage::remove(QString::fromLatin1(LocalStorage::SYNC_STATUS));
+    m_dbFile = localDbFile();
+    end(EVENT_SYNC_FAILED_RESET, discarded);
+}
+
+void DataSynchronization::end(const char *outcome, const QString &databaseFile)
+{
+    if (isDone())
+        return;
+    const QString event = QString::fromLatin1(outcome);
+    m_outcome = event;
+    // The two failures that discard or lack a usable file open the shipped database.
+    const bool shipped = event == QLatin1String(EVENT_SYNC_FAILED_RESET) || event == QLatin1String(EVENT_SYNC_STARTUP_FAILED);
+    m_databaseFile = shipped ? localDbFile() : databaseFile;
+
+    if (event == QLatin1String(EVENT_SYNC_SUCCESS)) {
+        setMessage(QString::fromLatin1(MESSAGE_UPDATED));
+        emit syncSucceeded(databaseFile);
+    } else if (event == QLatin1String(EVENT_SYNC_FAILED)) {
+        setMessage(QString::fromLatin1(MESSAGE_UPDATED));
+        emit syncFailed(databaseFile);
+    } else if (event == QLatin1String(EVENT_SYNC_ALLUPTODATE)) {
+        setMessage(QString());
+        emit allUpToDate(databaseFile);
+    } else if (event == QLatin1String(EVENT_SYNC_FAILED_RESET)) {
+        setMessage(QString::fromLatin1(MESSAGE_RESET));
+        emit syncFailedReset(databaseFile);
+    } else {
+        setMessage(QString::fromLatin1(MESSAGE_SYNC_FAILED));
+        emit startupFailed();
+    }
+    Debugger::info("[Sync] Finished with", event, "opening", fileUrl(m_databaseFile));
+    emit syncEnded(m_outcome, m_databaseFile);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "sync/ArchiveUnpacker.h"
+
+#include <QFutureWatcher>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class Api;
+class DbVersion;
+
+// One content synchronisation run: works out which content database on the
+// device is usable, asks the content server for something newer, downloads and
+// verifies a new database and its image archive, unpacks the images, and ends
+// by naming the database file to open together with the outcome. The loading
+// screen shows `message` and opens `databaseFile` when `syncEnded` comes.
+class DataSynchronization : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    Q_PROPERTY(bool done READ isDone NOTIFY syncEnded)
+    Q_PROPERTY(QString outcome READ outcome NOTIFY syncEnded)
+    Q_PROPERTY(QString databaseFile READ databaseFile NOTIFY syncEnded)
+
+public:
+    static constexpr const char *EVENT_SYNC_PROGRESS_DB = "event.sync.progress.db";
+    static constexpr const char *EVENT_SYNC_PROGRESS_ASSETS = "event.sync.progress.assets";
+    static constexpr const char *EVENT_SYNC_PROGRESS_UNZIPPING = "event.sync.progress.unzipping";
+    static constexpr const char *EVENT_SYNC_SUCCESS = "event.sync.success";
+    static constexpr const char *EVENT_SYNC_ALLUPTODATE = "event.sync.alluptodate";
+    static constexpr const char *EVENT_SYNC_FAILED = "event.sync.failed";
+    static constexpr const char *EVENT_SYNC_FAILED_RESET = "event.sync.failed.reset";
+    static constexpr const char *EVENT_SYNC_STARTUP_FAILED = "event.sync.startup.failed";
+
+    static constexpr const char *MESSAGE_CHECKING = "Checking content updates...";
+    static constexpr const char *MESSAGE_DOWNLOADING_DB = "Downloading database...";
+    static constexpr const char *MESSAGE_DOWNLOADING_ASSETS = "Downloading assets...";
+    static constexpr const char *MESSAGE_UNPACKING = "Unpacking assets...";
+    static constexpr const char *MESSAGE_UPDATED = "Content updated.";
+    static constexpr const char *MESSAGE_SYNC_FAILED = "Sync failed.";
+    static constexpr const char *MESSAGE_RESET = "Updating failed. Using default data.";
+
+    static constexpr const char *DATABASE_FILE = "database.sqlite";
+    static constexpr const char *ARCHIVE_FILE = "assets.zip";
+    // A new database is verified under this name before it replaces the old one.
+    static constexpr const char *STAGED_DATABASE_FILE = "database.sqlite.new";
+
+    // Talks to the content server at `Settings::apiUrl()`.
+    explicit DataSynchronization(QObject *parent = nullptr);
+    DataSynchronization(const QString &apiUrl, QObject *parent);
+    ~DataSynchronization() override;
+
+    // Begins the run and returns at once; a second call is ignored.
+    Q_INVOKABLE void start();
+
+    QString message() const { return m_message; }
+    bool isDone() const { return !m_outcome.isEmpty(); }
+    // The ending event's text; empty while the run goes on.
+    QString outcome() const { return m_outcome; }
+    // The database file to open once the run has ended.
+    QString databaseFile() const { return m_databaseFile; }
+
+    // "assets/database.sqlite" in the install directory.
+    static QString localDbFile();
+    // "database.sqlite" in private storage.
+    static QString storageDbFile();
+
+    // For time-outs and answer caps.
+    Api &api() { return *m_api; }
+    void setArchiveSizeCeiling(qint64 bytes) { m_archiveCeiling = bytes; }
+
+    // A content version as a whole number: the fraction dropped, NaN and unknown as 0.
+    static qint64 timestamp(std::optional<double> version);
+
+signals:
+    void messageChanged();
+    void progressDb();
+    void progressAssets();
+    void progressUnzipping();
+    void syncSucceeded(const QString &databaseFile);
+    void allUpToDate(const QString &databaseFile);
+    void syncFailed(const QString &databaseFile);
+    // The archive step failed; `discardedFile` is the deleted download, not to be opened.
+    void syncFailedReset(const QString &discardedFile);
+    void startupFailed();
+    // After each of the five ending signals: the outcome event and the file to open.
+    void syncEnded(const QString &outcome, const QString &databaseFile);
+
+private:
+    void onVersions(qint64 local, qint64 storage);
+    void requestInfo(qint64 current, qint64 local, qint64 storage);
+    void onInfo(const QJsonObject &answer);
+    void onDatabaseDownloaded(const QString &stagedFile);
+    void downloadArchive();
+    void unpackArchive(const QString &archive);
+    void onUnpacked(const ArchiveUnpacker::Result &result);
+    void resetUpdate(const QString &error);
+    void succeed();
+    void end(const char *outcome, const QString &databaseFile);
+    void setMessage(const QString &message);
+
+    Api *m_api;
+    DbVersion *m_versions = nullptr;
+    QFutureWatcher<ArchiveUnpacker::Result> *m_unpacking = nullptr;
+    std::shared_ptr<std::atomic_bool> m_cancelled = std::make_shared<std::atomic_bool>(false);
+    qint64 m_archiveCeiling = ArchiveUnpacker::DEFAULT_SIZE_CEILING;
+
+    bool m_started = false;
+    QString m_dbFile;
+    QJsonObject m_apiResult;
+    QString m_message;
+    QString m_outcome;
+    QString m_databaseFile;
+};

@@ -1,0 +1,186 @@
+#include "sync/ArchiveUnpacker.h"
+
+#include "TestArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestArchiveUnpacker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_root = m_dir->filePath("storage");
+        m_archive = m_dir->filePath("assets.zip");
+        QDir().mkpath(m_root);
+    }
+
+    void entryNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written"); // empty: skipped
+        QTest::newRow("plain, parents created") << "looks/2x/lush.jpg" << "looks/2x/lush.jpg";
+        QTest::newRow("inner dot-dot that stays inside") << "plants/old/../fern.png" << "plants/fern.png";
+        QTest::newRow("climbing") << "../outside.png" << "";
+        QTest::newRow("climbing from a folder") << "plants/../../outside.png" << "";
+        QTest::newRow("absolute") << "/tmp/verdanta-absolute.png" << "";
+        QTest::newRow("drive letter") << "C:/outside.png" << "";
+        QTest::newRow("backslashes") << "plants\\..\\..\\outside.png" << "";
+        QTest::newRow("line break") << "plants/fern\n.png" << "";
+        QTest::newRow("escape character") << "plants/\x1b[31mfern.png" << "";
+        QTest::newRow("the app's database") << "database.sqlite" << "";
+        QTest::newRow("the app's store") << "shared.object.name.json" << "";
+    }
+    void entryNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        TestArchive zip(m_archive);
+        QVERIFY(zip.addFile(name, "picture"));
+        QVERIFY(zip.addFile("objects/pot.png", "pot"));
+        QVERIFY(zip.close());
+
+        const ArchiveUnpacker::Result result = unpacker().run();
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY(QFile::exists(m_root + "/objects/pot.png"));
+        if (written.isEmpty()) {
+            QCOMPARE(result.skipped, QStringList({name}));
+            QCOMPARE(result.written, QStringList({"objects/pot.png"}));
+            QVERIFY(!QFile::exists(m_dir->filePath("outside.png")));
+            QVERIFY(!QFile::exists("/tmp/verdanta-absolute.png"));
+            QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"objects"}));
+        } else {
+            QCOMPARE(result.written.value(0), written);
+            QFile file(m_root + "/" + written);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("picture"));
+        }
+    }
+
+    void symbolicLinksAreNotCreated()
+    {
+        TestArchive zip(m_archive);
+        QVERIFY(zip.addSymlink("plants/passwd.png", "/etc/passwd"));
+        QVERIFY(zip.addSymlink("looks", ".."));
+        QVERIFY(zip.addFile("looks/2x/lush.jpg", "lush"));
+        QVERIFY(zip.close());
+
+        const ArchiveUnpacker::Result result = unpacker().run();
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.skipped, QStringList({"plants/passwd.png", "looks"}));
+        QVERIFY(!QFileInfo(m_root + "/plants/passwd.png").isSymLink());
+        QVERIFY(!QFileInfo(m_root + "/looks").isSymLink());
+        QVERIFY(QFileInfo(m_root + "/looks/2x/lush.jpg").isFile());
+    }
+
+    void linkAlreadyOnDiskIsNotFollowed()
+    {
+        QDir().mkpath(m_dir->filePath("elsewhere"));
+        QVERIFY(QFile::link(m_dir->filePath("elsewhere"), m_root + "/plants"));
+        QVERIFY(QFile::link(m_dir->filePath("elsewhere/target.png"), m_root + "/pot.png"));
+        TestArchive zip(m_archive);
+        QVERIFY(zip.addFile("plants/fern.png", "fern"));
+        QVERIFY(zip.addFile("plants/sub/moss.png", "moss"));
+        QVERIFY(zip.addFile("pot.png", "pot"));
+        QVERIFY(zip.close());
+
+        const ArchiveUnpacker::Result result = unpacker().run();
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.written, QStringList());
+        QCOMPARE(QDir(m_dir->filePath("elsewhere")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void directoryEntriesAndDeflatedFiles()
+    {
+        TestArchive zip(m_archive);
+        QVERIFY(zip.addDirectory("plants/"));
+        QVERIFY(zip.addDirectory("looks/1x/"));
+        QVERIFY(zip.addFile("plants/fern.png", QByteArray(50000, 'f'), false));
+        QVERIFY(zip.close());
+
+        const ArchiveUnpacker::Result result = unpacker().run();
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY(QFileInfo(m_root + "/looks/1x").isDir());
+        QCOMPARE(QFileInfo(m_root + "/plants/fern.png").size(), 50000);
+        QCOMPARE(result.bytes, 50000);
+    }
+
+    void refusedBeforeWritingAnything_data()
+    {
+        QTest::addColumn<qint64>("ceiling");
+        QTest::addColumn<qint64>("freeBytes"); // -1: unknown
+        QTest::newRow("over the ceiling") << qint64(100 * 1024) << qint64(-1);
+        // 120 KiB to write; the free space beyond the reserve is 100 KiB.
+        QTest::newRow("over the free space") << ArchiveUnpacker::DEFAULT_SIZE_CEILING
+                                             << ArchiveUnpacker::FREE_SPACE_RESERVE + 100 * 1024;
+    }
+    void refusedBeforeWritingAnything()
+    {
+        QFETCH(qint64, ceiling);
+        QFETCH(qint64, freeBytes);
+        TestArchive zip(m_archive);
+        QVERIFY(zip.addFile("plants/a.png", QByteArray(60 * 1024, 'a'), false));
+        QVERIFY(zip.addFile("plants/b.png", QByteArray(60 * 1024, 'b'), false));
+        QVERIFY(zip.close());
+
+        ArchiveUnpacker job = unpacker();
+        job.setSizeCeiling(ceiling);
+        job.setFreeSpaceProbe([freeBytes](const QString &) { return freeBytes; });
+        const ArchiveUnpacker::Result result = job.run();
+        QVERIFY(!result.ok);
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void damagedArchivesFail_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("not a zip at all") << "junk";
+        QTest::newRow("file data altered (CRC)") << "flip";
+        QTest::newRow("cut in half") << "cut";
+    }
+    void damagedArchivesFail()
+    {
+        QFETCH(QString, damage);
+        QByteArray data(20000, 'p');
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = char(i * 7 % 251);
+        QVERIFY(TestArchive::write(m_archive, {{"plants/p.png", data}, {"plants/q.png", data}}));
+        QFile file(m_archive);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        if (damage == "junk")
+            bytes = QByteArray(4000, 'z');
+        else if (damage == "flip")
+            bytes[100] = char(bytes[100] ^ 0x55);
+        else
+            bytes.truncate(bytes.size() / 2);
+        file.resize(0);
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+
+        const ArchiveUnpacker::Result result = unpacker().run();
+        QVERIFY(!result.ok);
+        QVERIFY(!result.error.isEmpty());
+    }
+
+private:
+    ArchiveUnpacker unpacker() const
+    {
+        ArchiveUnpacker job(m_archive, m_root);
+        job.setProtectedNames({"database.sqlite", "assets.zip", "shared.object.name.json"});
+        return job;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_root;
+    QString m_archive;
+};
+
+QTEST_GUILESS_MAIN(TestArchiveUnpacker)
+#include "tst_archiveunpacker.moc"

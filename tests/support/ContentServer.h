@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHttpServer>
+#include <QHttpServerResponder>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QHttpServerRequest;
+
+// A content server for tests and benchmarks on 127.0.0.1 with a free port. It
+// answers the info request, serves files from memory or disk, echoes form
+// posts, and can be told to misbehave in each way a real server or network can.
+class ContentServer : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Behaviour {
+        Normal,
+        Stall,        // accept the request and never answer
+        StallMidBody, // send the headers and half the body, then go silent
+        Truncate,     // announce the full length, send half, close the connection
+        NotJson,      // answer 200 with a body that is not JSON (info only)
+    };
+
+    explicit ContentServer(QObject *parent = nullptr);
+    ~ContentServer() override;
+
+    bool listen();
+    QString baseUrl() const;
+    QString url(const QString &path) const;
+    // An address on which nothing listens, so connecting is refused.
+    static QString refusingUrl();
+
+    // The answer to every GET under "/api-v2/info/" (the whole envelope).
+    void setInfo(const QJsonObject &answer, Behaviour behaviour = Behaviour::Normal);
+    void serveBytes(const QString &path, const QByteArray &body, Behaviour behaviour = Behaviour::Normal);
+    void serveFile(const QString &path, const QString &file, Behaviour behaviour = Behaviour::Normal);
+    // Answers a path with a status and a JSON body.
+    void serveJson(const QString &path, const QJsonObject &body, int status);
+
+    // "GET /path" lines in arrival order.
+    QStringList requests() const { return m_requests; }
+    int hits(const QString &path) const;
+    void clearRequests() { m_requests.clear(); }
+
+    // Decodes an HTML form body the way servers do ("+" is a blank).
+    static QList<std::pair<QString, QString>> decodeForm(const QByteArray &body);
+
+private:
+    struct Resource
+    {
+        QByteArray bytes;
+        QString file;
+        QJsonObject json;
+        int status = 200;
+        bool isJson = false;
+        Behaviour behaviour = Behaviour::Normal;
+    };
+
+    void handle(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void answer(const Resource &resource, QHttpServerResponder &&responder);
+    void echoForm(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+
+    QHttpServer m_server;
+    quint16 m_port = 0;
+    QJsonObject m_info;
+    Behaviour m_infoBehaviour = Behaviour::Normal;
+    QHash<QString, Resource> m_resources;
+    QStringList m_requests;
+    // Stalled answers hold their responders, and with them the connections.
+    std::vector<std::unique_ptr<QHttpServerResponder>> m_stalled;
+};
