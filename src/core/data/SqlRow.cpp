@@ -30,8 +30,13 @@ QString SqlRow::text(const QString &column) const
     const QVariant v = value(column);
     if (v.isNull())
         return QString();
-    if (v.typeId() == QMetaType::Double)
-        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (v.typeId() == QMetaType::Double) {
+        // Plain digits for the range a stamp or a mask lives in (1690000000, not 1.69e+09).
+        const double number = v.toDouble();
+        const double magnitude = std::fabs(number);
+        const bool plain = magnitude == 0 || (magnitude >= 1e-7 && magnitude < 1e21);
+        return QString::number(number, plain ? 'f' : 'g', QLocale::FloatingPointShortest);
+    }
     return v.toString();
 }
 
@@ -54,7 +59,7 @@ qint32 SqlRow::int32(const QString &column) const
     if (v.isNull())
         return 0;
     bool ok = false;
-    const qlonglong number = v.toLongLong(&ok);
+    const qlonglong number = v.typeId() == QMetaType::Double ? 0 : v.toLongLong(&ok);
     if (ok)
         return static_cast<qint32>(static_cast<quint32>(static_cast<qulonglong>(number)));
     const double real = v.toDouble(&ok);

@@ -16,6 +16,10 @@ public:
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(file);
         m_ok = db.open();
+        // Fixtures are thrown away after the test: no need to wait for the disk.
+        QSqlQuery pragma(db);
+        m_ok = m_ok && pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"))
+            && pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
     }
     ~Connection()
     {

@@ -24,7 +24,10 @@ public:
     void setRecords(const QList<QSharedPointer<ContentRecord>> &records);
     QList<QSharedPointer<ContentRecord>> records() const { return m_records; }
     int count() const { return static_cast<int>(m_records.size()); }
-    Q_INVOKABLE QObject *get(int row) const;
+    // Deliberately not invokable: QML would take ownership of a parentless
+    // object returned from a call, while the list still shares it. Delegates
+    // reach the model object through the "record" role instead.
+    QObject *get(int row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
