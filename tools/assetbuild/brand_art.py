@@ -49,14 +49,14 @@ class Leaf:
         a, b, c = self._pt(0, -L * 0.1, grow), self._pt(W * 0.1, -L * 0.45, grow), self._pt(0, -L * 0.8, grow)
         return "M%s %s Q%s %s %s %s" % tuple(_f(v) for p in (a, b, c) for v in p)
 
-    def svg(self, grow=1.0, rib_width=0.0, opacity=1.0):
+    def svg(self, grow=1.0, rib_width=0.0, opacity=1.0, rib_color=WHITE):
         if grow <= 0:
             return ""
         out = '<path d="%s" fill="%s"%s/>' % (self.outline(grow), self.color,
                                              '' if opacity >= 1 else ' fill-opacity="%s"' % _f(opacity))
         if rib_width > 0:
             out += ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>'
-                    % (self.rib(grow), WHITE, _f(rib_width * grow)))
+                    % (self.rib(grow), rib_color, _f(rib_width * grow)))
         return out
 
 
@@ -116,12 +116,13 @@ def ico_leafs():
 
 
 # A flatter, wider pair of leaves for the small button icons.
-SPRIG_LEFT = Leaf((34, 42.5), -44, 46, 14.5, OLIVE)
-SPRIG_RIGHT = Leaf((40, 42.5), 44, 46, 14.5, SKY)
+SPRIG_LEFT = Leaf((34, 42.4), -40, 43, 17, OLIVE)
+SPRIG_RIGHT = Leaf((40, 42.4), 40, 43, 17, SKY)
 
 
 def sprig():
-    return SPRIG_LEFT.svg(1, 2.6) + SPRIG_RIGHT.svg(1, 2.6)
+    # At this size a white midrib reads as a cut; a darker one reads as a vein.
+    return SPRIG_LEFT.svg(1, 2.4, rib_color="#7f7b25") + SPRIG_RIGHT.svg(1, 2.4, rib_color="#6fa5b6")
 
 
 def btn_leafs():
