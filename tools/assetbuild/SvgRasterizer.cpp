@@ -1,10 +1,26 @@
 #include "SvgRasterizer.h"
 
+#include "SvgTextSpacer.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
-SvgRasterizer::SvgRasterizer(const QByteArray &svg, const QString &origin) : m_svg(svg)
+namespace {
+QString rootAttribute(const QByteArray &svg, QLatin1String name)
+{
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            return xml.attributes().value(name).toString();
+    }
+    return {};
+}
+} // namespace
+
+SvgRasterizer::SvgRasterizer(const QByteArray &svg, const QString &origin) : m_svg(SvgTextSpacer::apply(svg))
 {
     QSvgRenderer renderer(m_svg);
     if (!renderer.isValid()) {
@@ -21,6 +37,15 @@ SvgRasterizer::SvgRasterizer(const QByteArray &svg, const QString &origin) : m_s
                       .arg(origin).arg(m_size.width()).arg(m_size.height());
         return;
     }
+    const QString shadow = rootAttribute(m_svg, QLatin1String("data-shadow"));
+    if (!shadow.isEmpty()) {
+        QString why;
+        m_shadow = DropShadow::fromSpec(shadow, &why);
+        if (!m_shadow) {
+            m_error = QStringLiteral("%1: %2").arg(origin, why);
+            return;
+        }
+    }
     m_valid = true;
 }
 
@@ -33,6 +58,8 @@ QImage SvgRasterizer::render(const QSize &pixels) const
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     painter.end();
+    if (m_shadow)
+        return m_shadow->apply(image, double(pixels.width()) / m_size.width());
     return image;
 }
 
@@ -48,4 +75,12 @@ bool SvgRasterizer::writeBothScales(const QString &outDir, const QString &name) 
             return false;
     }
     return true;
+}
+
+bool SvgRasterizer::writeFile(const QString &path) const
+{
+    if (!m_valid)
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return render(m_size).save(path);
 }

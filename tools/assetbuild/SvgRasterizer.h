@@ -1,12 +1,17 @@
 #pragma once
 
+#include "DropShadow.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 // Renders one SVG document into transparent images. The document's own
-// width and height are its size at 2x, in pixels.
+// width and height are its size at 2x, in pixels; a data-shadow attribute on
+// its root adds the soft shadow of DropShadow.
 class SvgRasterizer
 {
 public:
@@ -18,10 +23,13 @@ public:
     QImage render(const QSize &pixels) const;
     // Writes name.png into out/2x and, at half the pixel size, into out/1x.
     bool writeBothScales(const QString &outDir, const QString &name) const;
+    // Writes the 2x rendering to one file path.
+    bool writeFile(const QString &path) const;
 
 private:
     QByteArray m_svg;
     QSize m_size;
+    std::optional<DropShadow> m_shadow;
     bool m_valid = false;
     QString m_error;
 };

@@ -1,20 +1,16 @@
 // verdanta-assetbuild images <src> <out> [--glyphs <stock icon dir>] [--fonts <dir>]
-//
-// Every <src>/*.svg becomes <out>/2x/<name>.png at the document's size and
-// <out>/1x/<name>.png at half of it. <src>/glyphs.json lists stock glyphs to
-// recolour. Every folder <src>/atlas/<atlas>/ of SVG frames becomes one atlas
-// per scale.
-#include "AtlasPacker.h"
-#include "GlyphSheet.h"
-#include "SvgRasterizer.h"
+//   Renders the art sources (see ImageBuild.h for the folder layout).
+// verdanta-assetbuild contact-sheet <images> <out> [--fonts <dir>]
+//   Writes one labelled review sheet per picture folder under <images>
+//   (1x, 2x and any other), named contact-<folder>.png.
+#include "ContactSheet.h"
+#include "ImageBuild.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <cstdio>
 
@@ -25,55 +21,31 @@ int fail(const QString &message)
     return 1;
 }
 
-QByteArray readFile(const QString &path)
+int writeContactSheets(const QString &imagesDir, const QString &outDir)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-int buildImages(const QString &src, const QString &out, const QString &glyphDir)
-{
-    const QDir source(src);
-    for (const QString &file : source.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name)) {
-        const SvgRasterizer svg(readFile(source.filePath(file)), file);
-        if (!svg.isValid())
-            return fail(svg.error());
-        if (!svg.writeBothScales(out, QFileInfo(file).completeBaseName()))
-            return fail(QStringLiteral("could not write %1").arg(file));
+    const QDir root(imagesDir);
+    if (!root.exists())
+        return fail(QStringLiteral("%1 does not exist").arg(imagesDir));
+    QStringList folders{root.absolutePath()};
+    QDirIterator it(root.absolutePath(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders.append(it.next());
+    folders.sort();
+    QDir().mkpath(outDir);
+    int written = 0;
+    for (const QString &folder : folders) {
+        const QString relative = root.relativeFilePath(folder);
+        const QString title = relative == QLatin1String(".") ? QStringLiteral("root") : relative;
+        ContactSheet sheet(QStringLiteral("images/") + (relative == QLatin1String(".") ? QString() : relative));
+        if (sheet.addFolder(folder) == 0)
+            continue;
+        const QString path = QDir(outDir).filePath(QStringLiteral("contact-%1.png").arg(QString(title).replace(QLatin1Char('/'), QLatin1Char('-'))));
+        if (!sheet.render().save(path))
+            return fail(QStringLiteral("could not write %1").arg(path));
+        std::printf("%s\n", qPrintable(path));
+        ++written;
     }
-
-    const QString glyphsPath = source.filePath(QStringLiteral("glyphs.json"));
-    if (QFile::exists(glyphsPath)) {
-        GlyphSheet glyphs(glyphDir);
-        const QJsonArray entries = QJsonDocument::fromJson(readFile(glyphsPath)).array();
-        for (const QJsonValue &value : entries) {
-            const QJsonObject entry = value.toObject();
-            const QString name = entry.value(QStringLiteral("name")).toString();
-            const QByteArray document = glyphs.compose(entry);
-            if (document.isEmpty())
-                return fail(glyphs.error());
-            const SvgRasterizer svg(document, name);
-            if (!svg.isValid() || !svg.writeBothScales(out, name))
-                return fail(svg.error().isEmpty() ? QStringLiteral("could not write %1").arg(name) : svg.error());
-        }
-    }
-
-    const QDir atlasRoot(source.filePath(QStringLiteral("atlas")));
-    for (const QString &atlas : atlasRoot.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QDir frames(atlasRoot.filePath(atlas));
-        for (int scale : {2, 1}) {
-            AtlasPacker packer;
-            for (const QString &file : frames.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name)) {
-                const SvgRasterizer svg(readFile(frames.filePath(file)), file);
-                if (!svg.isValid())
-                    return fail(svg.error());
-                packer.add(QFileInfo(file).completeBaseName(), svg.render(scale == 2 ? svg.size2x() : svg.size2x() / 2));
-            }
-            if (!packer.write(QStringLiteral("%1/%2x").arg(out).arg(scale), atlas))
-                return fail(QStringLiteral("could not write atlas %1").arg(atlas));
-        }
-    }
-    return 0;
+    return written > 0 ? 0 : fail(QStringLiteral("no pictures under %1").arg(imagesDir));
 }
 } // namespace
 
@@ -82,7 +54,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("images"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("images | contact-sheet"));
     parser.addPositionalArgument(QStringLiteral("src"), QStringLiteral("source folder"));
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("output folder"));
     parser.addOption({QStringLiteral("glyphs"), QStringLiteral("Stock icon folder"), QStringLiteral("dir")});
@@ -94,7 +66,13 @@ int main(int argc, char *argv[])
             QFontDatabase::addApplicationFont(fonts.filePath(file));
     }
     const QStringList args = parser.positionalArguments();
-    if (args.size() < 3 || args.at(0) != QLatin1String("images"))
-        return fail(QStringLiteral("usage: verdanta-assetbuild images <src> <out> [--glyphs dir]"));
-    return buildImages(args.at(1), args.at(2), parser.value(QStringLiteral("glyphs")));
+    const QString command = args.value(0);
+    if (args.size() == 3 && command == QLatin1String("images")) {
+        ImageBuild build(args.at(1), args.at(2), parser.value(QStringLiteral("glyphs")));
+        return build.run() ? 0 : fail(build.error());
+    }
+    if (args.size() == 3 && command == QLatin1String("contact-sheet"))
+        return writeContactSheets(args.at(1), args.at(2));
+    return fail(QStringLiteral("usage: verdanta-assetbuild images <src> <out> [--glyphs dir] [--fonts dir]\n"
+                               "       verdanta-assetbuild contact-sheet <images> <out> [--fonts dir]"));
 }

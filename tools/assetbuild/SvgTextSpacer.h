@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+// The SVG renderer ignores letter-spacing, which the house lettering relies
+// on (capitals with a little air between them). This rewrites every <text>
+// element that carries letter-spacing into one element per character, placed
+// with the metrics of the loaded fonts and honouring text-anchor.
+class SvgTextSpacer
+{
+public:
+    static QByteArray apply(const QByteArray &svg);
+};
