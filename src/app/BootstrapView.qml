@@ -19,6 +19,29 @@ Bootstrap {
         }
     }
 
+    Component {
+        id: explanationComponent
+        DescriptionPopup {
+            id: explanation
+            property color legendColor
+            property string legendPicture
+            hasButton: true
+            icon: LegendIcon {
+                size: Theme.scale(380)
+                color: explanation.legendColor
+                icon: explanation.legendPicture
+            }
+        }
+    }
+
+    Connections {
+        target: Helpers
+        function onExplanationRequested(title, text, picture, color) {
+            explanationComponent.createObject(root, { title: title, description: text,
+                                                      legendPicture: picture, legendColor: color }).open()
+        }
+    }
+
     DebugConsoleView {
         Component.onCompleted: DebugConsole.setStageSize(Qt.size(root.width, root.height))
     }

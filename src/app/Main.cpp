@@ -5,6 +5,8 @@
 #include "DebugKeys.h"
 #include "Theme.h"
 #include "controllers/Analytics.h"
+#include "data/DbVersion.h"
+#include "data/models/ImagePaths.h"
 #include "controllers/BugsnagController.h"
 #include "debug/Debugger.h"
 #include "navigation/ScreenHost.h"
@@ -98,6 +100,9 @@ bool Main::start()
 {
     setupStage();
     Debugger::enableTrace = true;
+    // Content rows stamped at or after the shipped catalogue's version take
+    // their pictures from the downloaded archive.
+    ImagePaths::setShippedVersionSource([] { return DbVersion::versions().local; });
 
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

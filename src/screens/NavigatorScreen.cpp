@@ -31,3 +31,17 @@ void NavigatorScreen::componentComplete()
     QQuickItem::componentComplete();
     initialize();
 }
+
+void NavigatorScreen::replaceRoot(const QString &screenId)
+{
+    emit replaceRootRequested(screenId);
+}
+
+void NavigatorScreen::finishEntrance()
+{
+    if (m_entered)
+        return;
+    m_entered = true;
+    onEntranceFinished();
+    emit entranceFinished();
+}

@@ -27,9 +27,17 @@ public:
     void setRunning(bool running);
 
     Q_INVOKABLE void raise(const QString &eventType, const QVariant &data = QVariant());
+    // Asks the navigator to pop to the root and put this screen id in its place.
+    Q_INVOKABLE void replaceRoot(const QString &screenId);
+
+    // Called by the navigator once the screen has finished coming on top.
+    void finishEntrance();
+    bool hasEntered() const { return m_entered; }
 
 signals:
     void eventRaised(const QString &eventType, const QVariant &data);
+    void replaceRootRequested(const QString &screenId);
+    void entranceFinished();
     void screenIdChanged();
     void runningChanged();
 
@@ -37,8 +45,11 @@ protected:
     void componentComplete() override;
     // First step of the screen's life, once it is complete and has its id.
     virtual void initialize() {}
+    // After the entrance transition; once per screen.
+    virtual void onEntranceFinished() {}
 
 private:
     QString m_screenId;
     bool m_running = true;
+    bool m_entered = false;
 };

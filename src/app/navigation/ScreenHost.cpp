@@ -81,18 +81,23 @@ void ScreenHost::show(const QString &id, ScreenTransition transition, int durati
         Debugger::error("[Navigator] Screen could not be built:", id);
 
     if (m_active)
-        disconnect(m_active, &NavigatorScreen::eventRaised, nullptr, nullptr);
+        disconnect(m_active, nullptr, m_navigator, nullptr);
     m_leaving = m_active;
     m_active = incoming;
     if (m_active) {
         connect(m_active, &NavigatorScreen::eventRaised, m_navigator,
                 [this](const QString &type) { m_navigator->handleEvent(type); });
+        connect(m_active, &NavigatorScreen::replaceRootRequested, m_navigator, [this](const QString &id) {
+            m_navigator->replaceRoot(id, ScreenTransition::Crossfade, ScreenNavigator::CROSSFADE_MS);
+        });
         m_active->setFocus(true);
     }
     emit activeScreenChanged(m_active);
 
     if (!m_leaving || !m_active || transition == ScreenTransition::None || durationMs <= 0) {
         dropLeaving();
+        if (m_active)
+            m_active->finishEntrance();
         return;
     }
 
@@ -136,12 +141,13 @@ void ScreenHost::finishTransition()
         running->stop();
         running->deleteLater();
     }
+    dropLeaving();
     if (m_active) {
         m_active->setX(0);
         m_active->setOpacity(1);
         m_active->setZ(0);
+        m_active->finishEntrance();
     }
-    dropLeaving();
 }
 
 void ScreenHost::dropLeaving()

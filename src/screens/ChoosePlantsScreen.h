@@ -1,0 +1,44 @@
+#pragma once
+
+#include "JourneyScreen.h"
+
+#include <QVariantList>
+#include <QVariantMap>
+
+// How many small, medium and large plants the space holds. Each column keeps
+// its own count from 0; the journey state gets the total and the number of
+// sizes counted.
+class ChoosePlantsScreen : public JourneyScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // One entry per column: key, title, picture and help text.
+    Q_PROPERTY(QVariantList columns READ columns CONSTANT)
+    Q_PROPERTY(QVariantMap counts READ counts NOTIFY countsChanged)
+    Q_PROPERTY(QVariantMap minusEnabled READ minusEnabled NOTIFY countsChanged)
+
+public:
+    static inline const QString ID = QStringLiteral("ChoosePlantsScreen");
+    static const QStringList SIZE_KEYS;
+
+    explicit ChoosePlantsScreen(QQuickItem *parent = nullptr);
+
+    QVariantList columns() const;
+    QVariantMap counts() const;
+    QVariantMap minusEnabled() const;
+    double count(const QString &key) const { return m_counts.value(key); }
+    bool isMinusEnabled(const QString &key) const { return m_minusEnabled.value(key, true); }
+
+    Q_INVOKABLE void plus(const QString &key);
+    Q_INVOKABLE void minus(const QString &key);
+    // The column's help: sends its event; the view opens the description.
+    Q_INVOKABLE void help(const QString &key);
+    Q_INVOKABLE void rate();
+
+signals:
+    void countsChanged();
+
+private:
+    QHash<QString, double> m_counts;
+    QHash<QString, bool> m_minusEnabled;
+};

@@ -1,0 +1,145 @@
+import QtQuick
+import Verdanta
+import Verdanta.Screens
+
+// Three columns, one per plant size, each with its help, picture and counter.
+ChoosePlantsScreen {
+    id: screen
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#ffffff"
+    }
+
+    Row {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: Theme.scale(30)
+
+        Repeater {
+            model: screen.columns
+            delegate: Row {
+                id: column
+                required property var modelData
+                required property int index
+
+                Rectangle {
+                    visible: column.index > 0
+                    width: Theme.scale(3)
+                    height: Theme.scale(655)
+                    color: Theme.colorGray
+                }
+
+                Item {
+                    width: Theme.scale(666)
+                    height: Theme.scale(655)
+
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: Theme.scale(30)
+
+                        Button {
+                            objectName: "help-" + column.modelData.key
+                            width: Theme.scale(666)
+                            height: Math.max(Theme.scale(130), titleRow.implicitHeight)
+                            onClicked: { screen.help(column.modelData.key); helpComponent.createObject(screen, { size: column.modelData }).open() }
+                            contentItem: Item {
+                                Row {
+                                    id: titleRow
+                                    anchors.centerIn: parent
+                                    spacing: Theme.scale(20)
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: column.modelData.title
+                                        font: Theme.font(Assets.FONT_GOTHAM, 43, true, 4)
+                                        color: Theme.colorBlack
+                                    }
+                                    AssetImage {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        name: "ico-question"
+                                        designWidth: 61
+                                        designHeight: 61
+                                        width: implicitWidth
+                                        height: implicitHeight
+                                    }
+                                }
+                            }
+                        }
+
+                        Button {
+                            width: Theme.scale(666)
+                            height: plantPicture.height
+                            onClicked: { screen.help(column.modelData.key); helpComponent.createObject(screen, { size: column.modelData }).open() }
+                            contentItem: Item {
+                                AssetImage {
+                                    id: plantPicture
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    name: column.modelData.picture
+                                    width: implicitWidth
+                                    height: implicitHeight
+                                }
+                            }
+                        }
+
+                        Text {
+                            objectName: "count-" + column.modelData.key
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: String(screen.counts[column.modelData.key])
+                            font: Theme.font(Assets.FONT_GOTHAM, 72, true)
+                            color: Theme.colorBlack
+                        }
+
+                        Row {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: Theme.scale(76)
+                            readonly property real buttonWidth: Assets.revision, Assets.textureWidth("btn-add", 0, false)
+                            PictureButton {
+                                objectName: "minus-" + column.modelData.key
+                                picture: "btn-remove"
+                                designWidth: parent.buttonWidth
+                                hitMargin: Theme.scale(40)
+                                enabled: screen.minusEnabled[column.modelData.key]
+                                opacity: enabled ? 1 : 0.4
+                                onClicked: screen.minus(column.modelData.key)
+                            }
+                            PictureButton {
+                                objectName: "plus-" + column.modelData.key
+                                picture: "btn-add"
+                                designWidth: parent.buttonWidth
+                                hitMargin: Theme.scale(40)
+                                onClicked: screen.plus(column.modelData.key)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    RoundedButton {
+        objectName: "rateButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: Theme.scale(32 + Theme.sideOffset())
+        anchors.bottomMargin: Theme.scale(32)
+        label: "RATE MY SPACE!"
+        picture: "btn-leafs"
+        color: Theme.colorBlack
+        labelColor: "#ffffff"
+        onClicked: screen.rate()
+    }
+
+    Component {
+        id: helpComponent
+        DescriptionPopup {
+            id: helpPopup
+            property var size
+            title: size ? size.title : ""
+            description: size ? size.help : ""
+            icon: AssetImage {
+                name: helpPopup.size ? helpPopup.size.picture : ""
+                width: implicitWidth
+                height: implicitHeight
+            }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+#include "LoadingScreen.h"
+
+#include "Assets.h"
+#include "controllers/AlertPopup.h"
+#include "data/DB.h"
+#include "data/SharedData.h"
+#include "debug/Debugger.h"
+#include "sync/DataSynchronization.h"
+
+#include <QPointer>
+
+LoadingScreen::LoadingScreen(QQuickItem *parent) : NavigatorScreen(parent)
+{
+    Assets *assets = Assets::instance();
+    if (assets->isLoaded())
+        m_marks.markPicturesLoaded();
+    else
+        connect(assets, &Assets::loaded, this, [this] { m_marks.markPicturesLoaded(); });
+    connect(&m_marks, &LoadingMarks::complete, this, &LoadingScreen::handOver);
+    assets->load();
+}
+
+void LoadingScreen::initialize()
+{
+    setMessage(QString::fromLatin1(DataSynchronization::MESSAGE_CHECKING));
+    m_sync = new DataSynchronization(this);
+    connect(m_sync, &DataSynchronization::messageChanged, this, [this] { setMessage(m_sync->message()); });
+    connect(m_sync, &DataSynchronization::syncEnded, this,
+            [this](const QString &, const QString &file) { openDatabase(file); });
+    m_sync->start();
+}
+
+void LoadingScreen::setMessage(const QString &message)
+{
+    if (m_message == message)
+        return;
+    m_message = message;
+    emit messageChanged();
+}
+
+void LoadingScreen::openDatabase(const QString &file)
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    DB *db = DB::instance();
+    connect(db, &DB::databaseSetupSuccess, this, [this] {
+        QPointer<LoadingScreen> self(this);
+        SharedData::instance()->initialize([self] {
+            if (self)
+                self->m_marks.markDatabaseLoaded();
+        });
+    }, Qt::SingleShotConnection);
+    connect(db, &DB::databaseSetupError, this, [] {
+        // The app cannot go on without a catalogue; the screen stays as it is.
+        AlertPopup::show(SETUP_ERROR_TITLE, SETUP_ERROR_TEXT);
+    }, Qt::SingleShotConnection);
+    db->init(file);
+    m_marks.markSyncDone();
+}
+
+void LoadingScreen::handOver()
+{
+    m_handedOver = true;
+    emit handedOverChanged();
+    Debugger::info("[Sync] Content ready, starting the intro.");
+    raise(QStringLiteral("IntroScreen"));
+}

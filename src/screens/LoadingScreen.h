@@ -1,0 +1,47 @@
+#pragma once
+
+#include "LoadingMarks.h"
+#include "NavigatorScreen.h"
+
+class DataSynchronization;
+
+// The first screen of every launch: loads the interface pictures, runs the
+// content synchronisation, opens the chosen catalogue and fills the journey
+// state, then hands over to the intro.
+class LoadingScreen : public NavigatorScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    Q_PROPERTY(bool handedOver READ handedOver NOTIFY handedOverChanged)
+
+public:
+    static inline const QString ID = QStringLiteral("LoadingScreen");
+    static inline const QString SETUP_ERROR_TITLE = QStringLiteral("Warning");
+    static inline const QString SETUP_ERROR_TEXT =
+        QStringLiteral("Yay! Something went wrong.\nRestart the app and try again, please.");
+
+    explicit LoadingScreen(QQuickItem *parent = nullptr);
+
+    QString message() const { return m_message; }
+    bool handedOver() const { return m_handedOver; }
+    DataSynchronization *synchronization() const { return m_sync; }
+
+signals:
+    void messageChanged();
+    void handedOverChanged();
+
+protected:
+    void initialize() override;
+
+private:
+    void setMessage(const QString &message);
+    void openDatabase(const QString &file);
+    void handOver();
+
+    LoadingMarks m_marks;
+    DataSynchronization *m_sync = nullptr;
+    QString m_message;
+    bool m_handedOver = false;
+    bool m_opened = false;
+};

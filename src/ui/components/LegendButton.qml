@@ -1,0 +1,35 @@
+import QtQuick
+import Verdanta
+
+// A legend key as a button: the coloured icon followed by its label.
+Button {
+    id: control
+
+    property color legendColor
+    property string picture
+    property string label
+    property int labelSize: 32
+
+    leftPadding: Theme.scale(30)
+    implicitWidth: leftPadding + row.implicitWidth
+    implicitHeight: topPadding + row.implicitHeight
+
+    contentItem: Item {
+        Row {
+            id: row
+            anchors.verticalCenter: parent.verticalCenter
+            LegendIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.scale(80)
+                color: control.legendColor
+                icon: control.picture
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: control.label
+                font: Theme.font(Assets.FONT_GOTHAM_BOOK, control.labelSize, false, 2)
+                color: Theme.colorBlack
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Templates as T
+import Verdanta
+
+// The rating band's title and description over the area its opener gives
+// it, without a modal overlay; "OK" closes it for good.
+T.Popup {
+    id: popup
+
+    property string title
+    property string description
+
+    parent: T.Overlay.overlay
+    modal: false
+    dim: false
+    closePolicy: T.Popup.NoAutoClose
+    padding: 0
+    onClosed: popup.destroy()
+
+    background: Rectangle {
+        color: Theme.colorBlack
+        opacity: Theme.overlayOpacity
+    }
+
+    contentItem: Item {
+        Rectangle {
+            id: panel
+            anchors.fill: parent
+            anchors.margins: Theme.scale(105)
+            color: "#ffffff"
+
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.scale(72)
+                spacing: Theme.scale(44)
+                Text {
+                    objectName: "ratingPopupTitle"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: popup.title.toUpperCase()
+                    font: Theme.font(Assets.FONT_GOTHAM_MEDIUM, 61)
+                    color: Theme.colorBlack
+                }
+                Text {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: popup.description
+                    font: Theme.font(Assets.FONT_GOTHAM_BOOK, 38)
+                    color: Theme.colorBlack
+                }
+            }
+
+            RoundedButton {
+                objectName: "ratingPopupOk"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: Theme.scale(30)
+                anchors.bottomMargin: Theme.scale(30)
+                label: "OK"
+                onClicked: popup.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Templates as T
+import Verdanta
+
+// Darker and lighter buttons around a slider from -0.4 to 0.4 that sets the
+// brightness of the placed items. `change` comes with every new value.
+Row {
+    id: root
+
+    property real startValue: 0
+    readonly property real value: slider.value
+
+    signal change()
+
+    spacing: Theme.scale(20)
+
+    PictureButton {
+        objectName: "brightnessLow"
+        anchors.verticalCenter: parent.verticalCenter
+        picture: "ico-brightness-low"
+        hitMargin: Theme.scale(20)
+        onClicked: slider.value = BrightnessRule.step(slider.value, -1, slider.width)
+    }
+
+    T.Slider {
+        id: slider
+        objectName: "brightnessSlider"
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.scale(725)
+        height: Math.max(Theme.scale(68) + Theme.scale(20), implicitHeight)
+        from: BrightnessRule.minimum
+        to: BrightnessRule.maximum
+        value: root.startValue
+        live: true
+        onValueChanged: root.change()
+        layer.enabled: true
+        layer.effect: ThemeShadow {}
+
+        background: Item {
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: slider.visualPosition * slider.width
+                height: Theme.scale(5)
+                color: "#ffffff"
+            }
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                x: slider.visualPosition * slider.width
+                width: slider.width - x
+                height: Theme.scale(5)
+                color: Theme.colorBlack
+            }
+        }
+
+        handle: Item {
+            x: slider.visualPosition * slider.width - width / 2
+            y: (slider.height - height) / 2
+            width: Theme.scale(5) + Theme.scale(20)
+            height: Theme.scale(68) + Theme.scale(20)
+            Rectangle {
+                anchors.centerIn: parent
+                width: Theme.scale(5)
+                height: Theme.scale(68)
+                color: "#ffffff"
+            }
+        }
+    }
+
+    PictureButton {
+        objectName: "brightnessHigh"
+        anchors.verticalCenter: parent.verticalCenter
+        picture: "ico-brightness-high"
+        hitMargin: Theme.scale(20)
+        onClicked: slider.value = BrightnessRule.step(slider.value, 1, slider.width)
+    }
+}
