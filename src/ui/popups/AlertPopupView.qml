@@ -17,6 +17,7 @@ T.Popup {
     anchors.centerIn: parent
     width: Math.round(Theme.width * 0.75)
     padding: Theme.scale(40)
+    implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
 
     onClosed: alert.destroy()
 
