@@ -299,5 +299,6 @@ void DataSynchronization::end(const char *outcome, const QString &databaseFile)
         emit startupFailed();
     }
     Debugger::info("[Sync] Finished with", event, "opening", fileUrl(m_databaseFile));
+    emit outcomeChanged();
     emit syncEnded(m_outcome, m_databaseFile);
 }
