@@ -46,7 +46,10 @@ void syncFolder(const QString &dir)
 
 Kind kindOf(const QuaZipFileInfo64 &info)
 {
-    const quint32 mode = info.externalAttr >> 16;
+    // The upper half of the external attributes is a Unix mode only when the
+    // archive was made on a Unix-like host (3 Unix, 19 macOS).
+    const int host = info.versionCreated >> 8;
+    const quint32 mode = host == 3 || host == 19 ? info.externalAttr >> 16 : 0;
     const quint32 type = mode & UNIX_TYPE_MASK;
     const bool directoryName = info.name.endsWith(QLatin1Char('/'));
     // Archives made without Unix modes carry no type: the name decides.
