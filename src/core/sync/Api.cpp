@@ -4,6 +4,7 @@
 #include "controllers/BugsnagController.h"
 #include "debug/Debugger.h"
 #include "utils/AppPaths.h"
+#include "utils/Settings.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -11,6 +12,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#if QT_CONFIG(ssl)
+#include <QSslConfiguration>
+#include <QSslSocket>
+#endif
 #include <QTimer>
 #include <QUrl>
 
@@ -44,6 +49,10 @@ QString messageOf(const QByteArray &body)
 Api::Api(const QString &url, QObject *parent) : QObject(parent), m_url(url), m_network(new QNetworkAccessManager(this))
 {
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    bool ok = false;
+    const int timeout = Settings::value("API_TIMEOUT_MS", "").toInt(&ok);
+    if (ok && timeout > 0)
+        m_transferTimeout = timeout;
 }
 
 Api::~Api()
@@ -97,6 +106,12 @@ QNetworkRequest Api::makeRequest(const QUrl &url) const
     request.setTransferTimeout(m_transferTimeout);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MAX_REDIRECTS);
+#if QT_CONFIG(ssl)
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    request.setSslConfiguration(tls);
+#endif
     return request;
 }
 

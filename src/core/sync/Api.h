@@ -43,7 +43,8 @@ public:
     void download(const QString &source, const QString &dest, const QString &hash, FileCallback onSuccess,
                   ErrorCallback onError);
 
-    // A request that makes no progress for this long fails.
+    // A request that makes no progress for this long fails. Starts at
+    // DEFAULT_TRANSFER_TIMEOUT_MS, or VERDANTA_API_TIMEOUT_MS when set.
     void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
     int transferTimeout() const { return m_transferTimeout; }
     // A JSON answer larger than this fails without being read further.

@@ -2,8 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 #include <QStorageInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -17,9 +23,33 @@ constexpr qint64 CHUNK = 256 * 1024;
 
 enum class Kind { File, Directory, Other };
 
+bool replaceFile(const QString &from, const QString &to)
+{
+    std::error_code code;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), code);
+    return !code;
+}
+
+// Flushes everything written under `dir` to the disk in one call.
+void syncFolder(const QString &dir)
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_ANDROID)
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::syncfs(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(dir)
+#endif
+}
+
 Kind kindOf(const QuaZipFileInfo64 &info)
 {
-    const quint32 mode = info.externalAttr >> 16;
+    // The upper half of the external attributes is a Unix mode only when the
+    // archive was made on a Unix-like host (3 Unix, 19 macOS).
+    const int host = info.versionCreated >> 8;
+    const quint32 mode = host == 3 || host == 19 ? info.externalAttr >> 16 : 0;
     const quint32 type = mode & UNIX_TYPE_MASK;
     const bool directoryName = info.name.endsWith(QLatin1Char('/'));
     // Archives made without Unix modes carry no type: the name decides.
@@ -117,6 +147,7 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         return result;
     }
 
+    QSet<QString> checkedFolders;
     QuaZipFile entry(&zip);
     QByteArray chunk(CHUNK, Qt::Uninitialized);
     char *buffer = chunk.data();
@@ -154,10 +185,14 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         } else {
             log(Debugger::Level::Info, {QStringLiteral("[Sync] -> unzipping file "), info.name});
         }
-        // Links already on the disk must not lead the write elsewhere.
-        if (!makeFolderInside(root, parent)) {
-            skip(info.name, QStringLiteral("(its folder leads outside)"));
-            continue;
+        // Links already on the disk must not lead the write elsewhere. This run
+        // is the folder's only writer, so each folder is checked once.
+        if (!checkedFolders.contains(parent)) {
+            if (!makeFolderInside(root, parent)) {
+                skip(info.name, QStringLiteral("(its folder leads outside)"));
+                continue;
+            }
+            checkedFolders.insert(parent);
         }
         if (kind == Kind::Directory)
             continue;
@@ -170,43 +205,46 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
             result.error = QStringLiteral("Could not read %1 (error %2).").arg(info.name).arg(entry.getZipError());
             return result;
         }
-        QSaveFile out(target);
-        out.setDirectWriteFallback(false);
-        if (!out.open(QIODevice::WriteOnly)) {
+        // Each member goes to a part file that replaces the old image only when
+        // complete; durability is settled once for the whole archive at the end.
+        const QString part = target + QLatin1String(PART_SUFFIX);
+        QFile out(part);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             entry.close();
             result.error = QStringLiteral("Could not write %1: %2").arg(target, out.errorString());
             return result;
         }
+        auto abandon = [&](const QString &error) {
+            entry.close();
+            out.remove();
+            result.error = error;
+            return result;
+        };
         while (true) {
             const qint64 read = entry.read(buffer, CHUNK);
             if (read == 0)
                 break;
-            if (read < 0 || cancelled()) {
-                entry.close();
-                result.error = cancelled() ? QStringLiteral("Unpacking was cancelled.")
-                                           : QStringLiteral("Could not read %1 (error %2).").arg(info.name).arg(entry.getZipError());
-                return result;
-            }
+            if (cancelled())
+                return abandon(QStringLiteral("Unpacking was cancelled."));
+            if (read < 0)
+                return abandon(QStringLiteral("Could not read %1 (error %2).").arg(info.name).arg(entry.getZipError()));
             result.bytes += read;
             // The headers may understate what an entry inflates to.
-            if (result.bytes > m_ceiling) {
-                entry.close();
-                result.error = QStringLiteral("The archive unpacks to more than the ceiling of %1 bytes.").arg(m_ceiling);
-                return result;
-            }
-            if (out.write(buffer, read) != read) {
-                entry.close();
-                result.error = QStringLiteral("Could not write %1: %2").arg(target, out.errorString());
-                return result;
-            }
+            if (result.bytes > m_ceiling)
+                return abandon(QStringLiteral("The archive unpacks to more than the ceiling of %1 bytes.").arg(m_ceiling));
+            if (out.write(buffer, read) != read)
+                return abandon(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
         }
         entry.close();
         if (entry.getZipError() != UNZ_OK) {
+            out.remove();
             result.error = QStringLiteral("%1 is damaged (error %2).").arg(info.name).arg(entry.getZipError());
             return result;
         }
-        if (!out.commit()) {
-            result.error = QStringLiteral("Could not write %1: %2").arg(target, out.errorString());
+        out.close();
+        if (out.error() != QFileDevice::NoError || !replaceFile(part, target)) {
+            QFile::remove(part);
+            result.error = QStringLiteral("Could not write %1.").arg(target);
             return result;
         }
         result.written.append(relative);
@@ -215,6 +253,7 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         result.error = QStringLiteral("The archive could not be read (error %1).").arg(zip.getZipError());
         return result;
     }
+    syncFolder(root);
     result.ok = true;
     return result;
 }

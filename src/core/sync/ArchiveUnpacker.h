@@ -22,6 +22,8 @@ class ArchiveUnpacker
 public:
     static constexpr qint64 DEFAULT_SIZE_CEILING = qint64(1) << 30; // 1 GiB
     static constexpr qint64 FREE_SPACE_RESERVE = 32 * 1024 * 1024;
+    // A member being written lies beside its place under this suffix.
+    static constexpr const char *PART_SUFFIX = ".part";
 
     struct Result
     {

@@ -155,7 +155,7 @@ void DataSynchronization::requestInfo(qint64 current, qint64 local, qint64 stora
     Debugger::info("[Sync] Loading API information for file: ", fileUrl(m_dbFile));
     // The label comes from the build; encoding it keeps a stray "/" or "?" from
     // changing the path while a dotted version stays as it is.
-    const QString label = QString::fromLatin1(QUrl::toPercentEncoding(Settings::version(), "."));
+    const QString label = QString::fromLatin1(QUrl::toPercentEncoding(Settings::version()));
     const QString endpoint = QStringLiteral("/api-v2/info/%1/%2,%3,%4").arg(current).arg(local).arg(storage).arg(label);
     m_api->get(endpoint, [this](const QJsonObject &answer) { onInfo(answer); },
                [this](const QString &) { end(EVENT_SYNC_FAILED, m_dbFile); });
@@ -299,5 +299,6 @@ void DataSynchronization::end(const char *outcome, const QString &databaseFile)
         emit startupFailed();
     }
     Debugger::info("[Sync] Finished with", event, "opening", fileUrl(m_databaseFile));
+    emit outcomeChanged();
     emit syncEnded(m_outcome, m_databaseFile);
 }

@@ -23,9 +23,9 @@ class DataSynchronization : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
-    Q_PROPERTY(bool done READ isDone NOTIFY syncEnded)
-    Q_PROPERTY(QString outcome READ outcome NOTIFY syncEnded)
-    Q_PROPERTY(QString databaseFile READ databaseFile NOTIFY syncEnded)
+    Q_PROPERTY(bool done READ isDone NOTIFY outcomeChanged)
+    Q_PROPERTY(QString outcome READ outcome NOTIFY outcomeChanged)
+    Q_PROPERTY(QString databaseFile READ databaseFile NOTIFY outcomeChanged)
 
 public:
     static constexpr const char *EVENT_SYNC_PROGRESS_DB = "event.sync.progress.db";
@@ -79,6 +79,8 @@ public:
 
 signals:
     void messageChanged();
+    // done, outcome and databaseFile are set, once, just before syncEnded.
+    void outcomeChanged();
     void progressDb();
     void progressAssets();
     void progressUnzipping();

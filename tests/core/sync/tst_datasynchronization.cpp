@@ -276,6 +276,22 @@ private slots:
         QCOMPARE(FixtureDatabase::openedVersion(next.databaseFile()), double(SHIPPED));
     }
 
+    // The loading screen shows `message`; a full update walks through every text.
+    void messagesFollowTheRun()
+    {
+        serve("database+assets", "ok", "good");
+        DataSynchronization sync(m_server->baseUrl(), nullptr);
+        QStringList messages;
+        connect(&sync, &DataSynchronization::messageChanged, this, [&] { messages << sync.message(); });
+        QSignalSpy ended(&sync, &DataSynchronization::syncEnded);
+        QVERIFY(sync.message().isEmpty());
+        sync.start();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(messages, QStringList({"Checking content updates...", "Downloading database...", "Downloading assets...",
+                                        "Unpacking assets...", "Content updated."}));
+        QVERIFY(sync.isDone());
+    }
+
     void secondStartIsIgnored()
     {
         serve("nothing", "", "");
