@@ -129,23 +129,22 @@ def rubber_plant(pic, r, o, stems=2, height=1.0, tones=FOREST, sheath="#b4505a")
         while t < 0.97:
             p = point_on(st, t)
             side = 1 if k % 2 else -1
-            ang = -90 + side * (58 + r.uniform(-10, 20))
-            ln = 46 + r.uniform(-4, 8) - t * 10
+            ang = -90 + side * (56 + r.uniform(-10, 22))
+            ln = 60 + r.uniform(-4, 8) - t * 14
             pet = curve(p, ang, 8, n=3)
             stem(pic, pet, 2.2, 1.6, "#55633d")
             lit_c, dk_c = (lighter, light) if side < 0 else (light, mid)
             if r.random() < 0.25:
                 lit_c, dk_c = mid, dark
-            lf = Leaf(pet[-1], ang, ln, ln * 0.5, "oval", curl=towards_ground(ang, 0.35), n=18)
+            lf = Leaf(pet[-1], ang, ln, ln * 0.52, "oval", curl=towards_ground(ang, 0.35), n=18)
             lf.draw(pic, lit_c, dk_c, rib=tint(lit_c, 0.5), rib_width=1.2)
             pic.line([point_on(lf.side_a, 0.35), point_on(lf.side_a, 0.55)], tint(lit_c, 0.55), 1.2, opacity=0.5)
-            t += 0.11 + r.uniform(-0.02, 0.02)
+            t += 0.13 + r.uniform(-0.02, 0.02)
             k += 1
-        tip = curve(st[-1], heading_on(st, 1), 20, n=4)
         Leaf(st[-1], heading_on(st, 1), 22, 7, "lance", n=8).draw(pic, sheath, shade(sheath, 0.25))
 
 
-def zz_plant(pic, r, o, n=7, height=1.0):
+def zz_plant(pic, r, o, n=6, height=1.0):
     dark, mid, light, lighter = GREEN
     order = sorted(range(n), key=lambda i: abs(i - (n - 1) / 2), reverse=True)
     for i in order:
@@ -154,18 +153,18 @@ def zz_plant(pic, r, o, n=7, height=1.0):
         st = curve(o.spot(u * 0.5, r.uniform(-0.3, 0.3)), -90 + u * 38, ln, curl=u * 28, n=16)
         stem(pic, st, 7, 2.2, "#4d6b35")
         stem(pic, [(x - 1, y) for x, y in st[:6]], 3, 1.6, "#6a8a45")
-        t = 0.22
+        t = 0.34
         while t < 0.95:
             p = point_on(st, t)
             h = heading_on(st, t)
             for side in (-1, 1):
-                ang = h + side * 52
+                ang = h + side * 50
                 lit_c, dk_c = (lighter, light) if side * (1 if u < 0.3 else -1) < 0 else (light, mid)
-                lf = Leaf(p, ang, 21 - t * 4, 11, "oval", curl=side * 8, n=10)
+                lf = Leaf(p, ang, 25 - t * 5, 12.5, "oval", curl=side * 8, n=10)
                 lf.draw(pic, lit_c, dk_c)
                 pic.line([point_on(lf.mid, 0.25), point_on(lf.side_a, 0.6)], tint(lit_c, 0.6), 1.0, opacity=0.45)
-            t += 0.095
-        Leaf(st[-1], heading_on(st, 1), 20, 10, "oval", n=10).draw(pic, light, mid)
+            t += 0.115
+        Leaf(st[-1], heading_on(st, 1), 23, 12, "oval", n=10).draw(pic, light, mid)
 
 
 def heart_vine_leaf(pic, p, ang, ln, tones, variegate=None, r=None):
@@ -261,7 +260,7 @@ def peace_lily(pic, r, o, n=14, flowers=4, height=1.0):
         stem(pic, sp, 4.2, 3.0, "#e8d98f")
 
 
-def pilea(pic, r, o, n=13, height=1.0):
+def pilea(pic, r, o, n=11, height=1.0):
     dark, mid, light, lighter = BRIGHT
     st = curve(o.spot(0, 0), -90, 62 * height, curl=r.uniform(-6, 6), n=8)
     trunk(pic, st, 4.2, 3.0, "#7b8c4f", "#5d6d3a")
@@ -274,9 +273,9 @@ def pilea(pic, r, o, n=13, height=1.0):
     for depth, t, u in items:
         p = point_on(st, t)
         ang = -90 + u * 80
-        pet = curve(p, ang, 18 + r.uniform(0, 18) * (1 - t * 0.5), curl=towards_ground(ang, 0.3, 30), n=6)
+        pet = curve(p, ang, 26 + r.uniform(0, 20) * (1 - t * 0.5), curl=towards_ground(ang, 0.3, 30), n=6)
         pic.line(pet, "#6e8a45", 1.5)
-        d = 26 + r.uniform(-3, 6) - t * 4
+        d = 30 + r.uniform(-3, 6) - t * 5
         lit_c, dk_c = (lighter, light) if depth > 0.5 else (light, mid)
         lf = Leaf(pet[-1], heading_on(pet, 1) + r.uniform(-20, 20), d, d * 0.95, "round", n=16, back=0.42)
         lf.draw(pic, lit_c, dk_c)
@@ -366,13 +365,15 @@ def strelitzia(pic, r, o, n=9, height=1.0, flowers=2, tears=0, tones=GREEN, blad
         tip = st[-1]
         a0 = 0 if side > 0 else 180
         a0 += -side * 12
-        Leaf(tip, a0, 32, 9, "lance", curl=side * 10, n=10).draw(pic, "#7e8f6a", "#6a5a55")
-        for j, da in enumerate((-70, -52, -36)):
-            p = point_on(curve(tip, a0, 32, side * 10, 6), 0.42)
-            Leaf(p, a0 - side * (-da) if side < 0 else a0 + da, 26 - j * 3, 6, "lance", n=8).draw(
-                pic, "#f59a2e", "#e0701f")
-        p = point_on(curve(tip, a0, 32, side * 10, 6), 0.5)
-        Leaf(p, a0 + (-30 if side > 0 else 30 - 180 + 180), 18, 4.5, "lance", n=6).draw(pic, "#4a63b8", "#33478f")
+        # the crane: a boat-shaped bract, orange sepals and a blue tongue
+        k = 1.45
+        bract = curve(tip, a0, 32 * k, side * 10, 6)
+        for j, da in enumerate((-74, -56, -40)):
+            p = point_on(bract, 0.42)
+            Leaf(p, a0 + da * side, (26 - j * 3) * k, 6 * k, "lance", n=8).draw(pic, "#f59a2e", "#e0701f")
+        p = point_on(bract, 0.5)
+        Leaf(p, a0 - 28 * side, 18 * k, 4.5 * k, "lance", n=6).draw(pic, "#4a63b8", "#33478f")
+        Leaf(tip, a0, 32 * k, 9 * k, "lance", curl=side * 10, n=10).draw(pic, "#7e8f6a", "#6a5a55")
 
 
 def aloe(pic, r, o, n=13, size=1.0, tones=("#5f8466", "#779b7a", "#96b796", "#b4ceb0"), spots="#d7e6d3"):
@@ -448,10 +449,10 @@ def fern(pic, r, o, n=20, length=(62, 92), tones=BRIGHT, pinna=10.5, pinna_w=4.2
 def birds_nest(pic, r, o, n=12, height=1.0):
     dark, mid, light, lighter = "#3f7f3a", "#58994a", "#77b25c", "#96c673"
     for k, u in enumerate(_spread(n, r)):
-        ang = -90 + u * 56
-        ln = (92 + r.uniform(-10, 14)) * height * (1 - abs(u) * 0.3)
-        lf = Leaf(o.spot(u * 0.25, r.uniform(-0.3, 0.3)), ang, ln, 20, "oblong", curl=_sign(u) * (8 + 36 * abs(u)),
-                  n=26, wave=0.07, waves=11)
+        ang = -90 + u * 46
+        ln = (118 + r.uniform(-12, 14)) * height * (1 - abs(u) * 0.25)
+        lf = Leaf(o.spot(u * 0.25, r.uniform(-0.3, 0.3)), ang, ln, 19, "oblong", curl=_sign(u) * (6 + 28 * abs(u)),
+                  n=30, wave=0.08, waves=15)
         front = k >= n - 4
         lf.draw(pic, lighter if front else light, light if front else mid, rib="#4a3f2c", rib_width=1.6)
 
@@ -468,7 +469,7 @@ def tree_fern(pic, r, o, trunk_h=150, n=10):
     crown = tr[-1]
     for k, u in enumerate(_spread(n, r)):
         ang = -90 + u * 95
-        rach = curve(crown, ang, r.uniform(92, 112) * (1 - abs(u) * 0.15), curl=_sign(u) * (40 + 80 * abs(u)), n=24)
+        rach = curve(crown, ang, r.uniform(92, 112) * (1 - abs(u) * 0.15), curl=_sign(u) * (24 + 60 * abs(u)), n=24)
         pic.line(rach, "#5f6b35", 2.0)
         tones3 = (mid, light, lighter) if u < 0.1 else (dark, mid, light)
         frond(pic, rach, tones3, t0=0.08, length=20, width=4.6, spacing=0.032, spread=78, droop=0.12, r=r,
@@ -548,11 +549,12 @@ def cereus(pic, r, o, height=1.0):
     tones = ("#3f6f5a", "#55876f", "#72a287")
     top = 40 + (1 - height) * 140
     main = curve(o.spot(0.1, 0), -90, o.y - top, curl=r.uniform(-4, 4), n=10)
-    arm1 = [point_on(main, 0.3)] + curve((point_on(main, 0.3)[0] - 26, point_on(main, 0.3)[1] - 10), -90,
-                                         (o.y - top) * 0.45, n=6)
-    arm1 = [point_on(main, 0.3), (arm1[0][0] - 14, arm1[0][1] - 2)] + arm1[1:]
-    arm2 = [point_on(main, 0.45), (point_on(main, 0.45)[0] + 22, point_on(main, 0.45)[1] - 6)]
-    arm2 += curve((arm2[-1][0] + 6, arm2[-1][1] - 10), -90, (o.y - top) * 0.3, n=5)
+    j1 = point_on(main, 0.3)
+    arm1 = [j1, (j1[0] - 22, j1[1] - 1), (j1[0] - 34, j1[1] - 10)] + \
+        curve((j1[0] - 36, j1[1] - 22), -90, (o.y - top) * 0.42, n=6)
+    j2 = point_on(main, 0.46)
+    arm2 = [j2, (j2[0] + 20, j2[1] - 1), (j2[0] + 31, j2[1] - 9)] + \
+        curve((j2[0] + 33, j2[1] - 20), -90, (o.y - top) * 0.26, n=5)
     column(pic, arm1, 24, tones)
     column(pic, arm2, 22, tones)
     column(pic, main, 32, tones, ribs=5)
@@ -615,10 +617,10 @@ def jade(pic, r, o, height=1.0):
     grow(base, -90, 52 * height, 14, 3)
     for pts, w in branches:
         trunk(pic, pts, w, w * 0.72, "#8d8457", "#6e6643")
-    tips = [pts[-1] for pts, w in branches if w < 6]
+    tips = [pts[-1] for pts, w in branches if w < 6] + [point_on(pts, 0.6) for pts, w in branches if 4 < w < 10]
     for x, y in tips:
-        for j in range(7):
-            a = -90 + (j - 3) * 40 + r.uniform(-10, 10)
+        for j in range(9):
+            a = -90 + (j - 4) * 34 + r.uniform(-10, 10)
             lf = Leaf((x, y), a, 15 * r.uniform(0.85, 1.15), 10, "egg", n=10)
             pic.blob(lf.outline(), edge)
             Leaf((x, y), a, 14 * r.uniform(0.9, 1.0), 8.4, "egg", n=10).draw(
@@ -795,9 +797,15 @@ def thyme(pic, r, o):
                    r.choice(("#d9a7c7", "#c58bb6", "#e6c2da")))
 
 
-def palmate(pic, base, ang, size, lobes, tones, r, width=0.34, arc=200, rib=None):
-    """A hand-shaped leaf: lobes fanned out from one point (maple, fatsia)."""
+def palmate(pic, base, ang, size, lobes, tones, r, width=0.34, arc=200, rib=None, web=0.0):
+    """A hand-shaped leaf: lobes fanned out from one point (maple, fatsia),
+    joined by a web of leaf near the stalk when `web` is set."""
     lit, dark = tones
+    if web:
+        fan = [base] + [(base[0] + math.cos(math.radians(ang + a)) * size * web,
+                         base[1] + math.sin(math.radians(ang + a)) * size * web)
+                        for a in [-arc / 2 + arc * i / 12 for i in range(13)]]
+        pic.blob(fan, dark)
     for j in range(lobes):
         s_ = -1 + 2 * (j + 0.5) / lobes
         a = ang + s_ * arc / 2
@@ -806,20 +814,36 @@ def palmate(pic, base, ang, size, lobes, tones, r, width=0.34, arc=200, rib=None
 
 
 def maple(pic, r, o, height=1.0, tones=("#7d2520", "#a3322a", "#c44a36", "#dc6a4a")):
+    """Layered tiers of fine red leaves on a few slender, spreading stems."""
     dark, mid, light, lighter = tones
     base = o.spot(0, 0)
-    trunks = [curve(base, -90 + a, 70 * height, curl=-a * 0.6, n=8) for a in (-22, 4, 26)]
-    for tr in trunks:
-        trunk(pic, tr, 5, 2.5, *GREYBARK)
-    tiers = [(0.0, -160, 96, 30), (0.0, -125, 86, 26), (0.0, -95, 76, 22), (0, -190, 64, 20)]
-    for u, dy, w, h in sorted(tiers, key=lambda t_: t_[1]):
+    tiers = [(-196, 58, 20, 0.0), (-150, 96, 24, -0.08), (-104, 112, 24, 0.06)]
+    stems_ = []
+    for a in (-26, 2, 28):
+        st = curve(base, -90 + a, 150 * height, curl=-a * 0.9, n=10)
+        stems_.append(st)
+        trunk(pic, st, 6, 2.4, *GREYBARK)
+    for dy, w, h, shift in tiers:
         cy = base[1] + dy * height
-        for _ in range(int(w * 0.9)):
-            x = base[0] + r.uniform(-w, w) * 0.95
-            y = cy + r.uniform(-h, h) * (1 - ((x - base[0]) / w) ** 2) ** 0.5
-            lk = -(x - base[0]) / w * 0.6 - (y - cy) / h * 0.5 + r.uniform(-0.4, 0.4)
+        cx = base[0] + shift * w
+        for st in stems_[::2]:
+            p = point_on(st, 0.55)
+            trunk(pic, [p, ((p[0] + cx) / 2, (p[1] + cy) / 2 + 6), (cx + (p[0] - cx) * 0.3, cy + 4)], 3.2, 1.8,
+                  *GREYBARK)
+    for dy, w, h, shift in tiers:
+        cy = base[1] + dy * height
+        cx = base[0] + shift * w
+        leaves = []
+        for _ in range(int(w * 1.7)):
+            x = cx + r.uniform(-1, 1) * w
+            span = (1 - ((x - cx) / w) ** 2) ** 0.5
+            y = cy + r.uniform(-1, 0.6) * h * span
+            lk = -(x - cx) / w * 0.6 - (y - cy) / h * 0.6 + r.uniform(-0.4, 0.4)
+            leaves.append((lk, x, y))
+        leaves.sort()
+        for lk, x, y in leaves:
             col = (lighter, light) if lk > 0.35 else (light, mid) if lk > -0.3 else (mid, dark)
-            palmate(pic, (x, y), r.uniform(-120, -60), r.uniform(8, 11), 7, col, r, width=0.3, arc=250)
+            palmate(pic, (x, y), r.uniform(-125, -55), r.uniform(8, 11), 7, col, r, width=0.3, arc=250)
 
 
 def bamboo(pic, r, o, canes=6, height=1.0):
@@ -942,7 +966,8 @@ def fatsia(pic, r, o, n=8):
         h = heading_on(pet, 1)
         front = k >= n - 3
         col = (lighter, light) if front else (light, mid) if k % 2 else (mid, dark)
-        palmate(pic, pet[-1], h + u * 10, r.uniform(44, 52), 7, col, r, width=0.5, arc=210, rib=tint(col[1], 0.3))
+        palmate(pic, pet[-1], h + u * 10, r.uniform(46, 54), 7, col, r, width=0.46, arc=200, rib=tint(col[1], 0.3),
+                web=0.42)
 
 
 def box_ball(pic, r, o, ball=52):
@@ -1048,7 +1073,7 @@ def fan_leaf(pic, hub, ang, size, tones, r, segments=19, arc=170):
     for j in range(segments):
         s_ = -1 + 2 * (j + 0.5) / segments
         a = ang + s_ * arc / 2
-        lf = Leaf(hub, a, size * (1 - 0.15 * abs(s_)), size * 0.13, "lance", towards_ground(a, 0.25, 35), n=8)
+        lf = Leaf(hub, a, size * (1 - 0.15 * abs(s_)), size * 0.12, "lance", towards_ground(a, 0.12, 25), n=8)
         lf.draw(pic, lit if s_ < 0.2 else mix(lit, dark, 0.5), dark)
 
 
@@ -1064,21 +1089,31 @@ def windmill_palm(pic, r, o, trunk_h=100):
     crown = tr[-1]
     for k, u in enumerate(_spread(7, r)):
         ang = -90 + u * 110
-        pet = curve(crown, ang, r.uniform(30, 46), curl=u * 30, n=6)
+        pet = curve(crown, ang, r.uniform(34, 50), curl=u * 24, n=6)
         pic.line(pet, "#6b7a45", 2.0)
         front = k >= 4
-        fan_leaf(pic, pet[-1], heading_on(pet, 1), r.uniform(40, 48), (lighter, light) if front else (light, mid), r)
+        fan_leaf(pic, pet[-1], heading_on(pet, 1), r.uniform(38, 44), (lighter, light) if front else (light, mid), r,
+                 segments=25, arc=250)
 
 
 def cordyline(pic, r, o, tones=("#3e5a3b", "#577549", "#7a9459", "#9db172")):
+    """A slender trunk that forks into two mop heads of arching strap leaves."""
     dark, mid, light, lighter = tones
-    tr = curve(o.spot(0, 0), -90, 106, curl=r.uniform(-8, 8), n=8)
-    trunk(pic, tr, 8, 6, *GREYBARK)
-    head = tr[-1]
-    for j, u in enumerate(_spread(40, r, 0.02)):
-        a = -90 + u * 170
-        lf = Leaf(head, a, r.uniform(52, 74), 5.4, "needle", towards_ground(a, 0.35, 70), n=14)
-        lf.draw(pic, lighter if u < -0.2 else light, light if u < -0.2 else mid)
+    tr = curve(o.spot(0, 0), -90, 84, curl=r.uniform(-6, 6), n=8)
+    trunk(pic, tr, 9, 7, *GREYBARK)
+    heads = []
+    for a, ln in ((-24, 58), (20, 40)):
+        br = curve(tr[-1], -90 + a, ln, curl=-a * 0.8, n=6)
+        trunk(pic, br, 6, 4.5, *GREYBARK)
+        heads.append(br[-1])
+    for head in sorted(heads, key=lambda h: -h[1]):
+        for j in range(14):
+            a = 90 + (-1 + 2 * (j + 0.5) / 14) * 70 + r.uniform(-6, 6)
+            Leaf(head, a, r.uniform(30, 42), 4.6, "needle", towards_ground(a, 0.2, 20), n=10).draw(pic, mid, dark)
+        for u in _spread(44, r, 0.02):
+            a = -90 + u * 165
+            lf = Leaf(head, a, r.uniform(36, 52), 5.0, "needle", towards_ground(a, 0.5, 80), n=12)
+            lf.draw(pic, lighter if u < -0.2 else light, light if u < -0.2 else mid)
 
 
 ARROW = table_profile([(0, 0.1), (0.1, 0.62), (0.26, 0.95), (0.34, 1.0), (0.55, 0.74), (0.8, 0.38), (1, 0)])
@@ -1149,7 +1184,8 @@ PLANTS = {
     "salvia-rosmarinus": _p(dict(kind="terracotta", w=80, h=60, rim_h=13), rosemary),
     "laurus-nobilis": _p(dict(shape="square", kind="oak", w=86, h=74), bay_standard),
     "bougainvillea-glabra": _p(dict(kind="terracotta", w=98, h=80, rim_h=16), bougainvillea),
-    "ocimum-basilicum": _p(dict(kind="terracotta", w=74, h=56, rim_h=12), herb_bush),
+    "ocimum-basilicum": _p(dict(kind="terracotta", w=74, h=56, rim_h=12), herb_bush, stems=7, leaf=(26, 17),
+                           tones=BRIGHT, spacing=0.2),
     "mentha-spicata": _p(dict(kind="galvanised", w=76, h=58, taper=0.9), herb_bush, stems=11, tones=GREEN,
                          leaf=(15, 9), profile="oval", teeth=16, spacing=0.12),
     "thymus-vulgaris": _p(dict(kind="terracotta", w=84, h=60, rim_h=13, taper=0.8), thyme),

@@ -192,7 +192,7 @@ def tub(pic, w=112, h=78, cx=137, bottom=GROUND):
     return o
 
 
-def square_planter(pic, w=96, h=86, cx=137, bottom=GROUND, kind="concrete", depth=9, legs=0):
+def square_planter(pic, w=96, h=86, cx=137, bottom=GROUND, kind="concrete", depth=16, legs=0):
     """A square planter seen straight on: the front face lit, a sliver of the
     right side in shade, the top as a thin band."""
     lit, dark, rlit, rdark = POTS[kind]
