@@ -42,13 +42,16 @@ def ceramic_planter(pic, r):
 
 
 def concrete_planter(pic, r):
-    o = square_planter(pic, w=124, h=150, kind="concrete", depth=12)
-    # pale pebbles on the soil
-    for _ in range(26):
-        x = o.cx + r.uniform(-o.rx * 0.9, o.rx * 0.9)
-        y = o.y + r.uniform(-o.ry * 0.8, o.ry * 0.6)
-        pic.use("opening")
-        pic.ellipse(x, y, 2.6, 1.6, r.choice(("#e7e2d8", "#cfc8bb", "#f2eee6")))
+    o = square_planter(pic, w=124, h=144, kind="concrete", depth=30)
+    # pale pebbles over the soil
+    pic.use("opening")
+    for _ in range(70):
+        u, v = r.uniform(-1, 1), r.uniform(-1, 1)
+        x = o.cx - 4 + u * (o.rx - 4) + v * 6
+        y = o.y + v * o.ry * 0.75
+        col = r.choice(("#e7e2d8", "#cfc8bb", "#f2eee6", "#bdb6a9"))
+        pic.ellipse(x, y, 3.0, 1.8, shade(col, 0.25))
+        pic.ellipse(x - 0.6, y - 0.5, 2.4, 1.3, col)
     pic.use("pot")
 
 
