@@ -746,7 +746,7 @@ def bougainvillea(pic, r, o, height=1.0):
 
 
 def herb_bush(pic, r, o, stems=9, height=1.0, tones=BRIGHT, leaf=(20, 14), profile="egg", teeth=0, spacing=0.16,
-              flowers=None, fruit=None, fruit_shape=None):
+              flowers=None, fruit=None, fruit_shape=None, splay=58, gloss=False):
     dark, mid, light, lighter = tones
     fruits = []
     for k, u in enumerate(_spread(stems, r, 0.05)):
@@ -759,12 +759,14 @@ def herb_bush(pic, r, o, stems=9, height=1.0, tones=BRIGHT, leaf=(20, 14), profi
             x, y = point_on(st, t)
             h = heading_on(st, t)
             for side in (-1, 1):
-                a = h + side * (58 + r.uniform(-10, 10))
+                a = h + side * (splay + r.uniform(-10, 10))
                 ln = leaf[0] * (1.05 - t * 0.35) * r.uniform(0.9, 1.1)
                 lit = side < 0 or u < -0.3
                 lf = Leaf((x, y), a, ln, leaf[1] * (1.05 - t * 0.35), profile, towards_ground(a, 0.3, 30), n=14,
                           serrate=0.12 if teeth else 0, teeth=teeth)
                 lf.draw(pic, lighter if lit else light, light if lit else mid, rib=tint(mid, 0.2), rib_width=0.7)
+                if gloss:
+                    pic.line([point_on(lf.side_a, 0.3), point_on(lf.side_a, 0.6)], tint(lighter, 0.5), 1.1, opacity=0.6)
             if fruit and j % 2 and r.random() < 0.8:
                 fruits.append((x + r.uniform(-4, 4), y + 3, r.choice(fruit)))
             t += spacing
@@ -911,14 +913,14 @@ def bonsai(pic, r, o, kind="juniper"):
 def hosta(pic, r, o, n=11, tones=("#4c7570", "#5f8a83", "#7ea39b", "#9dbcb3")):
     dark, mid, light, lighter = tones
     for k, u in enumerate(_spread(n, r)):
-        ang = -90 + u * 80
-        pet = curve(o.spot(u * 0.3, r.uniform(-0.3, 0.3)), ang, 28 + (1 - abs(u)) * r.uniform(14, 30),
-                    curl=_sign(u) * 24, n=6)
+        ang = -90 + u * 64
+        pet = curve(o.spot(u * 0.3, r.uniform(-0.3, 0.3)), ang, 34 + (1 - abs(u)) * r.uniform(16, 34),
+                    curl=_sign(u) * 16, n=6)
         stem(pic, pet, 3.6, 2.6, "#7b9a77")
         h = heading_on(pet, 1)
-        ln = r.uniform(54, 64)
+        ln = r.uniform(52, 60)
         front = k >= n - 4
-        lf = Leaf(pet[-1], h + _sign(u) * 14, ln, ln * 0.7, "cordate", curl=towards_ground(h, 0.35, 40), n=22,
+        lf = Leaf(pet[-1], h + _sign(u) * 10, ln, ln * 0.7, "cordate", curl=towards_ground(h, 0.22, 30), n=22,
                   back=0.1, cleft=0.1)
         lit_c, dk_c = (lighter, light) if front else (light, mid) if k % 2 else (mid, dark)
         lf.draw(pic, lit_c, dk_c, rib=tint(lit_c, 0.35), rib_width=1.2)
@@ -1184,8 +1186,8 @@ PLANTS = {
     "salvia-rosmarinus": _p(dict(kind="terracotta", w=80, h=60, rim_h=13), rosemary),
     "laurus-nobilis": _p(dict(shape="square", kind="oak", w=86, h=74), bay_standard),
     "bougainvillea-glabra": _p(dict(kind="terracotta", w=98, h=80, rim_h=16), bougainvillea),
-    "ocimum-basilicum": _p(dict(kind="terracotta", w=74, h=56, rim_h=12), herb_bush, stems=7, leaf=(26, 17),
-                           tones=BRIGHT, spacing=0.2),
+    "ocimum-basilicum": _p(dict(kind="terracotta", w=74, h=56, rim_h=12), herb_bush, stems=6, leaf=(32, 21),
+                           tones=("#4f8f3f", "#66a84a", "#86c060", "#a6d37a"), spacing=0.25, splay=42, gloss=True),
     "mentha-spicata": _p(dict(kind="galvanised", w=76, h=58, taper=0.9), herb_bush, stems=11, tones=GREEN,
                          leaf=(15, 9), profile="oval", teeth=16, spacing=0.12),
     "thymus-vulgaris": _p(dict(kind="terracotta", w=84, h=60, rim_h=13, taper=0.8), thyme),
