@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CameraService.h"
+
+#include <QPointer>
+
+class QMediaDevices;
+
+// The camera service of a desktop, on Qt Multimedia. A desktop asks no
+// question before a program uses its camera, so the app may use one as soon
+// as one is plugged in; there is no settings page of the app to open.
+class DesktopCameraService : public CameraService
+{
+    Q_OBJECT
+public:
+    DesktopCameraService();
+    ~DesktopCameraService() override;
+
+    bool isSupported() const override { return true; }
+    Authorisation authorisationStatus() const override;
+    void requestAccess() override;
+    bool canOpenSettings() const override { return false; }
+    void openSettings() override {}
+
+private:
+    void watchDevices();
+    void onDevicesChanged();
+
+    QPointer<QMediaDevices> m_devices;
+    Authorisation m_lastState;
+};

@@ -1,0 +1,180 @@
+#include "controllers/CameraController.h"
+
+#include "FakeCameraService.h"
+#include "platform/DesktopCameraService.h"
+#include "platform/DeviceServices.h"
+
+#include <QCameraDevice>
+#include <QMediaDevices>
+#include <QtTest>
+
+#include <memory>
+
+using Auth = CameraService::Authorisation;
+
+namespace {
+// What one request has reported so far: "success" or the error ids, in order.
+struct Outcome
+{
+    QStringList calls;
+
+    CameraController::SuccessCallback success()
+    {
+        return [this] { calls << QStringLiteral("success"); };
+    }
+    CameraController::ErrorCallback error()
+    {
+        return [this](const QString &id) { calls << id; };
+    }
+};
+} // namespace
+
+class TestCameraPermissions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        auto fake = std::make_unique<FakeCameraService>();
+        m_camera = fake.get();
+        DeviceServices::setCamera(std::move(fake));
+    }
+    void cleanupTestCase() { DeviceServices::reset(); }
+
+    void theCurrentStateDecides_data()
+    {
+        QTest::addColumn<bool>("supported");
+        QTest::addColumn<Auth>("state");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("no camera service") << false << Auth::Authorised << QStringList{"event.not.supported"} << 0;
+        QTest::newRow("not determined: dialog") << true << Auth::NotDetermined << QStringList{} << 1;
+        QTest::newRow("should explain: dialog") << true << Auth::ShouldExplain << QStringList{} << 1;
+        QTest::newRow("denied") << true << Auth::Denied << QStringList{"event.permissions.denied"} << 0;
+        QTest::newRow("restricted") << true << Auth::Restricted << QStringList{"event.permissions.error"} << 0;
+        QTest::newRow("unknown") << true << Auth::Unknown << QStringList{"event.permissions.error"} << 0;
+        QTest::newRow("authorised") << true << Auth::Authorised << QStringList{"success"} << 0;
+    }
+    void theCurrentStateDecides()
+    {
+        QFETCH(bool, supported);
+        QFETCH(Auth, state);
+        QFETCH(QStringList, calls);
+        QFETCH(int, dialogs);
+        m_camera->supported = supported;
+        m_camera->state = state;
+        Outcome outcome;
+        CameraController::requestPermissions(outcome.success(), outcome.error());
+        QCOMPARE(outcome.calls, calls);
+        QCOMPARE(m_camera->dialogs, dialogs);
+    }
+
+    void answersInTheDialog_data()
+    {
+        QTest::addColumn<QList<Auth>>("answers");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("granted") << QList<Auth>{Auth::Authorised} << QStringList{"success"};
+        // A fresh refusal is a plain error: the settings question is only for
+        // a refusal the user made earlier.
+        QTest::newRow("refused") << QList<Auth>{Auth::Denied} << QStringList{"event.permissions.error"};
+        QTest::newRow("refused, then granted in the settings")
+            << QList<Auth>{Auth::Denied, Auth::Authorised} << QStringList{"event.permissions.error", "success"};
+        QTest::newRow("nothing after the grant")
+            << QList<Auth>{Auth::Authorised, Auth::Denied, Auth::Authorised} << QStringList{"success"};
+    }
+    void answersInTheDialog()
+    {
+        QFETCH(QList<Auth>, answers);
+        QFETCH(QStringList, calls);
+        m_camera->state = Auth::NotDetermined;
+        Outcome outcome;
+        CameraController::requestPermissions(outcome.success(), outcome.error());
+        for (Auth answer : answers)
+            m_camera->answer(answer);
+        QCOMPARE(outcome.calls, calls);
+    }
+
+    void aDenialLiftedInTheSettingsCompletesTheSameRequest()
+    {
+        m_camera->state = Auth::Denied;
+        m_camera->settingsAvailable = true;
+        Outcome outcome;
+        CameraController::requestPermissions(outcome.success(), outcome.error());
+        QCOMPARE(outcome.calls, QStringList({"event.permissions.denied"}));
+
+        QVERIFY(CameraController::canOpenDeviceSettings());
+        CameraController::openSettings();
+        QCOMPARE(m_camera->settingsOpened, 1);
+        m_camera->answer(Auth::Authorised);
+        QCOMPARE(outcome.calls, QStringList({"event.permissions.denied", "success"}));
+    }
+
+    void anAuthorisedRequestIsDoneAtOnce()
+    {
+        m_camera->state = Auth::Authorised;
+        Outcome outcome;
+        CameraController::requestPermissions(outcome.success(), outcome.error());
+        m_camera->answer(Auth::Denied);
+        m_camera->answer(Auth::Authorised);
+        QCOMPARE(outcome.calls, QStringList({"success"}));
+    }
+
+    void everyWaitingRequestCompletesOnOneGrant()
+    {
+        m_camera->state = Auth::Denied;
+        Outcome first, second;
+        CameraController::requestPermissions(first.success(), first.error());
+        CameraController::requestPermissions(second.success(), second.error());
+        m_camera->answer(Auth::Authorised);
+        QCOMPARE(first.calls, QStringList({"event.permissions.denied", "success"}));
+        QCOMPARE(second.calls, QStringList({"event.permissions.denied", "success"}));
+    }
+
+    void aGoneCallerIsNotCalledBack()
+    {
+        m_camera->state = Auth::Denied;
+        auto screen = std::make_unique<QObject>();
+        Outcome outcome;
+        CameraController::requestPermissions(screen.get(), outcome.success(), outcome.error());
+        screen.reset();
+        m_camera->answer(Auth::Authorised);
+        QCOMPARE(outcome.calls, QStringList({"event.permissions.denied"}));
+    }
+
+    void theSettingsPageOpensOnlyWhereItCan_data()
+    {
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("settings page available") << true << 1;
+        QTest::newRow("no settings page") << false << 0;
+    }
+    void theSettingsPageOpensOnlyWhereItCan()
+    {
+        QFETCH(bool, available);
+        QFETCH(int, opened);
+        m_camera->settingsAvailable = available;
+        QCOMPARE(CameraController::canOpenDeviceSettings(), available);
+        CameraController::openSettings();
+        QCOMPARE(m_camera->settingsOpened, opened);
+    }
+
+    void aDesktopAllowsTheCameraWhenOneExists()
+    {
+        DeviceServices::setCamera(std::make_unique<DesktopCameraService>());
+        const bool hasCamera = !QMediaDevices::videoInputs().isEmpty();
+        CameraService &service = DeviceServices::camera();
+        QVERIFY(service.isSupported());
+        QVERIFY(!service.canOpenSettings());
+        QCOMPARE(service.authorisationStatus(), hasCamera ? Auth::Authorised : Auth::Restricted);
+
+        Outcome outcome;
+        CameraController::requestPermissions(outcome.success(), outcome.error());
+        QCOMPARE(outcome.calls, QStringList({hasCamera ? "success" : "event.permissions.error"}));
+    }
+
+private:
+    FakeCameraService *m_camera = nullptr;
+};
+
+QTEST_GUILESS_MAIN(TestCameraPermissions)
+#include "tst_camerapermissions.moc"
