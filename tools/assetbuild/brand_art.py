@@ -140,10 +140,10 @@ def btn_leafs_add():
 # Intro: 18 frames of 1280 x 720, shown to cover the stage; everything that
 # matters stays inside the middle 960 x 590 so 4:3 tablets and tall phones see it.
 IW, IH = 1280, 720
-MARK_SCALE = 0.84
-WORD_SIZE = 84
-WORD_WIDTH = 640            # measured from the render of the wordmark at WORD_SIZE
-GAP = 40
+MARK_SCALE = 0.8
+WORD_SIZE = 80
+WORD_WIDTH = 610            # measured from the render of the wordmark at WORD_SIZE
+GAP = 38
 GROUP_W = MARK_SIZE * MARK_SCALE + GAP + WORD_WIDTH
 FINAL_X = (IW - GROUP_W) / 2
 CENTRE_X = (IW - MARK_SIZE * MARK_SCALE) / 2
