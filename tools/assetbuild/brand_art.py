@@ -37,12 +37,12 @@ class Leaf:
         return (self.base[0] + p[0], self.base[1] + p[1])
 
     def outline(self, grow=1.0):
+        # An almond: pointed at the base and at the tip, fullest below the middle.
         L, W = self.length, self.width
-        pts = [(0, 0), (W * 0.9, -L * 0.12), (W * 1.05, -L * 0.62), (0, -L),
-               (-W * 1.05, -L * 0.62), (-W * 0.9, -L * 0.12), (0, 0)]
+        pts = [(0, 0), (W * 1.3, -L * 0.15), (W * 0.9, -L * 0.75), (0, -L),
+               (-W * 0.9, -L * 0.75), (-W * 1.3, -L * 0.15), (0, 0)]
         q = [self._pt(x, y, grow) for x, y in pts]
-        return "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(
-            _f(v) for p in q for v in p)
+        return "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(_f(v) for p in q for v in p)
 
     def rib(self, grow=1.0):
         L, W = self.length, self.width
@@ -63,8 +63,8 @@ class Leaf:
 # The mark in its own 264 x 264 box. The left leaf stays left of column 132 and
 # the right leaf right of it: the loading wipe cuts the picture there.
 MARK_SIZE = 264
-LEFT = Leaf((118, 250), -27, 232, 60, OLIVE)
-RIGHT = Leaf((146, 250), 29, 206, 54, SKY)
+LEFT = Leaf((115, 236), -25, 226, 52, OLIVE)
+RIGHT = Leaf((149, 236), 27, 202, 46, SKY)
 RIB = 7
 
 
@@ -100,7 +100,7 @@ def write(root, name, text):
 def logo():
     # 1444 x 516 at 2x: shown 722 wide in the about popup, on white.
     body = placed(mark(), 40, 52, 1.56)
-    body += wordmark(470, 318, 132)
+    body += wordmark(470, 304, 132)
     return doc(1444, 516, body)
 
 
@@ -111,13 +111,13 @@ def loading():
 def ico_leafs():
     # The home screen's about button: the mark on a white disc, lifted off the photo.
     body = '<circle cx="68" cy="66" r="54" fill="%s"/>' % WHITE
-    body += placed(mark(rib=9), 68 - 132 * 0.3, 66 - 148 * 0.3, 0.3)
+    body += placed(mark(rib=9), 68 - 132 * 0.3, 66 - 132 * 0.3, 0.3)
     return doc(136, 136, body, ' data-shadow="soft"')
 
 
 # A flatter, wider pair of leaves for the small button icons.
-SPRIG_LEFT = Leaf((34, 42.4), -40, 43, 17, OLIVE)
-SPRIG_RIGHT = Leaf((40, 42.4), 40, 43, 17, SKY)
+SPRIG_LEFT = Leaf((33, 42), -40, 42, 16, OLIVE)
+SPRIG_RIGHT = Leaf((41, 42), 40, 42, 16, SKY)
 
 
 def sprig():
@@ -140,14 +140,14 @@ def btn_leafs_add():
 # Intro: 18 frames of 1280 x 720, shown to cover the stage; everything that
 # matters stays inside the middle 960 x 590 so 4:3 tablets and tall phones see it.
 IW, IH = 1280, 720
-MARK_SCALE = 0.84
-WORD_SIZE = 84
-WORD_WIDTH = 640            # measured from the render of the wordmark at WORD_SIZE
-GAP = 40
+MARK_SCALE = 0.8
+WORD_SIZE = 80
+WORD_WIDTH = 610            # measured from the render of the wordmark at WORD_SIZE
+GAP = 38
 GROUP_W = MARK_SIZE * MARK_SCALE + GAP + WORD_WIDTH
 FINAL_X = (IW - GROUP_W) / 2
 CENTRE_X = (IW - MARK_SIZE * MARK_SCALE) / 2
-MARK_Y = (IH - MARK_SIZE * MARK_SCALE) / 2 - 10
+MARK_Y = (IH - MARK_SIZE * MARK_SCALE) / 2
 WORD_X = FINAL_X + MARK_SIZE * MARK_SCALE + GAP
 WORD_BASELINE = IH / 2 + WORD_SIZE * 0.36
 
@@ -190,7 +190,7 @@ def intro_frame(i):
         body += ('<path d="M%s %s H%s" stroke="%s" stroke-width="6" stroke-linecap="round"/>'
                  % (_f(mid), _f(y), _f(mid + half), SKY))
     if seed:
-        bx, by = x + 132 * MARK_SCALE, MARK_Y + 250 * MARK_SCALE
+        bx, by = x + 132 * MARK_SCALE, MARK_Y + 236 * MARK_SCALE
         body += '<circle cx="%s" cy="%s" r="9" fill="%s"/>' % (_f(bx), _f(by - 8), OLIVE)
     body += placed(mark(left, right, rib), x, MARK_Y, MARK_SCALE)
     return doc(IW, IH, body)

@@ -76,8 +76,6 @@ def small():
     out = shadow(150, 44)
     blades = [(-20, 24, 120, -18, MID), (20, 24, 112, 16, MID), (-6, 28, 160, -6, DEEP), (10, 26, 146, 8, DEEP),
               (-30, 18, 84, -26, LEAF), (30, 18, 90, 24, LEAF)]
-    for dx, bw, h, lean, c in sorted(blades, key=lambda b: b[2]):
-        pass
     # Back to front: the tall dark blades behind, the short light ones in front.
     for dx, bw, h, lean, c in sorted(blades, key=lambda b: -b[2]):
         out += blade(150 + dx, bw, h, lean, c, edge="#b9c36a")

@@ -119,7 +119,7 @@ def indoor(a, b, width):
     out += poly([back, r, up(r), up(back)], "#f3ece0")
     # The cut tops of the walls, so the room reads on a white screen.
     cap = 5
-    out += poly([up(l), up(back), (back[0], back[1] - WALL - cap), (l[0] - cap * COS * 0, l[1] - WALL - cap)], "#d9ccb5")
+    out += poly([up(l), up(back), (back[0], back[1] - WALL - cap), (l[0], l[1] - WALL - cap)], "#d9ccb5")
     out += poly([up(back), up(r), (r[0], r[1] - WALL - cap), (back[0], back[1] - WALL - cap)], "#e4d8c3")
     out += line(up(back), (back[0], back[1]), "#d9ccb5", 1.2, ' stroke-opacity="0.8"')
     # Skirting boards.
