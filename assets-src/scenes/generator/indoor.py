@@ -225,10 +225,10 @@ class LivingRoom(IndoorRoom):
             Spot(2.15, 5.25, 1.7),          # right of the sofa, before the lamp
             Spot(-1.5, D - 0.75, 1.0),      # beside the side table
             Spot(-1.9, 3.9, 1.7),           # under the window
-            Spot(1.8, 3.05, 1.6),           # in front of the sideboard
+            Spot(1.8, 3.3, 1.6),            # in front of the sideboard
             Spot(-1.05, 3.35, 0.8),         # front left of the rug
-            Spot(1.2, 3.0, 0.8),
-            Spot(-1.6, 2.85, 1.2),
+            Spot(1.2, 3.2, 0.8),
+            Spot(-1.65, 3.25, 1.2),
         ]
         return self
 
@@ -282,9 +282,9 @@ class Bedroom(IndoorRoom):
             Spot(2.15, D - 0.6, 1.8),       # right of the nightstand
             Spot(-1.3, D - 0.85, 1.0),      # beside the left nightstand
             Spot(-2.0, 3.75, 1.7),          # under the window
-            Spot(2.0, 3.2, 1.5),            # front right
+            Spot(2.0, 3.3, 1.5),            # front right
             Spot(1.55, D - 2.5, 0.8),       # by the foot of the bed
-            Spot(-1.35, 2.9, 1.0),
+            Spot(-1.4, 3.25, 1.0),
             Spot(-0.75, 3.3, 0.7),
         ]
         return self
@@ -366,8 +366,8 @@ class HomeOffice(IndoorRoom):
             Spot(1.3, D - 0.8, 0.8),        # by the bookcase
             Spot(-1.9, 3.7, 1.7),           # under the window
             Spot(1.85, 3.3, 1.6),           # front right
-            Spot(-1.3, 3.05, 1.0),
-            Spot(1.1, 3.0, 0.8),
+            Spot(-1.3, 3.25, 1.0),
+            Spot(1.1, 3.25, 0.8),
             Spot(-0.5, 3.4, 0.7),
         ]
         return self
@@ -470,11 +470,11 @@ class KitchenCorner(IndoorRoom):
             Spot(-0.95, D - 0.4, 1.9),      # where the counter ends
             Spot(-1.95, 5.15, 1.8),         # corner behind the table
             Spot(1.65, 3.45, 1.2),          # in front of the side run
-            Spot(-1.95, 3.1, 1.6),          # front left
+            Spot(-1.95, 3.3, 1.6),          # front left
             Spot(0.3, 3.35, 0.8),
             Spot(-0.1, D - 0.95, 0.6),      # before the cabinets
-            Spot(1.0, 2.9, 0.9),
-            Spot(-1.4, 2.8, 1.0),
+            Spot(0.95, 3.2, 0.9),
+            Spot(-1.35, 3.25, 1.0),
         ]
         return self
 

@@ -372,7 +372,7 @@ class GardenTerrace(Outdoor):
             Spot(0.4, D - 0.3, 1.0),         # deck edge, middle
             Spot(-0.3, 3.1, 0.8),
             Spot(1.45, 3.0, 0.8),
-            Spot(-1.8, 2.8, 1.2),
+            Spot(-1.8, 3.0, 1.2),
         ]
         return self
 

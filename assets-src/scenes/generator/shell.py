@@ -51,6 +51,11 @@ class Room(Scene):
         return [(round(x, 1), round(y, 1)) for x, y in inside]
 
     def manifest(self):
+        for s in self.spots:
+            x, y = self.cam.p(s.x, 0, s.z)
+            if not (self.cam.horizon < y < HEIGHT - 12 and 0 < x < WIDTH):
+                raise ValueError("%s: spot (%.2f, %.2f) lies outside the picture at (%.0f, %.0f)"
+                                 % (self.name, s.x, s.z, x, y))
         return {
             "name": self.name,
             "svg": self.name + ".svg",
