@@ -3,6 +3,7 @@
 #include "PlantCutout.h"
 #include "PlantSizeScale.h"
 #include "SceneManifest.h"
+#include "SceneRenderer.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -293,6 +294,77 @@ private slots:
         QVERIFY(QRect(QPoint(0, 0), photo.size()).contains(thumb));
         QCOMPARE(thumb.size(), QSize(960, 1080));
         QCOMPARE(thumb.x() % 2, 0);
+    }
+
+    void furnitureInFrontCoversThePlant_data()
+    {
+        QTest::addColumn<double>("frontBelowPlant");
+        QTest::addColumn<bool>("covers");
+        QTest::newRow("piece nearer than the plant covers it") << 40.0 << true;
+        QTest::newRow("piece farther than the plant stays behind") << -40.0 << false;
+    }
+    void furnitureInFrontCoversThePlant()
+    {
+        QFETCH(double, frontBelowPlant);
+        QFETCH(bool, covers);
+        SceneSpec spec = *m_manifest.scene(QStringLiteral("living-room"));
+        spec.spots = {spec.spots.first()};
+        const QImage background = [&] {
+            QImage image(m_manifest.canvas(), QImage::Format_RGB32);
+            image.fill(kBackground);
+            return image;
+        }();
+        // Where the lone plant will stand, and a red piece of furniture over its pot.
+        LookComposer probe(spec);
+        probe.compose(background, {m_cutouts.value(QStringLiteral("tall.png"))}, {PlantSizeScale::kMedium});
+        const QRectF plant = probe.placements().first().rect;
+        const QRectF piece(plant.left(), plant.bottom() - plant.height() * 0.3, plant.width(), plant.height() * 0.3);
+        spec.occluders = {{QStringLiteral("item-red"), plant.bottom() + frontBelowPlant, piece}};
+        QImage red(m_manifest.canvas(), QImage::Format_ARGB32_Premultiplied);
+        red.fill(Qt::transparent);
+        QPainter(&red).fillRect(piece, Qt::red);
+
+        LookComposer composer(spec, [&](const QString &id) { return id == QLatin1String("item-red") ? red : QImage(); });
+        const QImage photo = composer.compose(background, {m_cutouts.value(QStringLiteral("tall.png"))}, {PlantSizeScale::kMedium});
+        QVERIFY2(!photo.isNull(), qPrintable(composer.error()));
+        QCOMPARE(composer.placements().first().rect, plant);
+        const QPoint pot = piece.center().toPoint();
+        QCOMPARE(photo.pixelColor(pot) == QColor(Qt::red), covers);
+        // Only the plant is covered again: beside it the scene shows as it was.
+        QCOMPARE(photo.pixelColor(QPoint(int(plant.left()) - 30, pot.y())), background.pixelColor(0, 0));
+    }
+
+    void sceneFurnitureMatchesItsOccluder_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("id");
+        for (const SceneSpec &scene : m_manifest.scenes()) {
+            for (const Occluder &o : scene.occluders)
+                QTest::addRow("%s %s", qPrintable(scene.name), qPrintable(o.id)) << scene.name << o.id;
+        }
+    }
+    void sceneFurnitureMatchesItsOccluder()
+    {
+        QFETCH(QString, scene);
+        QFETCH(QString, id);
+        const SceneSpec *spec = m_manifest.scene(scene);
+        const Occluder *occluder = nullptr;
+        for (const Occluder &o : spec->occluders)
+            occluder = o.id == id ? &o : occluder;
+        SceneRenderer renderer;
+        const QImage piece = renderer.renderElement(spec->svgPath, m_manifest.canvas(), id);
+        QVERIFY2(!piece.isNull(), qPrintable(renderer.error()));
+        // The piece is drawn inside its bounds and nothing else is: no room, no floor shadow.
+        const QRect inside = occluder->bounds.toAlignedRect().adjusted(-2, -2, 2, 2);
+        int solid = 0, stray = 0;
+        for (int y = 0; y < piece.height(); y += 3) {
+            for (int x = 0; x < piece.width(); x += 3) {
+                if (qAlpha(piece.pixel(x, y)) > 0)
+                    (inside.contains(x, y) ? solid : stray) += 1;
+            }
+        }
+        QVERIFY(solid > 0);
+        QCOMPARE(stray, 0);
     }
 
     void catalogueRefusesNamesThatAreNotPlainFiles_data()

@@ -1,15 +1,28 @@
 #include "LookComposer.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 #include <algorithm>
 
 namespace {
 const QColor kShadow(0x3a, 0x2a, 0x1c);
-}
 
-LookComposer::LookComposer(const SceneSpec &scene) : m_scene(scene) {}
+// One thing to paint, in depth order: a plant, or a piece of furniture in front of plants.
+struct Layer
+{
+    double row = 0;             // where it meets the floor; larger is nearer
+    int plant = -1;             // index into the placements, or -1 for an occluder
+    const Occluder *occluder = nullptr;
+    QPainterPath clip;          // an occluder covers only the plants behind it
+};
+} // namespace
+
+LookComposer::LookComposer(const SceneSpec &scene, OccluderLayer occluders)
+    : m_scene(scene), m_occluders(std::move(occluders))
+{
+}
 
 void LookComposer::drawShadow(QPainter &painter, const QRectF &rect, double baseWidth) const
 {
@@ -31,12 +44,43 @@ void LookComposer::drawShadow(QPainter &painter, const QRectF &rect, double base
     painter.drawEllipse(centre, rx, ry);
 }
 
+void LookComposer::drawPlant(QPainter &painter, const PlantPlacement &p, const PlantCutout &plant) const
+{
+    const QRect solid = plant.solidBounds();
+    const double sx = p.rect.width() / solid.width();
+    const double sy = p.rect.height() / solid.height();
+    // The whole picture, faint contact shadow included, mapped so its solid box lands on rect.
+    const QRectF target(p.rect.left() - solid.left() * sx, p.rect.top() - solid.top() * sy,
+                        plant.image().width() * sx, plant.image().height() * sy);
+    painter.drawImage(target, plant.image());
+}
+
 QImage LookComposer::compose(const QImage &sceneImage, const QList<PlantCutout> &plants, const QList<double> &heights)
 {
+    m_error.clear();
     QList<double> aspects;
     for (const PlantCutout &plant : plants)
         aspects << plant.aspect();
     m_placements = PlantPlacer(m_scene, sceneImage.size()).place(heights, aspects);
+
+    QList<Layer> layers;
+    for (int i = 0; i < m_placements.size(); ++i)
+        layers.append({m_placements[i].rect.bottom(), i, nullptr, {}});
+    if (m_occluders) {
+        for (const Occluder &o : m_scene.occluders) {
+            QPainterPath behind;
+            for (const PlantPlacement &p : std::as_const(m_placements)) {
+                if (p.rect.bottom() < o.frontY && p.rect.intersects(o.bounds))
+                    behind.addRect(p.rect.intersected(o.bounds));
+            }
+            if (!behind.isEmpty())
+                layers.append({o.frontY, -1, &o, behind});
+        }
+    }
+    // Farthest first; at equal depth the plant goes first, behind the furniture.
+    std::stable_sort(layers.begin(), layers.end(), [](const Layer &a, const Layer &b) {
+        return a.row < b.row || (a.row == b.row && a.plant >= 0 && b.plant < 0);
+    });
 
     QImage photo = sceneImage.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&photo);
@@ -44,18 +88,22 @@ QImage LookComposer::compose(const QImage &sceneImage, const QList<PlantCutout> 
     // All shadows first: a near plant's shadow never lies over a farther plant's pot.
     for (const PlantPlacement &p : std::as_const(m_placements)) {
         const PlantCutout &plant = plants[p.plant];
-        const double scale = p.rect.width() / plant.solidBounds().width();
-        drawShadow(painter, p.rect, plant.baseWidth() * scale);
+        drawShadow(painter, p.rect, plant.baseWidth() * p.rect.width() / plant.solidBounds().width());
     }
-    for (const PlantPlacement &p : std::as_const(m_placements)) {
-        const PlantCutout &plant = plants[p.plant];
-        const QRect solid = plant.solidBounds();
-        const double sx = p.rect.width() / solid.width();
-        const double sy = p.rect.height() / solid.height();
-        // The whole picture, faint contact shadow included, mapped so its solid box lands on rect.
-        const QRectF target(p.rect.left() - solid.left() * sx, p.rect.top() - solid.top() * sy,
-                            plant.image().width() * sx, plant.image().height() * sy);
-        painter.drawImage(target, plant.image());
+    for (const Layer &layer : std::as_const(layers)) {
+        if (layer.plant >= 0) {
+            drawPlant(painter, m_placements[layer.plant], plants[m_placements[layer.plant].plant]);
+            continue;
+        }
+        const QImage piece = m_occluders(layer.occluder->id);
+        if (piece.size() != photo.size()) {
+            m_error = QStringLiteral("no picture of %1 the size of the scene").arg(layer.occluder->id);
+            return {};
+        }
+        painter.save();
+        painter.setClipPath(layer.clip);
+        painter.drawImage(0, 0, piece);
+        painter.restore();
     }
     painter.end();
     return photo;

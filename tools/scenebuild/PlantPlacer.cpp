@@ -8,6 +8,7 @@ constexpr double kMargin = 6.0;            // keep plants this far inside the pi
 constexpr double kCompanionShrink = 0.8;   // a plant added to a group stays below its lead
 constexpr double kCompanionOverlap = 0.2;  // groups overlap a little, as potted plants do
 constexpr double kCompanionStep = 22.0;    // and stand a little nearer, 2x pixels
+constexpr double kMaxWidthMetres = 1.15;   // a bushy plant spreads no wider than this
 } // namespace
 
 PlantPlacer::PlantPlacer(const SceneSpec &scene, const QSize &canvas) : m_scene(scene), m_canvas(canvas) {}
@@ -19,8 +20,10 @@ bool PlantPlacer::onFloor(const QPointF &base) const
 
 QRectF PlantPlacer::standAt(const QPointF &base, double heightPx, double aspect) const
 {
-    // Never taller than the picture above the base, never wider than half of it.
+    // Never taller than the picture above the base, never wider than half of it,
+    // and no plant spreads wider than a real one would.
     heightPx = std::min(heightPx, base.y() - kMargin);
+    heightPx = std::min(heightPx, kMaxWidthMetres * m_scene.pixelsPerMetre(base.y()) / aspect);
     double width = heightPx * aspect;
     const double maxWidth = m_canvas.width() * 0.45;
     if (width > maxWidth) {

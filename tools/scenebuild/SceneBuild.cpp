@@ -31,6 +31,7 @@ bool SceneBuild::run(const Options &options)
         return fail(m_manifest.error());
     const bool ok = renderScenes() && writeBlanks() && composeLooks() && writePictures();
     m_cutouts.clear();
+    m_occluderLayers.clear();
     return ok;
 }
 
@@ -53,6 +54,16 @@ bool SceneBuild::renderScenes()
         m_furnished.insert(scene.name, image);
     }
     return true;
+}
+
+QImage SceneBuild::occluder(const SceneSpec &scene, const QString &id)
+{
+    const QString key = scene.name + QLatin1Char('/') + id;
+    if (!m_occluderLayers.contains(key)) {
+        SceneRenderer renderer;
+        m_occluderLayers.insert(key, renderer.renderElement(scene.svgPath, m_manifest.canvas(), id));
+    }
+    return m_occluderLayers.value(key);
 }
 
 bool SceneBuild::writeBlanks()
@@ -107,8 +118,10 @@ bool SceneBuild::composeLooks()
         QList<double> heights;
         if (!loadPlants(look, scale, cutouts, heights))
             return false;
-        LookComposer composer(*scene);
+        LookComposer composer(*scene, [this, scene](const QString &id) { return occluder(*scene, id); });
         const QImage photo = composer.compose(m_furnished.value(scene->name), cutouts, heights);
+        if (photo.isNull())
+            return fail(QStringLiteral("look \"%1\": %2").arg(look.name, composer.error()));
         if (!write(photo, dir, look.file))
             return false;
         if (look.thumb != look.file) {

@@ -37,6 +37,7 @@ private:
     bool loadPlants(const CatalogueLook &look, const PlantSizeScale &scale, QList<PlantCutout> &cutouts,
                     QList<double> &heights);
     bool write(const QImage &picture, const QString &dir, const QString &name);
+    QImage occluder(const SceneSpec &scene, const QString &id);
     bool fail(const QString &message);
 
     Options m_options;
@@ -44,6 +45,7 @@ private:
     QHash<QString, QImage> m_furnished;
     QHash<QString, QImage> m_dressed;   // scene -> the first look photographed in it
     QHash<QString, PlantCutout> m_cutouts;  // by file name, each loaded once
+    QHash<QString, QImage> m_occluderLayers; // "scene/id", rendered when first needed
     QStringList m_written;
     QString m_error;
 };

@@ -56,6 +56,12 @@ bool SceneManifest::load(const QString &path)
             spec.spots.append({QPointF(so.value(QStringLiteral("x")).toDouble(), so.value(QStringLiteral("y")).toDouble()),
                                so.value(QStringLiteral("maxHeight")).toDouble()});
         }
+        for (const QJsonValue &v : o.value(QStringLiteral("occluders")).toArray()) {
+            const QJsonObject oo = v.toObject();
+            const QJsonArray b = oo.value(QStringLiteral("bounds")).toArray();
+            spec.occluders.append({oo.value(QStringLiteral("id")).toString(), oo.value(QStringLiteral("frontY")).toDouble(),
+                                   QRectF(b.at(0).toDouble(), b.at(1).toDouble(), b.at(2).toDouble(), b.at(3).toDouble())});
+        }
         if (spec.name.isEmpty() || (spec.space != QLatin1String("indoor") && spec.space != QLatin1String("outdoor")))
             return fail(QStringLiteral("%1: a scene needs a name and the space indoor or outdoor").arg(path));
         if (spec.eyeHeight <= 0 || spec.floor.size() < 3 || spec.spots.isEmpty())

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,15 @@ struct FloorSpot
 {
     QPointF base;
     double maxHeight = 0;
+};
+
+// A piece of furniture standing on the floor. A plant placed behind it (its
+// base higher in the picture than the piece's front) is drawn over by it again.
+struct Occluder
+{
+    QString id;         // the piece's group in the scene SVG
+    double frontY = 0;  // image row where the piece meets the floor nearest the camera
+    QRectF bounds;      // 2x pixels
 };
 
 // One illustrated scene as the manifest describes it: its SVG, its space and
@@ -28,6 +38,7 @@ struct SceneSpec
     double floorLine = 0;   // image row where the floor meets the back wall
     QPolygonF floor;        // the floor plants may stand on, 2x pixels
     QList<FloorSpot> spots; // in order of preference
+    QList<Occluder> occluders;
 
     // Pixels per metre for something standing on the floor at image row y.
     double pixelsPerMetre(double y) const { return (y - horizon) / eyeHeight; }

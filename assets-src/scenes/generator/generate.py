@@ -25,6 +25,19 @@ PICTURES = [
     {"name": "bg-indoor", "scene": "bedroom", "crop": [420, 0, 960, 1080]},
     {"name": "bg-outdoor", "scene": "garden-terrace", "crop": [420, 0, 960, 1080]},
 ]
+# The room each look of the shipped catalogue is photographed in, by its file
+# name. Looks not listed get a room by their keywords and space.
+LOOK_SCENES = {
+    "urban-jungle": "living-room",
+    "mediterranean-terrace": "balcony",
+    "desert-modern": "living-room",
+    "nordic-calm": "bedroom",
+    "tropical-retreat": "garden-terrace",
+    "kitchen-garden": "kitchen",
+    "shady-courtyard": "courtyard",
+    "zen-garden": "bedroom",
+    "green-office": "home-office",
+}
 BLANKS = [
     {"name": "blank-room_indoor", "scene": "living-room"},
     {"name": "blank-room_outdoor", "scene": "courtyard"},
@@ -61,7 +74,7 @@ def main():
             with open(os.path.join(OUT, "marks", room.name + ".svg"), "w") as f:
                 f.write(marks(room))
     manifest = {"canvas": [1920, 1080], "scenes": scenes, "pictures": PICTURES, "blanks": BLANKS,
-                "lookScenes": {}}
+                "lookScenes": LOOK_SCENES}
     with open(os.path.join(OUT, "scenes.json"), "w") as f:
         json.dump(manifest, f, indent=1)
         f.write("\n")

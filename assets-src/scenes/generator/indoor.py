@@ -188,47 +188,52 @@ class LivingRoom(IndoorRoom):
         # pendant light
         self.box(0.64, 0.66, 2.15, self.H, 4.5, 4.52, INK)
         self.cylinder(0.65, 4.5, 0.24, 0.07, 1.98, 2.16, "#e8dcc6")
+        self.frame_art_side(R, 3.5, 4.5, 1.2, 1.95)
         c.layer("furnishing")
         self.rug(-1.05, 2.0, 3.55, D - 0.45, "#efe6d6", SAGE)
         # sideboard against the right wall
         sx = R - 0.44
         z0, z1 = 3.3, 4.8
-        self.soft_shadow(sx, R, z0, z1, 0.22)
-        for lz in (z0 + 0.06, z1 - 0.08):
-            self.box(sx + 0.05, sx + 0.08, 0, 0.14, lz, lz + 0.03, shade(OAK, 0.3))
-        self.box(sx, R - 0.01, 0.14, 0.72, z0, z1, "#e9dcc6", side_lit="#efe4d0", top=OAK)
-        for k in range(3):
-            zc = z0 + (k + 0.5) * (z1 - z0) / 3
-            self.quad([(sx - 0.001, 0.2, zc - 0.22), (sx - 0.001, 0.2, zc + 0.22), (sx - 0.001, 0.66, zc + 0.22),
-                       (sx - 0.001, 0.66, zc - 0.22)], "#e4d6bf")
-            self.quad([(sx - 0.002, 0.42, zc - 0.015), (sx - 0.002, 0.42, zc + 0.015), (sx - 0.002, 0.5, zc + 0.015),
-                       (sx - 0.002, 0.5, zc - 0.015)], shade(OAK, 0.2))
-        self.books(sx + 0.06, 0.72, 4.1, depth=0.3, heights=(0.045, 0.045, 0.045), width=0.28,
-                   colours=[SAGE, WHITE, TERRACOTTA])
-        self.cylinder(sx + 0.2, 3.7, 0.14, 0.09, 0.72, 0.8, OLIVE)
-        self.vase(sx + 0.22, 0.72, 4.45, WHITE, 0.3, 0.07)
-        self.frame_art_side(R, 3.5, 4.5, 1.2, 1.95)
+        with self.item("sideboard"):
+            self.soft_shadow(sx, R, z0, z1, 0.22)
+            for lz in (z0 + 0.06, z1 - 0.08):
+                self.box(sx + 0.05, sx + 0.08, 0, 0.14, lz, lz + 0.03, shade(OAK, 0.3))
+            self.box(sx, R - 0.01, 0.14, 0.72, z0, z1, "#e9dcc6", side_lit="#efe4d0", top=OAK)
+            for k in range(3):
+                zc = z0 + (k + 0.5) * (z1 - z0) / 3
+                self.quad([(sx - 0.001, 0.2, zc - 0.22), (sx - 0.001, 0.2, zc + 0.22), (sx - 0.001, 0.66, zc + 0.22),
+                           (sx - 0.001, 0.66, zc - 0.22)], "#e4d6bf")
+                self.quad([(sx - 0.002, 0.42, zc - 0.015), (sx - 0.002, 0.42, zc + 0.015), (sx - 0.002, 0.5, zc + 0.015),
+                           (sx - 0.002, 0.5, zc - 0.015)], shade(OAK, 0.2))
+            self.books(sx + 0.06, 0.72, 4.1, depth=0.3, heights=(0.045, 0.045, 0.045), width=0.28,
+                       colours=[SAGE, WHITE, TERRACOTTA])
+            self.cylinder(sx + 0.2, 3.7, 0.14, 0.09, 0.72, 0.8, OLIVE)
+            self.vase(sx + 0.22, 0.72, 4.45, WHITE, 0.3, 0.07)
         # side table by the sofa, with a vase
-        self.round_table(-1.0, D - 0.5, 0.24, 0.55, OAK, shade(OAK, 0.3))
-        self.vase(-1.04, 0.55, D - 0.46, TERRACOTTA, 0.2, 0.06)
+        with self.item("side-table"):
+            self.round_table(-1.0, D - 0.5, 0.24, 0.55, OAK, shade(OAK, 0.3))
+            self.vase(-1.04, 0.55, D - 0.46, TERRACOTTA, 0.2, 0.06)
         # sofa against the back wall
-        self.sofa(-0.6, 1.8, D - 0.98, D - 0.06, "#8ea7b1", [OLIVE, "#f1e7d6", TERRACOTTA])
+        with self.item("sofa"):
+            self.sofa(-0.6, 1.8, D - 0.98, D - 0.06, "#8ea7b1", [OLIVE, "#f1e7d6", TERRACOTTA])
         # floor lamp in the right-hand corner
-        self.floor_lamp(2.05, D - 0.35, 1.62)
+        with self.item("floor-lamp"):
+            self.floor_lamp(2.05, D - 0.35, 1.62)
         # coffee table on the rug
-        self.round_table(0.55, D - 2.0, 0.46, 0.4, "#ece2d2", OAK)
-        self.books(0.36, 0.4, D - 2.08, depth=0.16, heights=(0.03, 0.03), width=0.24,
-                   colours=[TERRACOTTA, SAGE])
-        self.vase(0.78, 0.4, D - 1.95, WHITE, 0.16, 0.05)
+        with self.item("coffee-table"):
+            self.round_table(0.55, D - 2.0, 0.46, 0.4, "#ece2d2", OAK)
+            self.books(0.36, 0.4, D - 2.08, depth=0.16, heights=(0.03, 0.03), width=0.24,
+                       colours=[TERRACOTTA, SAGE])
+            self.vase(0.78, 0.4, D - 1.95, WHITE, 0.16, 0.05)
         self.spots = [
-            Spot(-1.85, D - 0.5, 2.0),      # corner by the window
-            Spot(2.15, 5.25, 1.7),          # right of the sofa, before the lamp
+            Spot(-1.9, D - 0.5, 2.0),       # corner by the window
+            Spot(2.15, 5.3, 1.7),           # right of the sofa, before the lamp
             Spot(-1.5, D - 0.75, 1.0),      # beside the side table
-            Spot(-1.9, 3.9, 1.7),           # under the window
-            Spot(1.8, 3.3, 1.6),            # in front of the sideboard
-            Spot(-1.05, 3.35, 0.8),         # front left of the rug
-            Spot(1.2, 3.2, 0.8),
-            Spot(-1.65, 3.25, 1.2),
+            Spot(-1.95, 4.1, 1.4),          # under the window
+            Spot(1.75, 3.45, 1.0),          # in front of the sideboard
+            Spot(-1.1, 3.4, 0.8),           # front left of the rug
+            Spot(1.15, 3.25, 0.7),
+            Spot(-1.7, 3.3, 1.0),
         ]
         return self
 
@@ -252,40 +257,42 @@ class Bedroom(IndoorRoom):
         bx0, bx1 = -0.55, 1.05
         z0, z1 = D - 2.05, D - 0.06
         # nightstands
-        for nx in (bx0 - 0.58, bx1 + 0.13):
-            self.soft_shadow(nx, nx + 0.45, D - 0.48, D - 0.06, 0.2)
-            for lx in (nx + 0.03, nx + 0.39):
-                self.box(lx, lx + 0.03, 0, 0.2, D - 0.44, D - 0.41, shade(OAK, 0.3))
-            self.box(nx, nx + 0.45, 0.2, 0.54, D - 0.48, D - 0.06, OAK)
-            self.quad([(nx + 0.03, 0.24, D - 0.481), (nx + 0.42, 0.24, D - 0.481), (nx + 0.42, 0.5, D - 0.481),
-                       (nx + 0.03, 0.5, D - 0.481)], lit(OAK, 0.1))
-            self.box(nx + 0.19, nx + 0.26, 0.36, 0.39, D - 0.485, D - 0.48, shade(OAK, 0.35))
-        self.table_lamp(bx0 - 0.36, 0.54, D - 0.28, colour="#f6efe4", base=SAGE)
-        self.table_lamp(bx1 + 0.35, 0.54, D - 0.28, colour="#f6efe4", base=SAGE)
-        self.books(bx1 + 0.15, 0.54, D - 0.4, depth=0.14, heights=(0.03, 0.03), width=0.18,
-                   colours=[TERRACOTTA, WHITE])
+        with self.item("nightstands"):
+            for nx in (bx0 - 0.58, bx1 + 0.13):
+                self.soft_shadow(nx, nx + 0.45, D - 0.48, D - 0.06, 0.2)
+                for lx in (nx + 0.03, nx + 0.39):
+                    self.box(lx, lx + 0.03, 0, 0.2, D - 0.44, D - 0.41, shade(OAK, 0.3))
+                self.box(nx, nx + 0.45, 0.2, 0.54, D - 0.48, D - 0.06, OAK)
+                self.quad([(nx + 0.03, 0.24, D - 0.481), (nx + 0.42, 0.24, D - 0.481), (nx + 0.42, 0.5, D - 0.481),
+                           (nx + 0.03, 0.5, D - 0.481)], lit(OAK, 0.1))
+                self.box(nx + 0.19, nx + 0.26, 0.36, 0.39, D - 0.485, D - 0.48, shade(OAK, 0.35))
+            self.table_lamp(bx0 - 0.36, 0.54, D - 0.28, colour="#f6efe4", base=SAGE)
+            self.table_lamp(bx1 + 0.35, 0.54, D - 0.28, colour="#f6efe4", base=SAGE)
+            self.books(bx1 + 0.15, 0.54, D - 0.4, depth=0.14, heights=(0.03, 0.03), width=0.18,
+                       colours=[TERRACOTTA, WHITE])
         # bed
-        self.soft_shadow(bx0, bx1, z0, z1, 0.28)
-        self.box(bx0 - 0.06, bx1 + 0.06, 0.0, 1.22, D - 0.12, D - 0.04, "#7f9c80", round_px=12)   # headboard
-        self.box(bx0, bx1, 0.08, 0.32, z0, z1 - 0.05, OAK)                                        # frame
-        for lx in (bx0 + 0.02, bx1 - 0.07):
-            self.box(lx, lx + 0.05, 0, 0.08, z0 + 0.02, z0 + 0.07, shade(OAK, 0.3))
-        self.box(bx0 + 0.03, bx1 - 0.03, 0.32, 0.56, z0 + 0.03, z1 - 0.1, WHITE, round_px=8)      # mattress
-        for px in (bx0 + 0.1, bx0 + 0.82):
-            self.box(px, px + 0.68, 0.56, 0.76, D - 0.5, D - 0.2, "#fdfaf4", round_px=16)           # pillows
-        self.box(bx0 + 0.5, bx0 + 1.1, 0.62, 0.88, D - 0.6, D - 0.5, TERRACOTTA, round_px=14)       # cushion
-        self.box(bx0 - 0.02, bx1 + 0.02, 0.3, 0.62, z0 - 0.02, D - 0.66, "#efe6d8", round_px=10)    # duvet
-        self.box(bx0 - 0.02, bx1 + 0.02, 0.62, 0.64, D - 0.95, D - 0.66, lit("#efe6d8", 0.3), round_px=6)
-        self.box(bx0 - 0.03, bx1 + 0.03, 0.28, 0.645, z0 - 0.03, z0 + 0.5, SAGE, round_px=10)       # throw
+        with self.item("bed"):
+            self.soft_shadow(bx0, bx1, z0, z1, 0.28)
+            self.box(bx0 - 0.06, bx1 + 0.06, 0.0, 1.22, D - 0.12, D - 0.04, "#7f9c80", round_px=12)   # headboard
+            self.box(bx0, bx1, 0.08, 0.32, z0, z1 - 0.05, OAK)                                        # frame
+            for lx in (bx0 + 0.02, bx1 - 0.07):
+                self.box(lx, lx + 0.05, 0, 0.08, z0 + 0.02, z0 + 0.07, shade(OAK, 0.3))
+            self.box(bx0 + 0.03, bx1 - 0.03, 0.32, 0.56, z0 + 0.03, z1 - 0.1, WHITE, round_px=8)      # mattress
+            for px in (bx0 + 0.1, bx0 + 0.82):
+                self.box(px, px + 0.68, 0.56, 0.76, D - 0.5, D - 0.2, "#fdfaf4", round_px=16)           # pillows
+            self.box(bx0 + 0.5, bx0 + 1.1, 0.62, 0.88, D - 0.6, D - 0.5, TERRACOTTA, round_px=14)       # cushion
+            self.box(bx0 - 0.02, bx1 + 0.02, 0.3, 0.62, z0 - 0.02, D - 0.66, "#efe6d8", round_px=10)    # duvet
+            self.box(bx0 - 0.02, bx1 + 0.02, 0.62, 0.64, D - 0.95, D - 0.66, lit("#efe6d8", 0.3), round_px=6)
+            self.box(bx0 - 0.03, bx1 + 0.03, 0.28, 0.645, z0 - 0.03, z0 + 0.5, SAGE, round_px=10)       # throw
         self.spots = [
-            Spot(-1.95, D - 0.42, 2.0),     # corner by the window
-            Spot(2.15, D - 0.6, 1.8),       # right of the nightstand
-            Spot(-1.3, D - 0.85, 1.0),      # beside the left nightstand
-            Spot(-2.0, 3.75, 1.7),          # under the window
-            Spot(2.0, 3.3, 1.5),            # front right
-            Spot(1.55, D - 2.5, 0.8),       # by the foot of the bed
-            Spot(-1.4, 3.25, 1.0),
-            Spot(-0.75, 3.3, 0.7),
+            Spot(-1.95, D - 0.4, 2.0),      # corner by the window
+            Spot(2.1, D - 0.5, 1.8),        # right of the nightstand
+            Spot(-1.45, D - 0.9, 1.0),      # before the left nightstand
+            Spot(-2.0, 4.0, 1.4),           # under the window
+            Spot(1.95, 3.5, 1.0),           # front right
+            Spot(1.5, 3.85, 0.7),           # by the foot of the bed
+            Spot(-1.4, 3.3, 0.9),
+            Spot(-0.8, 3.4, 0.6),
         ]
         return self
 
@@ -314,61 +321,65 @@ class HomeOffice(IndoorRoom):
         self.rug(-0.8, 1.5, 3.9, D - 0.3, "#dfe4de", "#9fb3b8")
         # bookcase
         bx0, bx1 = 1.45, 2.3
-        self.soft_shadow(bx0, bx1, D - 0.4, D - 0.04, 0.22)
-        self.box(bx0, bx1, 0, 2.0, D - 0.4, D - 0.04, WHITE, side_lit="#f7f2ea")
-        self.quad([(bx0 + 0.03, 0.08, D - 0.401), (bx1 - 0.03, 0.08, D - 0.401), (bx1 - 0.03, 1.97, D - 0.401),
-                   (bx0 + 0.03, 1.97, D - 0.401)], "#ece4d8")
-        shelves = (0.08, 0.52, 0.98, 1.46, 1.97)
-        fills = [
-            ((0.3, 0.26, 0.32, 0.28, 0.34, 0.3), [SAGE, TERRACOTTA, "#e3c9a0", SKY, OLIVE, WHITE]),
-            ((0.26, 0.3, 0.22, 0.3, 0.25), [WHITE, DEEP_GREEN, "#e2b79a", SAGE, TERRACOTTA]),
-            ((0.32, 0.28, 0.3, 0.26), [SKY, "#e3c9a0", OLIVE, WHITE]),
-            ((0.24, 0.28, 0.22), [TERRACOTTA, SAGE, "#f1e7d6"]),
-        ]
-        for k in range(4):
-            y = shelves[k]
-            heights, colours = fills[k]
-            end = self.books(bx0 + 0.06 + 0.05 * (k % 2), y, D - 0.36, depth=0.26, heights=heights,
-                             colours=colours, width=0.045)
-            if k in (1, 3):
-                self.box(end + 0.08, end + 0.3, y, y + 0.18, D - 0.34, D - 0.1, "#d8c3a0")
-            if k == 2:
-                self.vase(end + 0.14, y, D - 0.22, TERRACOTTA, 0.2, 0.06)
-        for y in shelves[1:4]:
-            self.box(bx0 + 0.03, bx1 - 0.03, y - 0.03, y, D - 0.4, D - 0.06, WHITE, front="#f2ece2")
+        with self.item("bookcase"):
+            self.soft_shadow(bx0, bx1, D - 0.4, D - 0.04, 0.22)
+            self.box(bx0, bx1, 0, 2.0, D - 0.4, D - 0.04, WHITE, side_lit="#f7f2ea")
+            self.quad([(bx0 + 0.03, 0.08, D - 0.401), (bx1 - 0.03, 0.08, D - 0.401), (bx1 - 0.03, 1.97, D - 0.401),
+                       (bx0 + 0.03, 1.97, D - 0.401)], "#ece4d8")
+            shelves = (0.08, 0.52, 0.98, 1.46, 1.97)
+            fills = [
+                ((0.3, 0.26, 0.32, 0.28, 0.34, 0.3), [SAGE, TERRACOTTA, "#e3c9a0", SKY, OLIVE, WHITE]),
+                ((0.26, 0.3, 0.22, 0.3, 0.25), [WHITE, DEEP_GREEN, "#e2b79a", SAGE, TERRACOTTA]),
+                ((0.32, 0.28, 0.3, 0.26), [SKY, "#e3c9a0", OLIVE, WHITE]),
+                ((0.24, 0.28, 0.22), [TERRACOTTA, SAGE, "#f1e7d6"]),
+            ]
+            for k in range(4):
+                y = shelves[k]
+                heights, colours = fills[k]
+                end = self.books(bx0 + 0.06 + 0.05 * (k % 2), y, D - 0.36, depth=0.26, heights=heights,
+                                 colours=colours, width=0.045)
+                if k in (1, 3):
+                    self.box(end + 0.08, end + 0.3, y, y + 0.18, D - 0.34, D - 0.1, "#d8c3a0")
+                if k == 2:
+                    self.vase(end + 0.14, y, D - 0.22, TERRACOTTA, 0.2, 0.06)
+            for y in shelves[1:4]:
+                self.box(bx0 + 0.03, bx1 - 0.03, y - 0.03, y, D - 0.4, D - 0.06, WHITE, front="#f2ece2")
         # desk
         dx0, dx1 = -0.75, 1.15
-        self.soft_shadow(dx0, dx1, D - 0.75, D - 0.05, 0.2)
-        self.box(dx1 - 0.45, dx1 - 0.05, 0.02, 0.7, D - 0.68, D - 0.1, WHITE)        # drawers
-        for k in range(3):
-            y = 0.06 + k * 0.22
-            self.quad([(dx1 - 0.43, y, D - 0.681), (dx1 - 0.07, y, D - 0.681), (dx1 - 0.07, y + 0.19, D - 0.681),
-                       (dx1 - 0.43, y + 0.19, D - 0.681)], "#f3eee6")
-            self.box(dx1 - 0.3, dx1 - 0.2, y + 0.14, y + 0.16, D - 0.686, D - 0.681, shade(OAK, 0.3))
-        self.box(dx0 + 0.05, dx0 + 0.09, 0, 0.7, D - 0.7, D - 0.1, WHITE)             # left leg panel
-        self.box(dx0, dx1, 0.7, 0.745, D - 0.75, D - 0.05, OAK)                         # top
-        # monitor, keyboard, lamp, mug
-        self.box(0.16, 0.28, 0.745, 0.77, D - 0.3, D - 0.18, "#d7d2cb")
-        self.box(0.205, 0.235, 0.77, 0.98, D - 0.24, D - 0.22, "#d7d2cb")
-        self.box(-0.2, 0.64, 0.92, 1.38, D - 0.27, D - 0.24, "#e2ddd6")
-        self.wall_back(-0.18, 0.62, D - 0.271, 0.94, 1.36, "#50605c")
-        self.wall_back(-0.18, 0.62, D - 0.272, 0.94, 1.36, self.c.linear_gradient(
-            [(0, "#a8c6c9", None), (1, "#7e9f92", None)], 0, 0, 1, 1))
-        self.box(0.0, 0.48, 0.745, 0.765, D - 0.6, D - 0.45, "#ece8e2")
-        self.desk_lamp(-0.55, 0.745, D - 0.25)
-        self.cylinder(0.75, D - 0.5, 0.04, 0.04, 0.745, 0.85, TERRACOTTA)
-        self.box(0.82, 1.08, 0.745, 0.76, D - 0.6, D - 0.35, SAGE)
+        with self.item("desk"):
+            self.soft_shadow(dx0, dx1, D - 0.75, D - 0.05, 0.2)
+            self.box(dx1 - 0.45, dx1 - 0.05, 0.02, 0.7, D - 0.68, D - 0.1, WHITE)        # drawers
+            for k in range(3):
+                y = 0.06 + k * 0.22
+                self.quad([(dx1 - 0.43, y, D - 0.681), (dx1 - 0.07, y, D - 0.681), (dx1 - 0.07, y + 0.19, D - 0.681),
+                           (dx1 - 0.43, y + 0.19, D - 0.681)], "#f3eee6")
+                self.box(dx1 - 0.3, dx1 - 0.2, y + 0.14, y + 0.16, D - 0.686, D - 0.681, shade(OAK, 0.3))
+            self.box(dx0 + 0.05, dx0 + 0.09, 0, 0.7, D - 0.7, D - 0.1, WHITE)             # left leg panel
+            self.box(dx0, dx1, 0.7, 0.745, D - 0.75, D - 0.05, OAK)                         # top
+            # monitor, keyboard, lamp, mug
+            self.box(0.16, 0.28, 0.745, 0.77, D - 0.3, D - 0.18, "#d7d2cb")
+            self.box(0.205, 0.235, 0.77, 0.98, D - 0.24, D - 0.22, "#d7d2cb")
+            self.box(-0.2, 0.64, 0.92, 1.38, D - 0.27, D - 0.24, "#e2ddd6")
+            self.wall_back(-0.18, 0.62, D - 0.271, 0.94, 1.36, "#50605c")
+            self.wall_back(-0.18, 0.62, D - 0.272, 0.94, 1.36, self.c.linear_gradient(
+                [(0, "#a8c6c9", None), (1, "#7e9f92", None)], 0, 0, 1, 1))
+            self.box(0.0, 0.48, 0.745, 0.765, D - 0.6, D - 0.45, "#ece8e2")
+            self.desk_lamp(-0.55, 0.745, D - 0.25)
+            self.cylinder(0.75, D - 0.5, 0.04, 0.04, 0.745, 0.85, TERRACOTTA)
+            self.box(0.82, 1.08, 0.745, 0.76, D - 0.6, D - 0.35, SAGE)
         # chair, turned to the desk
-        self.office_chair(0.25, D - 1.05)
+        with self.item("chair"):
+            self.office_chair(0.25, D - 1.05)
         self.spots = [
             Spot(-1.85, D - 0.45, 2.0),     # corner by the window
-            Spot(-1.25, D - 0.5, 1.2),      # left of the desk
-            Spot(1.3, D - 0.8, 0.8),        # by the bookcase
-            Spot(-1.9, 3.7, 1.7),           # under the window
-            Spot(1.85, 3.3, 1.6),           # front right
-            Spot(-1.3, 3.25, 1.0),
-            Spot(1.1, 3.25, 0.8),
-            Spot(-0.5, 3.4, 0.7),
+            Spot(-1.2, D - 0.5, 1.2),       # left of the desk
+            Spot(2.0, 4.7, 1.5),            # along the right wall
+            Spot(1.3, D - 0.9, 0.8),        # by the bookcase
+            Spot(-1.9, 3.9, 1.4),           # under the window
+            Spot(1.85, 3.45, 1.0),          # front right
+            Spot(-1.3, 3.3, 0.9),
+            Spot(1.05, 3.3, 0.7),
+            Spot(-0.5, 3.45, 0.6),
         ]
         return self
 
@@ -444,37 +455,38 @@ class KitchenCorner(IndoorRoom):
         c.layer("furnishing")
         # base cabinets along the back wall and the right wall
         self.soft_shadow(x_start, R, D - 0.62, D, 0.2)
-        self.base_run_back(x_start, R, D - 0.62, D, cab, top)
         self.soft_shadow(R - 0.62, R, 3.7, D - 0.62, 0.2)
-        self.base_run_right(R - 0.62, R, 3.7, D - 0.62, cab, top)
-        # sink and tap, kettle, board
-        P = self.cam.p
-        self.floor_poly([(0.35, D - 0.5), (0.95, D - 0.5), (0.95, D - 0.12), (0.35, D - 0.12)], "#cfd2cf", y=0.925)
-        self.box(0.62, 0.66, 0.925, 1.18, D - 0.1, D - 0.06, "#bfc3c2")
-        self.box(0.62, 0.66, 1.14, 1.18, D - 0.25, D - 0.06, "#bfc3c2")
-        self.cylinder(1.55, D - 0.3, 0.09, 0.08, 0.925, 1.15, WHITE)
-        self.box(1.52, 1.58, 1.15, 1.18, D - 0.32, D - 0.28, INK)
-        self.quad([(-0.35, 0.925, D - 0.06), (0.05, 0.925, D - 0.06), (0.05, 1.3, D - 0.1), (-0.35, 1.3, D - 0.1)],
+        with self.item("counter-back"):
+            self.base_run_back(x_start, R, D - 0.62, D, cab, top)
+            # sink and tap, kettle, board
+            self.floor_poly([(0.35, D - 0.5), (0.95, D - 0.5), (0.95, D - 0.12), (0.35, D - 0.12)], "#cfd2cf", y=0.925)
+            self.box(0.62, 0.66, 0.925, 1.18, D - 0.1, D - 0.06, "#bfc3c2")
+            self.box(0.62, 0.66, 1.14, 1.18, D - 0.25, D - 0.06, "#bfc3c2")
+            self.cylinder(1.55, D - 0.3, 0.09, 0.08, 0.925, 1.15, WHITE)
+            self.box(1.52, 1.58, 1.15, 1.18, D - 0.32, D - 0.28, INK)
+            self.quad([(-0.35, 0.925, D - 0.06), (0.05, 0.925, D - 0.06), (0.05, 1.3, D - 0.1), (-0.35, 1.3, D - 0.1)],
                   OAK)
-        self.cylinder(2.05, 4.6, 0.1, 0.1, 0.925, 1.05, TERRACOTTA)
-        self.cylinder(2.05, 4.1, 0.07, 0.08, 0.925, 1.17, "#efe8dc")
-        del P
+        with self.item("counter-side"):
+            self.base_run_right(R - 0.62, R, 3.7, D - 0.62, cab, top)
+            self.cylinder(2.05, 4.6, 0.1, 0.1, 0.925, 1.05, TERRACOTTA)
+            self.cylinder(2.05, 4.1, 0.07, 0.08, 0.925, 1.17, "#efe8dc")
         # bistro table and two chairs by the window
         tx, tz = -1.0, 4.55
-        self.chair_side(tx - 0.62, tz, back="left")
-        self.round_table(tx, tz, 0.38, 0.74, WHITE, "#6b625b")
-        self.vase(tx + 0.05, 0.74, tz + 0.05, TERRACOTTA, 0.14, 0.05)
-        self.cylinder(tx - 0.12, tz - 0.12, 0.05, 0.05, 0.74, 0.83, WHITE)
-        self.chair_side(tx + 0.62, tz, back="right")
+        with self.item("dining"):
+            self.chair_side(tx - 0.62, tz, back="left")
+            self.round_table(tx, tz, 0.38, 0.74, WHITE, "#6b625b")
+            self.vase(tx + 0.05, 0.74, tz + 0.05, TERRACOTTA, 0.14, 0.05)
+            self.cylinder(tx - 0.12, tz - 0.12, 0.05, 0.05, 0.74, 0.83, WHITE)
+            self.chair_side(tx + 0.62, tz, back="right")
         self.spots = [
             Spot(-0.95, D - 0.4, 1.9),      # where the counter ends
-            Spot(-1.95, 5.15, 1.8),         # corner behind the table
-            Spot(1.65, 3.45, 1.2),          # in front of the side run
-            Spot(-1.95, 3.3, 1.6),          # front left
-            Spot(0.3, 3.35, 0.8),
+            Spot(-1.95, 5.3, 1.8),          # corner behind the table
+            Spot(1.55, 3.4, 1.0),           # in front of the side run
+            Spot(-1.95, 3.35, 1.2),         # front left
+            Spot(0.3, 3.4, 0.8),
             Spot(-0.1, D - 0.95, 0.6),      # before the cabinets
-            Spot(0.95, 3.2, 0.9),
-            Spot(-1.35, 3.25, 1.0),
+            Spot(0.95, 3.25, 0.8),
+            Spot(-1.3, 3.3, 0.9),
         ]
         return self
 

@@ -109,7 +109,11 @@ def clip_x(poly, x_min):
 
 
 class Canvas:
-    """Collects SVG elements, grouped into layers, and writes the document."""
+    """Collects SVG elements, grouped into layers, and writes the document.
+
+    Inside the furnishing layer each piece of furniture is its own group, an
+    item, so the composer can draw it again over a plant standing behind it;
+    the piece's floor shadow is marked class="shadow" and left out then."""
 
     def __init__(self):
         self.defs = []
@@ -117,6 +121,27 @@ class Canvas:
         self.order = []
         self.current = None
         self._ids = 0
+        self.items = []          # finished items: (id, bounds [x0, y0, x1, y1])
+        self._item = None
+        self.shadow_mode = False
+
+    def begin_item(self, name):
+        self._item = ["item-" + name, [1e9, 1e9, -1e9, -1e9]]
+        self.layers[self.current].append('<g id="%s">' % self._item[0])
+
+    def end_item(self):
+        self.layers[self.current].append("</g>")
+        self.items.append(tuple(self._item))
+        self._item = None
+
+    def _track(self, pts, grow=0.0):
+        """Widens the open item's bounds by what is drawn; strokes reach `grow` beyond their points."""
+        if self._item is None or self.shadow_mode:
+            return
+        b = self._item[1]
+        for x, y in pts:
+            b[0], b[1] = min(b[0], x - grow), min(b[1], y - grow)
+            b[2], b[3] = max(b[2], x + grow), max(b[3], y + grow)
 
     def layer(self, name):
         if name not in self.layers:
@@ -126,6 +151,9 @@ class Canvas:
         return self
 
     def add(self, element):
+        if self.shadow_mode:
+            element = element.replace("<polygon ", '<polygon class="shadow" ', 1).replace(
+                "<ellipse ", '<ellipse class="shadow" ', 1)
         self.layers[self.current].append(element)
 
     def new_id(self, prefix):
@@ -133,6 +161,7 @@ class Canvas:
         return "%s%d" % (prefix, self._ids)
 
     def poly(self, pts, fill, opacity=None, round_px=None, extra=""):
+        self._track(pts, (round_px or 0) / 2 + 1)
         attrs = 'points="%s" fill="%s"' % (points(pts), fill)
         if opacity is not None:
             attrs += ' fill-opacity="%.3f"' % opacity
@@ -145,6 +174,7 @@ class Canvas:
         self.add("<polygon %s%s/>" % (attrs, extra))
 
     def line(self, a, b, colour, width, opacity=None, cap="round"):
+        self._track([a, b], width / 2 + 1)
         attrs = ('x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" stroke-linecap="%s"'
                  % (fmt(a[0]), fmt(a[1]), fmt(b[0]), fmt(b[1]), colour, fmt(width), cap))
         if opacity is not None:
@@ -166,6 +196,7 @@ class Canvas:
         self.add("<rect %s/>" % attrs)
 
     def circle(self, cx, cy, r, fill, opacity=None):
+        self._track([(cx - r, cy - r), (cx + r, cy + r)], 1)
         attrs = 'cx="%s" cy="%s" r="%s" fill="%s"' % (fmt(cx), fmt(cy), fmt(r), fill)
         if opacity is not None:
             attrs += ' fill-opacity="%.3f"' % opacity
@@ -246,8 +277,26 @@ class Scene:
         return [self.cam.p(x + r * math.cos(2 * math.pi * i / n), y, z + r * math.sin(2 * math.pi * i / n))
                 for i in range(n)]
 
+    def item(self, name):
+        """Groups what is drawn inside the with-block as one piece of furniture."""
+        scene = self
+
+        class _Item:
+            def __enter__(self):
+                scene.c.begin_item(name)
+
+            def __exit__(self, *exc):
+                scene.c.end_item()
+                return False
+        return _Item()
+
     def soft_shadow(self, x0, x1, z0, z1, strength=0.22, spread=0.12, dx=0.08):
         """One soft floor shadow under a footprint, pushed away from the left window."""
+        self.c.shadow_mode = True
+        self._soft_shadow(x0, x1, z0, z1, strength, spread, dx)
+        self.c.shadow_mode = False
+
+    def _soft_shadow(self, x0, x1, z0, z1, strength, spread, dx):
         steps = 9
         for i in range(steps):
             g = spread * (1 - i / (steps - 1))
@@ -256,6 +305,11 @@ class Scene:
                             y=0.002, opacity=strength / steps)
 
     def round_shadow(self, x, z, r, strength=0.24, dx=0.06):
+        self.c.shadow_mode = True
+        self._round_shadow(x, z, r, strength, dx)
+        self.c.shadow_mode = False
+
+    def _round_shadow(self, x, z, r, strength, dx):
         ring = self.disc(x + dx, 0.002, z + 0.02, r * 1.5, 36)
         xs = [p[0] for p in ring]
         ys = [p[1] for p in ring]

@@ -158,21 +158,23 @@ class Balcony(Outdoor):
         c.layer("furnishing")
         self.rug(-1.1, 1.3, 2.4, 4.1, "#f0e6d6", TERRACOTTA, stripes=[SAGE, TERRACOTTA, SAGE])
         tx, tz = 0.1, 3.5
-        self.cafe_chair(tx - 0.6, tz, "left", colour="#7d9b84")
-        self.round_table(tx, tz, 0.34, 0.74, "#7d9b84", "#6f8a76")
-        self.cylinder(tx - 0.1, tz, 0.045, 0.045, 0.74, 0.84, WHITE)
-        self.cylinder(tx + 0.12, tz + 0.08, 0.1, 0.1, 0.74, 0.77, "#f1e7d6")
-        self.cafe_chair(tx + 0.6, tz, "right", colour="#7d9b84")
-        self.lantern(1.55, 2.75, 0.5)
+        with self.item("bistro"):
+            self.cafe_chair(tx - 0.6, tz, "left", colour="#7d9b84")
+            self.round_table(tx, tz, 0.34, 0.74, "#7d9b84", "#6f8a76")
+            self.cylinder(tx - 0.1, tz, 0.045, 0.045, 0.74, 0.84, WHITE)
+            self.cylinder(tx + 0.12, tz + 0.08, 0.1, 0.1, 0.74, 0.77, "#f1e7d6")
+            self.cafe_chair(tx + 0.6, tz, "right", colour="#7d9b84")
+        with self.item("lantern"):
+            self.lantern(1.8, 2.5, 0.5)
         self.spots = [
-            Spot(-1.7, D - 0.3, 1.6),        # back corner by the wall
-            Spot(1.75, D - 0.3, 1.6),        # corner of the railing
-            Spot(1.75, 3.4, 1.3),            # along the side railing
-            Spot(-1.65, 2.75, 1.3),          # by the window
+            Spot(-1.75, D - 0.3, 1.6),      # back corner by the wall
+            Spot(1.75, D - 0.3, 1.6),       # corner of the railing
+            Spot(1.75, 3.4, 1.3),           # along the side railing
+            Spot(-1.7, 2.8, 1.1),           # by the window
             Spot(-0.85, D - 0.3, 0.9),
             Spot(1.05, D - 0.3, 0.9),
-            Spot(-1.0, 2.4, 0.7),
-            Spot(0.9, 2.45, 0.7),
+            Spot(-1.0, 2.45, 0.7),
+            Spot(0.7, 2.35, 0.6),
         ]
         return self
 
@@ -251,21 +253,24 @@ class Courtyard(Outdoor):
         c.layer("furnishing")
         # bench against the wall, table and chairs, lantern
         bx0, bx1, bz = 0.2, 1.9, D - 0.5
-        self.soft_shadow(bx0, bx1, bz, D - 0.05, 0.24)
-        for lx in (bx0 + 0.1, bx1 - 0.16):
-            self.box(lx, lx + 0.06, 0, 0.42, bz + 0.04, D - 0.08, "#8c6a4d")
-        for k in range(4):
-            z0 = bz + k * 0.1
-            self.box(bx0, bx1, 0.42, 0.46, z0, z0 + 0.08, "#b07f55", top="#c39066")
-        self.box(bx0, bx1, 0.5, 0.9, D - 0.1, D - 0.06, "#b07f55", round_px=4)
-        self.box(bx0 + 0.15, bx0 + 0.55, 0.46, 0.78, D - 0.3, D - 0.14, SKY, round_px=12)
-        self.box(bx0 + 0.65, bx0 + 1.05, 0.46, 0.76, D - 0.3, D - 0.14, "#f1e7d6", round_px=12)
+        with self.item("bench"):
+            self.soft_shadow(bx0, bx1, bz, D - 0.05, 0.24)
+            for lx in (bx0 + 0.1, bx1 - 0.16):
+                self.box(lx, lx + 0.06, 0, 0.42, bz + 0.04, D - 0.08, "#8c6a4d")
+            for k in range(4):
+                z0 = bz + k * 0.1
+                self.box(bx0, bx1, 0.42, 0.46, z0, z0 + 0.08, "#b07f55", top="#c39066")
+            self.box(bx0, bx1, 0.5, 0.9, D - 0.1, D - 0.06, "#b07f55", round_px=4)
+            self.box(bx0 + 0.15, bx0 + 0.55, 0.46, 0.78, D - 0.3, D - 0.14, SKY, round_px=12)
+            self.box(bx0 + 0.65, bx0 + 1.05, 0.46, 0.76, D - 0.3, D - 0.14, "#f1e7d6", round_px=12)
         tx, tz = 1.55, 4.6
-        self.cafe_chair(tx - 0.62, tz, "left", colour="#c8744e")
-        self.round_table(tx, tz, 0.36, 0.74, "#e7ddd0", "#6f8a76")
-        self.cylinder(tx + 0.08, tz - 0.05, 0.05, 0.045, 0.74, 0.85, TERRACOTTA)
-        self.cafe_chair(tx + 0.62, tz, "right", colour="#c8744e")
-        self.lantern(-0.35, D - 0.35, 0.5)
+        with self.item("cafe"):
+            self.cafe_chair(tx - 0.62, tz, "left", colour="#c8744e")
+            self.round_table(tx, tz, 0.36, 0.74, "#e7ddd0", "#6f8a76")
+            self.cylinder(tx + 0.08, tz - 0.05, 0.05, 0.045, 0.74, 0.85, TERRACOTTA)
+            self.cafe_chair(tx + 0.62, tz, "right", colour="#c8744e")
+        with self.item("lantern"):
+            self.lantern(-0.35, D - 0.35, 0.5)
         self.spots = [
             Spot(-2.55, D - 0.35, 1.9),      # corner of the house and the wall
             Spot(3.05, D - 0.4, 1.9),        # far right corner
@@ -359,11 +364,15 @@ class GardenTerrace(Outdoor):
             self.box(bx, bx + 0.08, 2.7, 2.86, 0.4, D + 0.1, wood, bottom=shade(wood, 0.25))
         c.layer("furnishing")
         self.rug(-1.3, 1.9, 3.0, D - 0.5, "#eee3d0", OLIVE, stripes=[OLIVE, "#e2b79a"])
-        self.lounge_chair(-0.95, 4.45)
-        self.round_table(0.45, 4.0, 0.32, 0.42, "#e7ddd0", INK)
-        self.cylinder(0.38, 4.0, 0.12, 0.1, 0.42, 0.47, "#f1e7d6")
-        self.lounge_chair(1.7, 4.55, facing_left=True)
-        self.lantern(-1.9, D - 0.35, 0.55)
+        with self.item("chair-left"):
+            self.lounge_chair(-0.95, 4.45)
+        with self.item("table"):
+            self.round_table(0.45, 4.0, 0.32, 0.42, "#e7ddd0", INK)
+            self.cylinder(0.38, 4.0, 0.12, 0.1, 0.42, 0.47, "#f1e7d6")
+        with self.item("chair-right"):
+            self.lounge_chair(1.7, 4.55, facing_left=True)
+        with self.item("lantern"):
+            self.lantern(-1.9, D - 0.35, 0.55)
         self.spots = [
             Spot(-2.2, D - 0.3, 1.9),        # corner by the house
             Spot(2.55, D - 0.45, 1.9),       # by the pergola post

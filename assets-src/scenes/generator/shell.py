@@ -65,10 +65,22 @@ class Room(Scene):
             "eyeHeight": self.cam.eye,
             "floorLine": round(self.cam.p(0, 0, self.back_z)[1], 1),
             "floor": [list(p) for p in self.floor_image_polygon()],
+            "occluders": self.occluders(),
             "spots": [{"x": round(self.cam.p(s.x, 0, s.z)[0], 1),
                        "y": round(self.cam.p(s.x, 0, s.z)[1], 1),
                        "maxHeight": s.max_height} for s in self.spots],
         }
+
+    def occluders(self):
+        out = []
+        for ident, (x0, y0, x1, y1) in self.c.items:
+            x0, y0, x1, y1 = max(0, x0), max(0, y0), min(WIDTH, x1), min(HEIGHT, y1)
+            if x1 <= x0 or y1 <= y0:
+                continue
+            # the lowest point drawn is where the piece meets the floor nearest to us
+            out.append({"id": ident, "frontY": round(y1, 1),
+                        "bounds": [round(x0, 1), round(y0, 1), round(x1 - x0, 1), round(y1 - y0, 1)]})
+        return out
 
     # -- shared pieces ---------------------------------------------------------
     def wall_left(self, x, z0, z1, y0, y1, colour):
