@@ -298,40 +298,51 @@ private slots:
 
     void furnitureInFrontCoversThePlant_data()
     {
-        QTest::addColumn<double>("frontBelowPlant");
-        QTest::addColumn<bool>("covers");
-        QTest::newRow("piece nearer than the plant covers it") << 40.0 << true;
-        QTest::newRow("piece farther than the plant stays behind") << -40.0 << false;
+        // Where the piece's footprint reaches, relative to the plant's base, and
+        // which part of the plant's width it spans.
+        QTest::addColumn<double>("footprintBelowBase");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<bool>("coversLeft");
+        QTest::addColumn<bool>("coversRight");
+        QTest::newRow("piece in front covers the plant") << 40.0 << 0.0 << 1.0 << true << true;
+        QTest::newRow("piece behind stays behind") << -40.0 << 0.0 << 1.0 << false << false;
+        QTest::newRow("piece in front of the right half covers only it") << 40.0 << 0.5 << 1.0 << false << true;
     }
     void furnitureInFrontCoversThePlant()
     {
-        QFETCH(double, frontBelowPlant);
-        QFETCH(bool, covers);
+        QFETCH(double, footprintBelowBase);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(bool, coversLeft);
+        QFETCH(bool, coversRight);
         SceneSpec spec = *m_manifest.scene(QStringLiteral("living-room"));
         spec.spots = {spec.spots.first()};
-        const QImage background = [&] {
-            QImage image(m_manifest.canvas(), QImage::Format_RGB32);
-            image.fill(kBackground);
-            return image;
-        }();
+        QImage background(m_manifest.canvas(), QImage::Format_RGB32);
+        background.fill(kBackground);
+        const QList<PlantCutout> plants{m_cutouts.value(QStringLiteral("tall.png"))};
         // Where the lone plant will stand, and a red piece of furniture over its pot.
         LookComposer probe(spec);
-        probe.compose(background, {m_cutouts.value(QStringLiteral("tall.png"))}, {PlantSizeScale::kMedium});
+        probe.compose(background, plants, {PlantSizeScale::kMedium});
         const QRectF plant = probe.placements().first().rect;
-        const QRectF piece(plant.left(), plant.bottom() - plant.height() * 0.3, plant.width(), plant.height() * 0.3);
-        spec.occluders = {{QStringLiteral("item-red"), plant.bottom() + frontBelowPlant, piece}};
+        const QRectF piece(plant.left() - 50, plant.bottom() - plant.height() * 0.3, plant.width() + 100, plant.height() * 0.3);
+        const double x0 = plant.left() + plant.width() * from, x1 = plant.left() + plant.width() * to;
+        const double front = plant.bottom() + footprintBelowBase;
+        spec.occluders = {{QStringLiteral("item-red"), piece,
+                           QPolygonF({QPointF(x0, front - 30), QPointF(x1, front - 30), QPointF(x1, front), QPointF(x0, front)})}};
         QImage red(m_manifest.canvas(), QImage::Format_ARGB32_Premultiplied);
         red.fill(Qt::transparent);
         QPainter(&red).fillRect(piece, Qt::red);
 
         LookComposer composer(spec, [&](const QString &id) { return id == QLatin1String("item-red") ? red : QImage(); });
-        const QImage photo = composer.compose(background, {m_cutouts.value(QStringLiteral("tall.png"))}, {PlantSizeScale::kMedium});
+        const QImage photo = composer.compose(background, plants, {PlantSizeScale::kMedium});
         QVERIFY2(!photo.isNull(), qPrintable(composer.error()));
         QCOMPARE(composer.placements().first().rect, plant);
-        const QPoint pot = piece.center().toPoint();
-        QCOMPARE(photo.pixelColor(pot) == QColor(Qt::red), covers);
+        const int y = int(piece.center().y());
+        QCOMPARE(photo.pixelColor(int(plant.left() + plant.width() * 0.3), y) == QColor(Qt::red), coversLeft);
+        QCOMPARE(photo.pixelColor(int(plant.left() + plant.width() * 0.7), y) == QColor(Qt::red), coversRight);
         // Only the plant is covered again: beside it the scene shows as it was.
-        QCOMPARE(photo.pixelColor(QPoint(int(plant.left()) - 30, pot.y())), background.pixelColor(0, 0));
+        QCOMPARE(photo.pixelColor(int(plant.left()) - 30, y), kBackground);
     }
 
     void sceneFurnitureMatchesItsOccluder_data()

@@ -19,6 +19,28 @@ struct Layer
 };
 } // namespace
 
+QPainterPath LookComposer::coveredPart(const Occluder &occluder, const QRectF &plant)
+{
+    // Column by column: the piece covers the plant where its footprint reaches
+    // nearer to the camera than the plant's base.
+    QPainterPath covered;
+    const QRectF area = plant.intersected(occluder.bounds);
+    if (area.isEmpty())
+        return covered;
+    constexpr double kStep = 2.0;
+    double runStart = -1;
+    for (double x = area.left(); x < area.right() + kStep; x += kStep) {
+        const bool inFront = x < area.right() && occluder.nearestRowAt(x + kStep / 2) > plant.bottom();
+        if (inFront && runStart < 0)
+            runStart = x;
+        if (!inFront && runStart >= 0) {
+            covered.addRect(QRectF(runStart, area.top(), std::min(x, area.right()) - runStart, area.height()));
+            runStart = -1;
+        }
+    }
+    return covered;
+}
+
 LookComposer::LookComposer(const SceneSpec &scene, OccluderLayer occluders)
     : m_scene(scene), m_occluders(std::move(occluders))
 {
@@ -69,12 +91,10 @@ QImage LookComposer::compose(const QImage &sceneImage, const QList<PlantCutout> 
     if (m_occluders) {
         for (const Occluder &o : m_scene.occluders) {
             QPainterPath behind;
-            for (const PlantPlacement &p : std::as_const(m_placements)) {
-                if (p.rect.bottom() < o.frontY && p.rect.intersects(o.bounds))
-                    behind.addRect(p.rect.intersected(o.bounds));
-            }
+            for (const PlantPlacement &p : std::as_const(m_placements))
+                behind.addPath(coveredPart(o, p.rect));
             if (!behind.isEmpty())
-                layers.append({o.frontY, -1, &o, behind});
+                layers.append({o.nearestRow(), -1, &o, behind.simplified()});
         }
     }
     // Farthest first; at equal depth the plant goes first, behind the furniture.

@@ -4,6 +4,7 @@
 #include "PlantPlacer.h"
 
 #include <QImage>
+#include <QPainterPath>
 
 #include <functional>
 
@@ -22,6 +23,9 @@ public:
     QImage compose(const QImage &sceneImage, const QList<PlantCutout> &plants, const QList<double> &heights);
     const QList<PlantPlacement> &placements() const { return m_placements; }
     QString error() const { return m_error; }
+
+    // The part of a plant's box that a piece of furniture stands in front of.
+    static QPainterPath coveredPart(const Occluder &occluder, const QRectF &plant);
 
     // The part of a composed photo that best shows its plants, `size` large.
     static QRect thumbnailRect(const QList<PlantPlacement> &placements, const QSize &canvas, const QSize &size);

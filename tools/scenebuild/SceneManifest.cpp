@@ -59,8 +59,13 @@ bool SceneManifest::load(const QString &path)
         for (const QJsonValue &v : o.value(QStringLiteral("occluders")).toArray()) {
             const QJsonObject oo = v.toObject();
             const QJsonArray b = oo.value(QStringLiteral("bounds")).toArray();
-            spec.occluders.append({oo.value(QStringLiteral("id")).toString(), oo.value(QStringLiteral("frontY")).toDouble(),
-                                   QRectF(b.at(0).toDouble(), b.at(1).toDouble(), b.at(2).toDouble(), b.at(3).toDouble())});
+            Occluder occluder{oo.value(QStringLiteral("id")).toString(),
+                              QRectF(b.at(0).toDouble(), b.at(1).toDouble(), b.at(2).toDouble(), b.at(3).toDouble()), {}};
+            for (const QJsonValue &p : oo.value(QStringLiteral("footprint")).toArray())
+                occluder.footprint << pointOf(p);
+            if (occluder.id.isEmpty() || occluder.footprint.size() < 3)
+                return fail(QStringLiteral("%1: scene %2 has an occluder without id or footprint").arg(path, spec.name));
+            spec.occluders.append(occluder);
         }
         if (spec.name.isEmpty() || (spec.space != QLatin1String("indoor") && spec.space != QLatin1String("outdoor")))
             return fail(QStringLiteral("%1: a scene needs a name and the space indoor or outdoor").arg(path));

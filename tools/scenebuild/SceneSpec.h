@@ -16,13 +16,18 @@ struct FloorSpot
     double maxHeight = 0;
 };
 
-// A piece of furniture standing on the floor. A plant placed behind it (its
-// base higher in the picture than the piece's front) is drawn over by it again.
+// A piece of furniture standing on the floor. Where a plant stands behind
+// it, the piece is drawn over the plant again.
 struct Occluder
 {
     QString id;         // the piece's group in the scene SVG
-    double frontY = 0;  // image row where the piece meets the floor nearest the camera
-    QRectF bounds;      // 2x pixels
+    QRectF bounds;      // what the piece covers, 2x pixels
+    QPolygonF footprint; // the floor it stands on, 2x pixels
+
+    // Lowest image row of the footprint in column x: the nearest floor the piece
+    // takes there. Below the horizon, lower rows are nearer. -1 outside it.
+    double nearestRowAt(double x) const;
+    double nearestRow() const { return footprint.boundingRect().bottom(); }
 };
 
 // One illustrated scene as the manifest describes it: its SVG, its space and

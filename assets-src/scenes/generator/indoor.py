@@ -194,7 +194,7 @@ class LivingRoom(IndoorRoom):
         # sideboard against the right wall
         sx = R - 0.44
         z0, z1 = 3.3, 4.8
-        with self.item("sideboard"):
+        with self.item("sideboard", sx, R, z0, z1):
             self.soft_shadow(sx, R, z0, z1, 0.22)
             for lz in (z0 + 0.06, z1 - 0.08):
                 self.box(sx + 0.05, sx + 0.08, 0, 0.14, lz, lz + 0.03, shade(OAK, 0.3))
@@ -210,17 +210,17 @@ class LivingRoom(IndoorRoom):
             self.cylinder(sx + 0.2, 3.7, 0.14, 0.09, 0.72, 0.8, OLIVE)
             self.vase(sx + 0.22, 0.72, 4.45, WHITE, 0.3, 0.07)
         # side table by the sofa, with a vase
-        with self.item("side-table"):
+        with self.item("side-table", -1.24, -0.76, D - 0.74, D - 0.26):
             self.round_table(-1.0, D - 0.5, 0.24, 0.55, OAK, shade(OAK, 0.3))
             self.vase(-1.04, 0.55, D - 0.46, TERRACOTTA, 0.2, 0.06)
         # sofa against the back wall
-        with self.item("sofa"):
+        with self.item("sofa", -0.6, 1.8, D - 0.98, D - 0.06):
             self.sofa(-0.6, 1.8, D - 0.98, D - 0.06, "#8ea7b1", [OLIVE, "#f1e7d6", TERRACOTTA])
         # floor lamp in the right-hand corner
-        with self.item("floor-lamp"):
+        with self.item("floor-lamp", 1.9, 2.2, D - 0.5, D - 0.2):
             self.floor_lamp(2.05, D - 0.35, 1.62)
         # coffee table on the rug
-        with self.item("coffee-table"):
+        with self.item("coffee-table", 0.09, 1.01, D - 2.46, D - 1.54):
             self.round_table(0.55, D - 2.0, 0.46, 0.4, "#ece2d2", OAK)
             self.books(0.36, 0.4, D - 2.08, depth=0.16, heights=(0.03, 0.03), width=0.24,
                        colours=[TERRACOTTA, SAGE])
@@ -257,7 +257,7 @@ class Bedroom(IndoorRoom):
         bx0, bx1 = -0.55, 1.05
         z0, z1 = D - 2.05, D - 0.06
         # nightstands
-        with self.item("nightstands"):
+        with self.item("nightstands", bx0 - 0.58, bx1 + 0.58, D - 0.48, D - 0.06):
             for nx in (bx0 - 0.58, bx1 + 0.13):
                 self.soft_shadow(nx, nx + 0.45, D - 0.48, D - 0.06, 0.2)
                 for lx in (nx + 0.03, nx + 0.39):
@@ -271,7 +271,7 @@ class Bedroom(IndoorRoom):
             self.books(bx1 + 0.15, 0.54, D - 0.4, depth=0.14, heights=(0.03, 0.03), width=0.18,
                        colours=[TERRACOTTA, WHITE])
         # bed
-        with self.item("bed"):
+        with self.item("bed", bx0 - 0.06, bx1 + 0.06, z0 - 0.03, D - 0.04):
             self.soft_shadow(bx0, bx1, z0, z1, 0.28)
             self.box(bx0 - 0.06, bx1 + 0.06, 0.0, 1.22, D - 0.12, D - 0.04, "#7f9c80", round_px=12)   # headboard
             self.box(bx0, bx1, 0.08, 0.32, z0, z1 - 0.05, OAK)                                        # frame
@@ -321,7 +321,7 @@ class HomeOffice(IndoorRoom):
         self.rug(-0.8, 1.5, 3.9, D - 0.3, "#dfe4de", "#9fb3b8")
         # bookcase
         bx0, bx1 = 1.45, 2.3
-        with self.item("bookcase"):
+        with self.item("bookcase", bx0, bx1, D - 0.4, D - 0.04):
             self.soft_shadow(bx0, bx1, D - 0.4, D - 0.04, 0.22)
             self.box(bx0, bx1, 0, 2.0, D - 0.4, D - 0.04, WHITE, side_lit="#f7f2ea")
             self.quad([(bx0 + 0.03, 0.08, D - 0.401), (bx1 - 0.03, 0.08, D - 0.401), (bx1 - 0.03, 1.97, D - 0.401),
@@ -346,7 +346,7 @@ class HomeOffice(IndoorRoom):
                 self.box(bx0 + 0.03, bx1 - 0.03, y - 0.03, y, D - 0.4, D - 0.06, WHITE, front="#f2ece2")
         # desk
         dx0, dx1 = -0.75, 1.15
-        with self.item("desk"):
+        with self.item("desk", dx0, dx1, D - 0.75, D - 0.05):
             self.soft_shadow(dx0, dx1, D - 0.75, D - 0.05, 0.2)
             self.box(dx1 - 0.45, dx1 - 0.05, 0.02, 0.7, D - 0.68, D - 0.1, WHITE)        # drawers
             for k in range(3):
@@ -368,7 +368,7 @@ class HomeOffice(IndoorRoom):
             self.cylinder(0.75, D - 0.5, 0.04, 0.04, 0.745, 0.85, TERRACOTTA)
             self.box(0.82, 1.08, 0.745, 0.76, D - 0.6, D - 0.35, SAGE)
         # chair, turned to the desk
-        with self.item("chair"):
+        with self.item("chair", -0.05, 0.55, D - 1.37, D - 0.73):
             self.office_chair(0.25, D - 1.05)
         self.spots = [
             Spot(-1.85, D - 0.45, 2.0),     # corner by the window
@@ -456,7 +456,7 @@ class KitchenCorner(IndoorRoom):
         # base cabinets along the back wall and the right wall
         self.soft_shadow(x_start, R, D - 0.62, D, 0.2)
         self.soft_shadow(R - 0.62, R, 3.7, D - 0.62, 0.2)
-        with self.item("counter-back"):
+        with self.item("counter-back", x_start - 0.02, R, D - 0.65, D):
             self.base_run_back(x_start, R, D - 0.62, D, cab, top)
             # sink and tap, kettle, board
             self.floor_poly([(0.35, D - 0.5), (0.95, D - 0.5), (0.95, D - 0.12), (0.35, D - 0.12)], "#cfd2cf", y=0.925)
@@ -466,13 +466,13 @@ class KitchenCorner(IndoorRoom):
             self.box(1.52, 1.58, 1.15, 1.18, D - 0.32, D - 0.28, INK)
             self.quad([(-0.35, 0.925, D - 0.06), (0.05, 0.925, D - 0.06), (0.05, 1.3, D - 0.1), (-0.35, 1.3, D - 0.1)],
                   OAK)
-        with self.item("counter-side"):
+        with self.item("counter-side", R - 0.65, R, 3.68, D - 0.62):
             self.base_run_right(R - 0.62, R, 3.7, D - 0.62, cab, top)
             self.cylinder(2.05, 4.6, 0.1, 0.1, 0.925, 1.05, TERRACOTTA)
             self.cylinder(2.05, 4.1, 0.07, 0.08, 0.925, 1.17, "#efe8dc")
         # bistro table and two chairs by the window
         tx, tz = -1.0, 4.55
-        with self.item("dining"):
+        with self.item("dining", tx - 0.83, tx + 0.83, tz - 0.4, tz + 0.4):
             self.chair_side(tx - 0.62, tz, back="left")
             self.round_table(tx, tz, 0.38, 0.74, WHITE, "#6b625b")
             self.vase(tx + 0.05, 0.74, tz + 0.05, TERRACOTTA, 0.14, 0.05)

@@ -121,12 +121,12 @@ class Canvas:
         self.order = []
         self.current = None
         self._ids = 0
-        self.items = []          # finished items: (id, bounds [x0, y0, x1, y1])
+        self.items = []          # finished items: (id, bounds [x0, y0, x1, y1], footprint)
         self._item = None
         self.shadow_mode = False
 
-    def begin_item(self, name):
-        self._item = ["item-" + name, [1e9, 1e9, -1e9, -1e9]]
+    def begin_item(self, name, footprint):
+        self._item = ["item-" + name, [1e9, 1e9, -1e9, -1e9], footprint]
         self.layers[self.current].append('<g id="%s">' % self._item[0])
 
     def end_item(self):
@@ -277,13 +277,15 @@ class Scene:
         return [self.cam.p(x + r * math.cos(2 * math.pi * i / n), y, z + r * math.sin(2 * math.pi * i / n))
                 for i in range(n)]
 
-    def item(self, name):
-        """Groups what is drawn inside the with-block as one piece of furniture."""
+    def item(self, name, x0, x1, z0, z1):
+        """Groups what is drawn inside the with-block as one piece of furniture
+        standing on the floor rectangle x0..x1, z0..z1."""
         scene = self
+        footprint = [self.cam.p(x, 0, z) for x, z in ((x0, z0), (x1, z0), (x1, z1), (x0, z1))]
 
         class _Item:
             def __enter__(self):
-                scene.c.begin_item(name)
+                scene.c.begin_item(name, footprint)
 
             def __exit__(self, *exc):
                 scene.c.end_item()

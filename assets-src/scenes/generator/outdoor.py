@@ -158,13 +158,13 @@ class Balcony(Outdoor):
         c.layer("furnishing")
         self.rug(-1.1, 1.3, 2.4, 4.1, "#f0e6d6", TERRACOTTA, stripes=[SAGE, TERRACOTTA, SAGE])
         tx, tz = 0.1, 3.5
-        with self.item("bistro"):
+        with self.item("bistro", tx - 0.81, tx + 0.81, tz - 0.4, tz + 0.4):
             self.cafe_chair(tx - 0.6, tz, "left", colour="#7d9b84")
             self.round_table(tx, tz, 0.34, 0.74, "#7d9b84", "#6f8a76")
             self.cylinder(tx - 0.1, tz, 0.045, 0.045, 0.74, 0.84, WHITE)
             self.cylinder(tx + 0.12, tz + 0.08, 0.1, 0.1, 0.74, 0.77, "#f1e7d6")
             self.cafe_chair(tx + 0.6, tz, "right", colour="#7d9b84")
-        with self.item("lantern"):
+        with self.item("lantern", 1.69, 1.91, 2.39, 2.61):
             self.lantern(1.8, 2.5, 0.5)
         self.spots = [
             Spot(-1.75, D - 0.3, 1.6),      # back corner by the wall
@@ -253,7 +253,7 @@ class Courtyard(Outdoor):
         c.layer("furnishing")
         # bench against the wall, table and chairs, lantern
         bx0, bx1, bz = 0.2, 1.9, D - 0.5
-        with self.item("bench"):
+        with self.item("bench", bx0, bx1, bz, D - 0.05):
             self.soft_shadow(bx0, bx1, bz, D - 0.05, 0.24)
             for lx in (bx0 + 0.1, bx1 - 0.16):
                 self.box(lx, lx + 0.06, 0, 0.42, bz + 0.04, D - 0.08, "#8c6a4d")
@@ -264,12 +264,12 @@ class Courtyard(Outdoor):
             self.box(bx0 + 0.15, bx0 + 0.55, 0.46, 0.78, D - 0.3, D - 0.14, SKY, round_px=12)
             self.box(bx0 + 0.65, bx0 + 1.05, 0.46, 0.76, D - 0.3, D - 0.14, "#f1e7d6", round_px=12)
         tx, tz = 1.55, 4.6
-        with self.item("cafe"):
+        with self.item("cafe", tx - 0.83, tx + 0.83, tz - 0.4, tz + 0.4):
             self.cafe_chair(tx - 0.62, tz, "left", colour="#c8744e")
             self.round_table(tx, tz, 0.36, 0.74, "#e7ddd0", "#6f8a76")
             self.cylinder(tx + 0.08, tz - 0.05, 0.05, 0.045, 0.74, 0.85, TERRACOTTA)
             self.cafe_chair(tx + 0.62, tz, "right", colour="#c8744e")
-        with self.item("lantern"):
+        with self.item("lantern", -0.46, -0.24, D - 0.46, D - 0.24):
             self.lantern(-0.35, D - 0.35, 0.5)
         self.spots = [
             Spot(-2.55, D - 0.35, 1.9),      # corner of the house and the wall
@@ -364,14 +364,14 @@ class GardenTerrace(Outdoor):
             self.box(bx, bx + 0.08, 2.7, 2.86, 0.4, D + 0.1, wood, bottom=shade(wood, 0.25))
         c.layer("furnishing")
         self.rug(-1.3, 1.9, 3.0, D - 0.5, "#eee3d0", OLIVE, stripes=[OLIVE, "#e2b79a"])
-        with self.item("chair-left"):
+        with self.item("chair-left", -1.34, -0.56, 4.06, 4.84):
             self.lounge_chair(-0.95, 4.45)
-        with self.item("table"):
+        with self.item("table", 0.13, 0.77, 3.68, 4.32):
             self.round_table(0.45, 4.0, 0.32, 0.42, "#e7ddd0", INK)
             self.cylinder(0.38, 4.0, 0.12, 0.1, 0.42, 0.47, "#f1e7d6")
-        with self.item("chair-right"):
+        with self.item("chair-right", 1.31, 2.09, 4.16, 4.94):
             self.lounge_chair(1.7, 4.55, facing_left=True)
-        with self.item("lantern"):
+        with self.item("lantern", -2.01, -1.79, D - 0.46, D - 0.24):
             self.lantern(-1.9, D - 0.35, 0.55)
         self.spots = [
             Spot(-2.2, D - 0.3, 1.9),        # corner by the house

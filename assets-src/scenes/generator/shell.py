@@ -73,13 +73,13 @@ class Room(Scene):
 
     def occluders(self):
         out = []
-        for ident, (x0, y0, x1, y1) in self.c.items:
+        for ident, (x0, y0, x1, y1), footprint in self.c.items:
             x0, y0, x1, y1 = max(0, x0), max(0, y0), min(WIDTH, x1), min(HEIGHT, y1)
             if x1 <= x0 or y1 <= y0:
                 continue
-            # the lowest point drawn is where the piece meets the floor nearest to us
-            out.append({"id": ident, "frontY": round(y1, 1),
-                        "bounds": [round(x0, 1), round(y0, 1), round(x1 - x0, 1), round(y1 - y0, 1)]})
+            out.append({"id": ident,
+                        "bounds": [round(x0, 1), round(y0, 1), round(x1 - x0, 1), round(y1 - y0, 1)],
+                        "footprint": [[round(px, 1), round(py, 1)] for px, py in footprint]})
         return out
 
     # -- shared pieces ---------------------------------------------------------
