@@ -471,7 +471,7 @@ class KitchenCorner(IndoorRoom):
             self.cylinder(2.05, 4.6, 0.1, 0.1, 0.925, 1.05, TERRACOTTA)
             self.cylinder(2.05, 4.1, 0.07, 0.08, 0.925, 1.17, "#efe8dc")
         # bistro table and two chairs by the window
-        tx, tz = -1.0, 4.55
+        tx, tz = -1.3, 4.35
         with self.item("dining", tx - 0.83, tx + 0.83, tz - 0.4, tz + 0.4):
             self.chair_side(tx - 0.62, tz, back="left")
             self.round_table(tx, tz, 0.38, 0.74, WHITE, "#6b625b")
@@ -479,8 +479,8 @@ class KitchenCorner(IndoorRoom):
             self.cylinder(tx - 0.12, tz - 0.12, 0.05, 0.05, 0.74, 0.83, WHITE)
             self.chair_side(tx + 0.62, tz, back="right")
         self.spots = [
-            Spot(-0.95, D - 0.4, 1.9),      # where the counter ends
-            Spot(-1.95, 5.3, 1.8),          # corner behind the table
+            Spot(-0.3, 4.95, 1.3),          # before the end of the counter
+            Spot(-1.95, 5.45, 1.8),         # corner behind the table
             Spot(1.55, 3.4, 1.0),           # in front of the side run
             Spot(-1.95, 3.35, 1.2),         # front left
             Spot(0.3, 3.4, 0.8),

@@ -201,7 +201,7 @@ class Balcony(Outdoor):
 class Courtyard(Outdoor):
     def __init__(self):
         cam = Camera(1300, 960, 1.35)
-        self.L, self.R, self.D = -3.0, 3.5, 7.2
+        self.L, self.R, self.D = -3.0, 3.5, 6.5
         L, R, D = self.L, self.R, self.D
         super().__init__("courtyard", ["courtyard", "paving", "patio", "mediterranean", "stone"], cam, D,
                          [(L + 0.05, 1.0), (R - 0.05, 1.0), (R - 0.05, D - 0.06), (L + 0.05, D - 0.06)])
@@ -244,8 +244,8 @@ class Courtyard(Outdoor):
         # house wall on the left with a door and a window
         self.quad([(L, 0, 0.3), (L, 0, D), (L, 3.3, D), (L, 3.3, 0.3)], shade(RENDER, 0.06))
         self.box(L, L + 0.001, 3.3, 3.4, 0.3, D, "#dccab2")
-        self.door_left(L, 4.2, 5.2)
-        self.side_window(L, 5.7, 6.6, 0.95, 2.25, frame="#9fb3b8", bars=2, view="none")
+        self.door_left(L, 3.6, 4.5)
+        self.side_window(L, 5.0, 5.9, 0.95, 2.25, frame="#9fb3b8", bars=2, view="none")
         # side wall on the right, lower, catching the sun
         self.quad([(R, 0, 0.3), (R, 0, D), (R, 1.6, D), (R, 1.6, 0.3)], lit(RENDER, 0.2))
         self.box(R - 0.12, R + 0.05, 1.6, 1.68, 0.3, D + 0.06, "#dccab2", side_lit="#e6d7c2")
@@ -263,14 +263,14 @@ class Courtyard(Outdoor):
             self.box(bx0, bx1, 0.5, 0.9, D - 0.1, D - 0.06, "#b07f55", round_px=4)
             self.box(bx0 + 0.15, bx0 + 0.55, 0.46, 0.78, D - 0.3, D - 0.14, SKY, round_px=12)
             self.box(bx0 + 0.65, bx0 + 1.05, 0.46, 0.76, D - 0.3, D - 0.14, "#f1e7d6", round_px=12)
-        tx, tz = 1.55, 4.6
+        with self.item("lantern", 2.14, 2.36, D - 0.41, D - 0.19):
+            self.lantern(2.25, D - 0.3, 0.5)
+        tx, tz = 1.45, 4.3
         with self.item("cafe", tx - 0.83, tx + 0.83, tz - 0.4, tz + 0.4):
             self.cafe_chair(tx - 0.62, tz, "left", colour="#c8744e")
             self.round_table(tx, tz, 0.36, 0.74, "#e7ddd0", "#6f8a76")
             self.cylinder(tx + 0.08, tz - 0.05, 0.05, 0.045, 0.74, 0.85, TERRACOTTA)
             self.cafe_chair(tx + 0.62, tz, "right", colour="#c8744e")
-        with self.item("lantern", -0.46, -0.24, D - 0.46, D - 0.24):
-            self.lantern(-0.35, D - 0.35, 0.5)
         self.spots = [
             Spot(-2.55, D - 0.35, 1.9),      # corner of the house and the wall
             Spot(3.05, D - 0.4, 1.9),        # far right corner

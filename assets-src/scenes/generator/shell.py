@@ -164,12 +164,15 @@ class Room(Scene):
         sky = self.c.linear_gradient([(0, "#cfe6ee", None), (0.7, "#e9f3f2", None), (1, "#f1f1e6", None)])
         self.c.poly(glass, sky)
         if view == "garden":
-            # a far hedge and a tree seen through the glass
-            zs = [z0 + t + (z1 - z0 - 2 * t) * k / 12 for k in range(13)]
-            tops = [y0 + (y1 - y0) * (0.28 + 0.06 * math.sin(k * 1.7)) for k in range(13)]
-            ridge = [P(x - 0.12, tops[k], zs[k]) for k in range(13)]
-            self.c.poly(ridge + [P(x - 0.12, y0 + t, z1 - t), P(x - 0.12, y0 + t, z0 + t)],
-                        mix(SAGE, "#e9f3f2", 0.35))
+            # rolling far hills, then rounded tree tops, seen through the glass
+            za, zb = z0 + t, z1 - t
+            n = 48
+            zs = [za + (zb - za) * k / n for k in range(n + 1)]
+            hills = [P(x - 0.12, y0 + (y1 - y0) * (0.36 + 0.05 * math.sin(k * 0.22 + 0.6)), zs[k])
+                     for k in range(n + 1)]
+            self.c.poly(hills + [P(x - 0.12, y0 + t, zb), P(x - 0.12, y0 + t, za)], mix(SAGE, "#e9f3f2", 0.55))
+            tops = [P(x - 0.12, y0 + (y1 - y0) * (0.2 + 0.07 * abs(math.sin(k * 0.42))), zs[k]) for k in range(n + 1)]
+            self.c.poly(tops + [P(x - 0.12, y0 + t, zb), P(x - 0.12, y0 + t, za)], mix(SAGE, "#e9f3f2", 0.25))
         # a bright streak across the glass
         zm = (z0 + z1) / 2
         self.quad([(x - 0.12, y0 + t, zm - 0.05), (x - 0.12, y0 + t, zm + 0.14), (x - 0.12, y1 - t, zm - 0.25),
@@ -192,12 +195,15 @@ class Room(Scene):
     def curtain(self, x, z0, z1, y0, y1, colour=WHITE, folds=6, opacity=0.94, rod_from=None):
         """A sheer curtain hanging beside the window, its folds in a lit and a shade tone."""
         w = (z1 - z0) / folds
+        self.quad([(x + 0.11, y0, z0), (x + 0.11, y0, z1), (x + 0.11, y1, z1), (x + 0.11, y1, z0)], colour,
+                  opacity=opacity)
         for k in range(folds):
-            za, zb = z0 + k * w, z0 + (k + 1) * w
-            col = colour if k % 2 == 0 else shade(colour, 0.07)
-            off = 0.1 if k % 2 == 0 else 0.13
-            self.quad([(x + off, y0, za), (x + off, y0, zb), (x + off, y1, zb), (x + off, y1, za)], col,
-                      opacity=opacity)
+            za = z0 + (k + 0.45) * w
+            # each fold: a shaded hollow and a lit crest beside it
+            self.quad([(x + 0.109, y0, za), (x + 0.109, y0, za + w * 0.35), (x + 0.109, y1, za + w * 0.35),
+                       (x + 0.109, y1, za)], shade(colour, 0.09))
+            self.quad([(x + 0.108, y0, za - w * 0.25), (x + 0.108, y0, za - w * 0.05), (x + 0.108, y1, za - w * 0.05),
+                       (x + 0.108, y1, za - w * 0.25)], "#ffffff", opacity=0.5)
         # the rod runs over the window to the curtain
         start = rod_from if rod_from is not None else z0 - 1.0
         self.box(x + 0.1, x + 0.13, y1 + 0.02, y1 + 0.05, start, z1 + 0.06, "#b59a72")
