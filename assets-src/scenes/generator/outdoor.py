@@ -407,7 +407,7 @@ class GardenTerrace(Outdoor):
         wood = "#b99671"
         self.quad([(x, 0, z0), (x, 0, z1), (x, 1.8, z1), (x, 1.8, z0)], lit(wood, 0.12))
         y = 0.0
-        while y < 1.8:
+        while y < 1.8 - 0.15:
             self.quad([(x - 0.001, y + 0.13, z0), (x - 0.001, y + 0.13, z1), (x - 0.001, y + 0.15, z1),
                        (x - 0.001, y + 0.15, z0)], shade(wood, 0.15))
             y += 0.15

@@ -251,16 +251,18 @@ class Room(Scene):
         self.c.rect(cx - 1.6 * s, cy + 0.1 * s, 3.3 * s, 0.7 * s, "#ffffff", rx=0.35 * s, opacity=opacity)
 
     def canopy(self, cx, cy, r, colour, light_side=True):
-        """A tree crown seen from afar: overlapping discs, a lit tone towards the
-        left and a shade tone on the right."""
-        blobs = [(-0.55, 0.15, 0.62), (0.0, -0.25, 0.78), (0.55, 0.1, 0.66), (0.1, 0.35, 0.7)]
+        """A tree crown seen from afar: a cluster of round leaf masses, the shade
+        tone low on the right, the lit tone high on the left."""
+        blobs = [(-0.55, 0.18, 0.5), (-0.15, -0.32, 0.58), (0.38, -0.18, 0.55), (0.62, 0.22, 0.46),
+                 (0.12, 0.3, 0.6), (-0.35, 0.45, 0.42), (0.4, 0.5, 0.4)]
+        dark = shade(colour, 0.2)
         for dx, dy, k in blobs:
-            self.c.circle(cx + dx * r, cy + dy * r, k * r, colour)
-        for dx, dy, k in blobs[2:]:
-            self.c.circle(cx + dx * r + 0.12 * r, cy + dy * r + 0.1 * r, k * r * 0.8, shade(colour, 0.18))
+            self.c.circle(cx + dx * r + 0.08 * r, cy + dy * r + 0.1 * r, k * r, dark)
+        for dx, dy, k in blobs:
+            self.c.circle(cx + dx * r, cy + dy * r, k * r * 0.94, colour)
         if light_side:
-            self.c.circle(cx - 0.45 * r, cy - 0.2 * r, 0.45 * r, lit(colour, 0.16))
-
+            for dx, dy, k in blobs[:3]:
+                self.c.circle(cx + dx * r - 0.1 * r, cy + dy * r - 0.1 * r, k * r * 0.55, lit(colour, 0.18))
 
 def standard_camera(cx=1000, focal=1300, eye=1.35):
     return Camera(focal, cx, eye)

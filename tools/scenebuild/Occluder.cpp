@@ -1,4 +1,4 @@
-#include "SceneSpec.h"
+#include "Occluder.h"
 
 #include <algorithm>
 
