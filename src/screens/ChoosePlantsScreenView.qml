@@ -13,7 +13,7 @@ ChoosePlantsScreen {
 
     Row {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: Theme.scale(30)
+        anchors.verticalCenterOffset: -Theme.scale(20)
 
         Repeater {
             model: screen.columns
@@ -35,7 +35,7 @@ ChoosePlantsScreen {
 
                     Column {
                         anchors.centerIn: parent
-                        spacing: Theme.scale(30)
+                        spacing: Theme.scale(22)
 
                         Button {
                             objectName: "help-" + column.modelData.key

@@ -117,7 +117,7 @@ QString Assets::imageSource(const QString &nameOrPath) const
     if (nameOrPath.isEmpty())
         return QString();
     if (!nameOrPath.contains(QLatin1Char('/')) && !nameOrPath.contains(QLatin1Char('.')))
-        return source(nameOrPath);
+        return has(nameOrPath) ? source(nameOrPath) : QString();
     const QString path = AppPaths::resolve(nameOrPath);
     return path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString();
 }

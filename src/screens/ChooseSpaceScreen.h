@@ -1,0 +1,40 @@
+#pragma once
+
+#include "JourneyScreen.h"
+
+// Indoor or outdoor. In the rating journey it goes on to the room size; in
+// the styling journey to the editor or, through the camera permission, to
+// the camera.
+class ChooseSpaceScreen : public JourneyScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString indoorTitle READ indoorTitle CONSTANT)
+    Q_PROPERTY(QString outdoorTitle READ outdoorTitle CONSTANT)
+
+public:
+    static inline const QString ID = QStringLiteral("ChooseSpaceScreen");
+    static inline const QString INDOOR_TITLE = QStringLiteral("INDOOR");
+    static inline const QString OUTDOOR_TITLE = QStringLiteral("OUTDOOR");
+    static inline const QString DENIED_MESSAGE = QStringLiteral(
+        "Whoa there! Looks like you haven't granted us to use your camera. Do you want to go to settings and change that?");
+    static inline const QString CAMERA_ERROR_TEXT = QStringLiteral(
+        "We are sorry, there is a problem to connect to your camera. Be sure you have granted permissions to use the camera. ({0})");
+
+    explicit ChooseSpaceScreen(QQuickItem *parent = nullptr);
+
+    QString indoorTitle() const { return INDOOR_TITLE; }
+    QString outdoorTitle() const { return OUTDOOR_TITLE; }
+
+    // A tap on a tile, by its title.
+    Q_INVOKABLE void chooseTile(const QString &title);
+    Q_INVOKABLE void openDeviceSettings();
+
+    // What to do with a camera permission error id: the warning (settings can
+    // be opened) or the alert.
+    void handlePermissionError(const QString &errorId);
+
+signals:
+    // The view opens the warning whose YES opens the device settings.
+    void permissionWarningRequested(const QString &message);
+};

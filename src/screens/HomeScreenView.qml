@@ -1,0 +1,48 @@
+import QtQuick
+import Verdanta
+import Verdanta.Screens
+
+// Two half-screen tiles and the leaf button above them.
+HomeScreen {
+    id: screen
+
+    ImageButton {
+        objectName: "styleTile"
+        width: Math.floor(screen.width / 2)
+        height: screen.height
+        image: "bg-style-space"
+        icon: "ico-paintbrush"
+        text: "Style My Space"
+        gradient: true
+        onTriggered: screen.chooseStyle()
+    }
+
+    ImageButton {
+        objectName: "rateTile"
+        x: Math.floor(screen.width / 2)
+        width: screen.width - x
+        height: screen.height
+        image: "bg-rate-space"
+        icon: "ico-air_wellbeing"
+        text: "Rate My Space"
+        gradient: true
+        onTriggered: screen.chooseRate()
+    }
+
+    PictureButton {
+        objectName: "leafButton"
+        x: screen.width - width + hitMargin / 2 - Theme.scale(32 + Theme.sideOffset())
+        y: -hitMargin / 2 + Theme.scale(32)
+        picture: "ico-leafs"
+        onClicked: { screen.openAbout(); aboutComponent.createObject(screen).open() }
+    }
+
+    Component {
+        id: aboutComponent
+        AboutPopup {
+            websiteUrl: screen.websiteUrl
+            onGotIt: screen.aboutGotIt()
+            onClosedByCross: screen.aboutClosed()
+        }
+    }
+}
