@@ -1,0 +1,33 @@
+#pragma once
+
+#include "rating/GaugeSweep.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// The rating gauge's model for its view: the sweeping rings and the title's
+// fade, plus the band texts of the rating it shows.
+class RatingGauge : public GaugeSweep
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title NOTIFY ratingsSet)
+    Q_PROPERTY(QString description READ description NOTIFY ratingsSet)
+
+public:
+    explicit RatingGauge(QObject *parent = nullptr);
+
+    QString title() const { return m_title; }
+    QString description() const { return m_description; }
+
+    // Takes the band texts for the wellbeing value, then sweeps to the rating.
+    Q_INVOKABLE void showRatings(double airValue, double wellValue);
+    // The information button was pressed; the view opens the rating popup.
+    Q_INVOKABLE void reportInfo();
+
+signals:
+    void ratingsSet();
+
+private:
+    QString m_title;
+    QString m_description;
+};

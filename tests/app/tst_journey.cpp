@@ -1,0 +1,152 @@
+#include "Bootstrap.h"
+#include "Main.h"
+#include "NavigatorScreen.h"
+#include "ScreenHost.h"
+#include "ScreenNavigator.h"
+#include "data/SharedData.h"
+#include "rating/RatingController.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_AppPlugin)
+
+// The real app, offline, driven with the mouse through the "Rate My Space" journey.
+class TestJourney : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    std::unique_ptr<Main> m_app;
+
+    ScreenHost *host() const { return m_app->bootstrap()->host(); }
+    NavigatorScreen *active() const { return host()->activeScreen(); }
+    QString activeId() const { return active() ? active()->screenId() : QString(); }
+
+    // Items made by repeaters hang in the visual tree only, so walk that.
+    static QQuickItem *findIn(QQuickItem *item, const QString &name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children) {
+            if (QQuickItem *found = findIn(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem *find(const QString &name) const { return findIn(active(), name); }
+    bool waitFor(const QString &screenId, int ms = 15000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            if (activeId() == screenId && !host()->isTransitioning())
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+    void tap(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        QVERIFY2(item, qPrintable("no item " + name + " on " + activeId()));
+        QTRY_VERIFY(item->isVisible() && item->width() > 0);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_app->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    void shoot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            m_app->window()->grabWindow().save(dir + "/journey-" + name + ".png");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
+        // Nothing listens there: the launch is offline.
+        qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
+        DeviceOptions options;
+        options.screen = QSize(1920, 1080);
+        options.dpi = 320;
+        m_app = std::make_unique<Main>(options);
+        QVERIFY(m_app->start());
+        QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+    }
+    void cleanupTestCase() { m_app.reset(); }
+
+    void launchReachesTheHomeScreen()
+    {
+        QVERIFY(waitFor("IntroScreen", 20000));
+        QVERIFY(waitFor("HomeScreen", 20000));
+        QCOMPARE(m_app->bootstrap()->navigator()->stack(), QStringList({"HomeScreen"}));
+        shoot("home");
+    }
+
+    void rateMySpace()
+    {
+        tap("rateTile");
+        QVERIFY(waitFor("ChooseSpaceScreen"));
+        shoot("space");
+        tap("indoorTile");
+        QVERIFY(waitFor("RoomSizeScreen"));
+        shoot("room-size");
+        tap("size-medium");
+        QVERIFY(waitFor("ChoosePlantsScreen"));
+        tap("plus-small");
+        tap("plus-small");
+        tap("plus-large");
+        QTRY_COMPARE(find("count-small")->property("text").toString(), QStringLiteral("2"));
+        shoot("plants");
+        SharedData *journey = SharedData::instance();
+        QCOMPARE(journey->space(), 1);
+        QCOMPARE(journey->roomSize(), 20.0);
+        QCOMPARE(journey->totalPlantsCount(), 3.0);
+        QCOMPARE(journey->diffPlantsCounter(), 2.0);
+        tap("rateButton");
+        QVERIFY(waitFor("ImproveRatingScreen"));
+
+        const QString better = RatingController::getRatingCopy(0.16866478870682008).description;
+        QCOMPARE(find("message")->property("text").toString(), better);
+        QObject *gauge = find("gauge")->property("model").value<QObject *>();
+        QVERIFY(gauge);
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("airquality").toDouble(), 0.5909835893885931, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), 0.16866478870682008, 5000);
+        QTRY_VERIFY(gauge->property("titleOpacity").toDouble() == 1.0);
+        shoot("rating");
+    }
+
+    void goingBackAndChangingTheAnswersMovesTheRating()
+    {
+        // Swipe back from the left edge to the plant counts, add a medium plant.
+        QQuickWindow *window = m_app->window();
+        const int y = window->height() / 2;
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(3, y));
+        for (int x = 20; x <= 500; x += 40)
+            QTest::mouseMove(window, QPoint(x, y));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(500, y));
+        QVERIFY(waitFor("ChoosePlantsScreen"));
+        tap("plus-medium");
+        QCOMPARE(SharedData::instance()->totalPlantsCount(), 4.0);
+        tap("rateButton");
+        QVERIFY(waitFor("ImproveRatingScreen"));
+        const RatingResult expected = RatingController::rating();
+        QVERIFY(expected.wellbeing() > 0.16866478870682008);
+        QObject *gauge = find("gauge")->property("model").value<QObject *>();
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), expected.wellbeing(), 5000);
+        QCOMPARE(find("message")->property("text").toString(),
+                 RatingController::getRatingCopy(expected.wellbeing()).description);
+    }
+};
+
+QTEST_MAIN(TestJourney)
+#include "tst_journey.moc"

@@ -1,0 +1,242 @@
+#include "ChoosePlantsScreen.h"
+#include "ChooseSpaceScreen.h"
+#include "FakeCameraService.h"
+#include "HomeScreen.h"
+#include "ImproveRatingScreen.h"
+#include "RecordingServices.h"
+#include "RoomSizeScreen.h"
+#include "controllers/AlertPopup.h"
+#include "data/JourneyFlags.h"
+#include "data/SharedData.h"
+#include "rating/RatingController.h"
+#include "platform/DeviceServices.h"
+
+#include <QtTest>
+
+// The questionnaire's rules, on the screens' own classes without their views.
+class TestQuestionnaire : public QObject
+{
+    Q_OBJECT
+
+    static SharedData *journey() { return SharedData::instance(); }
+    static QStringList events() { return ServiceLog::calls().filter("event:"); }
+
+private slots:
+    void init()
+    {
+        journey()->resetData();
+        journey()->setSelectedJourney("Rate");
+        DeviceServices::setGoogleAnalytics(std::make_unique<RecordingGoogleAnalytics>());
+        ServiceLog::calls().clear();
+    }
+
+    void plantCounts_data()
+    {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("sizes");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("2 small and 1 large: two sizes, not the same")
+            << QStringList{"+small", "+small", "+large"} << 3.0 << 2.0 << false;
+        QTest::newRow("5 medium: one size, the same")
+            << QStringList{"+medium", "+medium", "+medium", "+medium", "+medium"} << 5.0 << 1.0 << true;
+        QTest::newRow("plus and minus twice over cancel")
+            << QStringList{"+small", "-small", "+small", "-small"} << 0.0 << 0.0 << true;
+        QTest::newRow("minus at zero leaves the journey alone")
+            << QStringList{"-small", "-small", "-medium"} << 0.0 << 0.0 << true;
+        QTest::newRow("minus at zero after counting elsewhere")
+            << QStringList{"+large", "-small", "+large"} << 2.0 << 1.0 << true;
+        QTest::newRow("nothing counted") << QStringList{} << 0.0 << 0.0 << true;
+    }
+    void plantCounts()
+    {
+        QFETCH(QStringList, presses);
+        QFETCH(double, total);
+        QFETCH(double, sizes);
+        QFETCH(bool, same);
+        ChoosePlantsScreen screen;
+        for (const QString &press : presses) {
+            if (press.startsWith('+'))
+                screen.plus(press.mid(1));
+            else
+                screen.minus(press.mid(1));
+        }
+        QCOMPARE(journey()->totalPlantsCount(), total);
+        QCOMPARE(journey()->diffPlantsCounter(), sizes);
+        QCOMPARE(journey()->arePlantsSame(), same);
+        for (const QString &key : ChoosePlantsScreen::SIZE_KEYS)
+            QVERIFY(screen.count(key) >= 0);
+    }
+
+    void minusAtZeroDisablesItselfAndReportsTheFirstPress()
+    {
+        ChoosePlantsScreen screen;
+        QVERIFY(screen.isMinusEnabled("small"));
+        screen.minus("small");
+        QVERIFY(!screen.isMinusEnabled("small"));
+        QCOMPARE(screen.counts().value("small").toDouble(), 0.0);
+        QCOMPARE(events(), QStringList({"event:Rate My Space|Click|Rate, number small, minus"}));
+        screen.plus("small");
+        QVERIFY(screen.isMinusEnabled("small"));
+    }
+
+    void plantCountEventsCarryTheJourneyWord()
+    {
+        journey()->setSelectedJourney("Style");
+        ChoosePlantsScreen screen;
+        screen.plus("medium");
+        screen.help("large");
+        QSignalSpy raised(&screen, &NavigatorScreen::eventRaised);
+        screen.rate();
+        QCOMPARE(raised.first().first().toString(), QStringLiteral("ImproveRatingScreen"));
+        QCOMPARE(events(), QStringList({"event:Style My Space|Click|Style, number medium, plus",
+                                        "event:Style My Space|Click|Style, number large, ?",
+                                        "event:Style My Space|Click|Style, rate my space"}));
+    }
+
+    void roomSizePictures_data()
+    {
+        QTest::addColumn<int>("space");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("no space chosen: indoor set") << 0 << "btn-space-indoor";
+        QTest::newRow("indoor") << 1 << "btn-space-indoor";
+        QTest::newRow("outdoor only for space 2") << 2 << "btn-space-outdoor";
+    }
+    void roomSizePictures()
+    {
+        QFETCH(int, space);
+        QFETCH(QString, base);
+        journey()->setSpace(space);
+        RoomSizeScreen screen;
+        const QVariantList sizes = screen.sizes();
+        QCOMPARE(sizes.size(), 3);
+        QCOMPARE(sizes.at(0).toMap().value("picture").toString(), base + "-s");
+        QCOMPARE(sizes.at(2).toMap().value("picture").toString(), base + "-l");
+    }
+
+    void roomSizeWritesTheArea_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("area");
+        QTest::newRow("small 3x3") << "small" << 9.0;
+        QTest::newRow("medium 4x5") << "medium" << 20.0;
+        QTest::newRow("large 8x8") << "large" << 64.0;
+    }
+    void roomSizeWritesTheArea()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, area);
+        RoomSizeScreen screen;
+        QSignalSpy raised(&screen, &NavigatorScreen::eventRaised);
+        screen.chooseSize(key);
+        QCOMPARE(journey()->roomSize(), area);
+        QCOMPARE(raised.first().first().toString(), QStringLiteral("ChoosePlantsScreen"));
+        QCOMPARE(events(), QStringList({"event:Rate My Space|Click|Rate, size, " + key}));
+    }
+
+    void spaceRouting_data()
+    {
+        QTest::addColumn<bool>("shortcutTemplate");
+        QTest::addColumn<bool>("shortcut");
+        QTest::addColumn<bool>("supported");
+        QTest::addColumn<int>("camera");
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<QString>("pushed");
+        QTest::addColumn<QString>("alert");
+        QTest::addColumn<bool>("warning");
+        using A = CameraService::Authorisation;
+        QTest::newRow("template wins even with the shortcut") << true << true << true << int(A::Authorised) << false << "PlantEditorScreen" << "" << false;
+        QTest::newRow("rating journey goes to the room size") << false << true << true << int(A::Denied) << false << "RoomSizeScreen" << "" << false;
+        QTest::newRow("styling with camera access") << false << false << true << int(A::Authorised) << false << "CameraScreen" << "" << false;
+        QTest::newRow("denied, settings can open: warning") << false << false << true << int(A::Denied) << true << "" << "" << true;
+        QTest::newRow("denied, no settings: alert") << false << false << true << int(A::Denied) << false << "" << "event.permissions.denied" << false;
+        QTest::newRow("restricted: alert") << false << false << true << int(A::Restricted) << true << "" << "event.permissions.error" << false;
+        QTest::newRow("no camera service: alert") << false << false << false << int(A::NotDetermined) << true << "" << "event.not.supported" << false;
+    }
+    void spaceRouting()
+    {
+        QFETCH(bool, shortcutTemplate);
+        QFETCH(bool, shortcut);
+        QFETCH(bool, supported);
+        QFETCH(int, camera);
+        QFETCH(bool, settings);
+        QFETCH(QString, pushed);
+        QFETCH(QString, alert);
+        QFETCH(bool, warning);
+        auto fake = std::make_unique<FakeCameraService>();
+        fake->supported = supported;
+        fake->state = CameraService::Authorisation(camera);
+        fake->settingsAvailable = settings;
+        DeviceServices::setCamera(std::move(fake));
+        JourneyFlags::chooseSpaceShortcutTemplate = shortcutTemplate;
+        JourneyFlags::chooseSpaceShortcut = shortcut;
+
+        ChooseSpaceScreen screen;
+        QSignalSpy raised(&screen, &NavigatorScreen::eventRaised);
+        QSignalSpy warnings(&screen, &ChooseSpaceScreen::permissionWarningRequested);
+        QSignalSpy alerts(AlertPopup::notifier(), &AlertPopup::requested);
+        screen.chooseTile(screen.indoorTitle());
+
+        QCOMPARE(journey()->space(), 1);
+        QCOMPARE(raised.isEmpty() ? QString() : raised.first().first().toString(), pushed);
+        QCOMPARE(warnings.count(), warning ? 1 : 0);
+        if (alert.isEmpty()) {
+            QCOMPARE(alerts.count(), 0);
+        } else {
+            QCOMPARE(alerts.count(), 1);
+            QCOMPARE(alerts.first().at(1).toString(), QStringLiteral("WHOA!"));
+            QVERIFY(alerts.first().at(2).toString().endsWith("(" + alert + ")"));
+        }
+        DeviceServices::reset();
+    }
+
+    void spaceTilesSetTheSpaceAndReport()
+    {
+        JourneyFlags::chooseSpaceShortcut = true;
+        ChooseSpaceScreen screen;
+        screen.chooseTile(screen.outdoorTitle());
+        QCOMPARE(journey()->space(), 2);
+        QCOMPARE(events(), QStringList({"event:Rate My Space|Click|Rate, Indoor/Outdoor, Outdoor"}));
+    }
+
+    void homeTilesResetThenSetTheirJourney()
+    {
+        journey()->setSpace(2);
+        journey()->setTotalPlantsCount(4);
+        HomeScreen home;
+        QCOMPARE(journey()->space(), 0);
+        QCOMPARE(journey()->roomSize(), 20.0);
+        journey()->setSpace(1);
+        home.chooseRate();
+        QCOMPARE(journey()->space(), 0);
+        QVERIFY(JourneyFlags::chooseSpaceShortcut);
+        QCOMPARE(journey()->selectedJourney(), QStringLiteral("Rate"));
+        home.chooseStyle();
+        QVERIFY(!JourneyFlags::chooseSpaceShortcut);
+        QVERIFY(!JourneyFlags::lookAndFeelShortcut);
+        QCOMPARE(journey()->selectedJourney(), QStringLiteral("Style"));
+        QCOMPARE(events(), QStringList({"event:Home Screen|Click|Home, Rate my space",
+                                        "event:Home Screen|Click|Home, Style my space"}));
+    }
+
+    void improveRatingShowsTheBandOfWellbeing()
+    {
+        journey()->setSpace(1);
+        journey()->setRoomSize(20);
+        journey()->setTotalPlantsCount(3);
+        journey()->setDiffPlantsCounter(2);
+        ImproveRatingScreen screen;
+        QCOMPARE(screen.airQuality(), 0.5909835893885931);
+        QCOMPARE(screen.wellbeing(), 0.16866478870682008);
+        QCOMPARE(screen.message(), RatingController::getRatingCopy(0.16866478870682008).description);
+        QVERIFY(!screen.hasBackButton());
+        QSignalSpy raised(&screen, &NavigatorScreen::eventRaised);
+        screen.addNewPlants();
+        QVERIFY(JourneyFlags::lookAndFeelShortcut);
+        QCOMPARE(raised.first().first().toString(), QStringLiteral("LookAndFeelScreen"));
+        QCOMPARE(events().last(), QStringLiteral("event:Rate My Space|Click|Rate, your rating, add new"));
+    }
+};
+
+QTEST_MAIN(TestQuestionnaire)
+#include "tst_questionnaire.moc"
