@@ -279,6 +279,9 @@ private slots:
             QVERIFY2(base.y() >= spec->floorLine && base.y() <= picture.bottom(),
                      qPrintable(what + QStringLiteral(" does not stand on the floor band")));
             QVERIFY2(spec->floor.containsPoint(base, Qt::OddEvenFill), qPrintable(what + QStringLiteral(" stands off the floor")));
+            // The looks screen covers the photo over a 178-unit toolbar: on a 16:9
+            // screen the rows below 991 are cut off, and the pots must not be.
+            QVERIFY2(base.y() <= 991, qPrintable(what + QStringLiteral(" stands where the looks screen cuts it off")));
             // Sized by the perspective where it stands, never taller than the plant is.
             const double shown = p.rect.height() / spec->pixelsPerMetre(base.y());
             QVERIFY2(shown <= heights[p.plant] + 0.01, qPrintable(what + QStringLiteral(" is taller than its size class")));
