@@ -3,8 +3,8 @@
 import math
 
 from kit import SHADOW, lit, mix, shade
-from shell import (CREAM, DEEP_GREEN, INK, OAK, OLIVE, RATTAN, SAGE, SKY, TERRACOTTA, WHITE, Room,
-                   Spot, standard_camera)
+from shell import (CREAM, DEEP_GREEN, INK, OAK, OLIVE, SAGE, SKY, TERRACOTTA, WHITE, Room, Spot,
+                   standard_camera)
 
 
 class IndoorRoom(Room):
@@ -465,7 +465,7 @@ class KitchenCorner(IndoorRoom):
             self.cylinder(1.55, D - 0.3, 0.09, 0.08, 0.925, 1.15, WHITE)
             self.box(1.52, 1.58, 1.15, 1.18, D - 0.32, D - 0.28, INK)
             self.quad([(-0.35, 0.925, D - 0.06), (0.05, 0.925, D - 0.06), (0.05, 1.3, D - 0.1), (-0.35, 1.3, D - 0.1)],
-                  OAK)
+                      OAK)
         with self.item("counter-side", R - 0.65, R, 3.68, D - 0.62):
             self.base_run_right(R - 0.62, R, 3.7, D - 0.62, cab, top)
             self.cylinder(2.05, 4.6, 0.1, 0.1, 0.925, 1.05, TERRACOTTA)

@@ -2,9 +2,8 @@
 
 import math
 
-from kit import HEIGHT, SHADOW, WIDTH, Camera, lit, mix, shade
-from shell import (CREAM, DEEP_GREEN, INK, OAK, OLIVE, RATTAN, SAGE, SKY, TERRACOTTA, WHITE, Room,
-                   Spot)
+from kit import HEIGHT, WIDTH, Camera, lit, shade
+from shell import DEEP_GREEN, INK, OLIVE, RATTAN, SAGE, SKY, TERRACOTTA, WHITE, Room, Spot
 from indoor import IndoorRoom
 
 METAL = "#5f6d67"          # painted steel of railings and café furniture
