@@ -2,6 +2,8 @@
 #include "LookComposer.h"
 #include "PlantCutout.h"
 #include "PlantSizeScale.h"
+#include "SceneBuild.h"
+#include "SceneChooser.h"
 #include "SceneManifest.h"
 #include "SceneRenderer.h"
 
@@ -277,6 +279,9 @@ private slots:
             QVERIFY2(base.y() >= spec->floorLine && base.y() <= picture.bottom(),
                      qPrintable(what + QStringLiteral(" does not stand on the floor band")));
             QVERIFY2(spec->floor.containsPoint(base, Qt::OddEvenFill), qPrintable(what + QStringLiteral(" stands off the floor")));
+            // The looks screen covers the photo over a 178-unit toolbar: on a 16:9
+            // screen the rows below 991 are cut off, and the pots must not be.
+            QVERIFY2(base.y() <= 991, qPrintable(what + QStringLiteral(" stands where the looks screen cuts it off")));
             // Sized by the perspective where it stands, never taller than the plant is.
             const double shown = p.rect.height() / spec->pixelsPerMetre(base.y());
             QVERIFY2(shown <= heights[p.plant] + 0.01, qPrintable(what + QStringLiteral(" is taller than its size class")));
@@ -376,6 +381,62 @@ private slots:
         }
         QVERIFY(solid > 0);
         QCOMPARE(stray, 0);
+    }
+
+    void sceneForLook_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("indoor");
+        QTest::addColumn<QString>("scene");
+        QTest::newRow("room fixed in the manifest") << "urban-jungle" << "Anything" << 2 << "living-room";
+        QTest::newRow("keyword of a room of its space") << "new-a" << "Balcony herbs" << 2 << "balcony";
+        QTest::newRow("keyword of the other space is ignored") << "new-b" << "Kitchen pots" << 2 << "balcony";
+        QTest::newRow("no keyword: first room of its space") << "new-c" << "Plain" << 1 << "living-room";
+    }
+    void sceneForLook()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFETCH(int, indoor);
+        QFETCH(QString, scene);
+        CatalogueLook l;
+        l.file = file;
+        l.name = name;
+        l.plants = {CataloguePlant{1, QStringLiteral("A"), QStringLiteral("a.png"), QStringLiteral("1"), indoor},
+                    CataloguePlant{2, QStringLiteral("B"), QStringLiteral("b.png"), QStringLiteral("2"), indoor}};
+        SceneChooser chooser(m_manifest);
+        QCOMPARE(chooser.choose(l), scene);
+    }
+
+    void looksWithoutAFixedRoomTakeTurns()
+    {
+        // Without keywords the least used room of the space comes next, so
+        // new looks are spread over the rooms rather than piled into one.
+        SceneChooser chooser(m_manifest);
+        CatalogueLook l;
+        l.plants = {CataloguePlant{1, QStringLiteral("A"), QStringLiteral("a.png"), QStringLiteral("1"), 1}};
+        QSet<QString> rooms;
+        int indoorRooms = 0;
+        for (const SceneSpec &s : m_manifest.scenes())
+            indoorRooms += s.isOutdoor() ? 0 : 1;
+        for (int i = 0; i < indoorRooms; ++i) {
+            l.file = QStringLiteral("new-%1").arg(i);
+            rooms.insert(chooser.choose(l));
+        }
+        QCOMPARE(rooms.size(), indoorRooms);
+    }
+
+    void twoLooksWritingOnePictureFailTheBuild()
+    {
+        const QString db = m_dir.filePath(QStringLiteral("clash.sqlite"));
+        QVERIFY(createCatalogue(db, {{QStringLiteral("Fern"), QStringLiteral("round.png"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("1")}},
+                                {{QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("same"), QStringLiteral("a-thumb"), QString()},
+                                 {QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("same"), QString()}}));
+        SceneBuild build;
+        const QString out = m_dir.filePath(QStringLiteral("clash-assets"));
+        QVERIFY(!build.run({QStringLiteral(VERDANTA_SCENES_SOURCE_DIR), out, db, m_dir.filePath(QStringLiteral("plants"))}));
+        QVERIFY2(build.error().contains(QLatin1String("same.jpg")), qPrintable(build.error()));
     }
 
     void catalogueRefusesNamesThatAreNotPlainFiles_data()

@@ -7,7 +7,7 @@ namespace {
 constexpr double kMargin = 6.0;            // keep plants this far inside the picture
 constexpr double kCompanionShrink = 0.8;   // a plant added to a group stays below its lead
 constexpr double kCompanionOverlap = 0.2;  // groups overlap a little, as potted plants do
-constexpr double kCompanionStep = 22.0;    // and stand a little nearer, 2x pixels
+constexpr double kCompanionStep = 22.0;    // and stand a little farther back, 2x pixels
 constexpr double kMaxWidthMetres = 1.15;   // a bushy plant spreads no wider than this
 } // namespace
 
@@ -86,7 +86,8 @@ QList<PlantPlacement> PlantPlacer::place(const QList<double> &heights, const QLi
             continue;
         }
 
-        // Every spot is taken: join the smallest group, beside it and a step nearer.
+        // Every spot is taken: join the smallest group, beside it and a step back,
+        // which keeps the group inside the part of the photo the looks screen shows.
         int host = 0;
         for (int s = 1; s < groups.size(); ++s) {
             if (groups[s].members < groups[host].members)
@@ -94,7 +95,7 @@ QList<PlantPlacement> PlantPlacer::place(const QList<double> &heights, const QLi
         }
         Group &group = groups[host];
         const FloorSpot &spot = m_scene.spots[host];
-        QPointF base(spot.base.x(), std::min<double>(spot.base.y() + kCompanionStep * group.members, m_canvas.height() - 1));
+        QPointF base(spot.base.x(), spot.base.y() - kCompanionStep * group.members);
         if (!onFloor(base))
             base.setY(spot.base.y());
         const double cap = std::min(metres, spot.maxHeight * kCompanionShrink);

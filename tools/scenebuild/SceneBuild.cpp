@@ -9,6 +9,7 @@
 #include "SceneRenderer.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace {
 // The thumbnail fills half-screen tiles, so it is a tile-sized crop of the photo.
@@ -112,7 +113,16 @@ bool SceneBuild::composeLooks()
     for (const char *sub : {"1x", "2x"})
         QDir(QDir(dir).filePath(QLatin1String(sub))).removeRecursively();
 
+    QSet<QString> names;
     for (const CatalogueLook &look : catalogue.looks()) {
+        // Two looks naming the same picture would silently overwrite each other's photo.
+        for (const QString &name : {look.file, look.thumb}) {
+            if (name == look.thumb && look.thumb == look.file)
+                continue;
+            if (names.contains(name))
+                return fail(QStringLiteral("look \"%1\": another look already writes %2.jpg").arg(look.name, name));
+            names.insert(name);
+        }
         const SceneSpec *scene = m_manifest.scene(chooser.choose(look));
         QList<PlantCutout> cutouts;
         QList<double> heights;

@@ -45,7 +45,6 @@ BLANKS = [
 
 
 def marks(room):
-    from kit import Canvas
     m = room.manifest()
     extra = ['<polygon points="%s" fill="#ff00ff" fill-opacity="0.18" stroke="#ff00ff" stroke-width="3"/>'
              % " ".join("%s,%s" % tuple(p) for p in m["floor"])]

@@ -3,8 +3,8 @@
 import math
 
 from kit import SHADOW, lit, mix, shade
-from shell import (CREAM, DEEP_GREEN, INK, OAK, OLIVE, RATTAN, SAGE, SKY, TERRACOTTA, WHITE, Room,
-                   Spot, standard_camera)
+from shell import (CREAM, DEEP_GREEN, INK, OAK, OLIVE, SAGE, SKY, TERRACOTTA, WHITE, Room, Spot,
+                   standard_camera)
 
 
 class IndoorRoom(Room):
@@ -229,11 +229,11 @@ class LivingRoom(IndoorRoom):
             Spot(-1.9, D - 0.5, 2.0),       # corner by the window
             Spot(2.15, 5.3, 1.7),           # right of the sofa, before the lamp
             Spot(-1.5, D - 0.75, 1.0),      # beside the side table
-            Spot(-1.95, 4.1, 1.4),          # under the window
-            Spot(1.75, 3.45, 1.0),          # in front of the sideboard
-            Spot(-1.1, 3.4, 0.8),           # front left of the rug
-            Spot(1.15, 3.25, 0.7),
-            Spot(-1.7, 3.3, 1.0),
+            Spot(-1.95, 4.3, 1.4),          # under the window
+            Spot(1.7, 3.8, 1.0),            # in front of the sideboard
+            Spot(-1.3, 3.8, 0.9),           # front left of the rug
+            Spot(1.55, 4.9, 0.8),           # between the sofa and the sideboard
+            Spot(-0.45, 3.85, 0.6),
         ]
         return self
 
@@ -288,11 +288,11 @@ class Bedroom(IndoorRoom):
             Spot(-1.95, D - 0.4, 2.0),      # corner by the window
             Spot(2.1, D - 0.5, 1.8),        # right of the nightstand
             Spot(-1.45, D - 0.9, 1.0),      # before the left nightstand
-            Spot(-2.0, 4.0, 1.4),           # under the window
-            Spot(1.95, 3.5, 1.0),           # front right
+            Spot(-2.0, 4.2, 1.4),           # under the window
+            Spot(2.0, 3.85, 1.0),           # front right
             Spot(1.5, 3.85, 0.7),           # by the foot of the bed
-            Spot(-1.4, 3.3, 0.9),
-            Spot(-0.8, 3.4, 0.6),
+            Spot(-1.35, 3.8, 0.9),
+            Spot(-0.7, 3.9, 0.6),
         ]
         return self
 
@@ -375,11 +375,11 @@ class HomeOffice(IndoorRoom):
             Spot(-1.2, D - 0.5, 1.2),       # left of the desk
             Spot(2.0, 4.7, 1.5),            # along the right wall
             Spot(1.3, D - 0.9, 0.8),        # by the bookcase
-            Spot(-1.9, 3.9, 1.4),           # under the window
-            Spot(1.85, 3.45, 1.0),          # front right
-            Spot(-1.3, 3.3, 0.9),
-            Spot(1.05, 3.3, 0.7),
-            Spot(-0.5, 3.45, 0.6),
+            Spot(-1.9, 4.1, 1.4),           # under the window
+            Spot(1.9, 3.8, 1.0),            # front right
+            Spot(-1.3, 3.8, 0.9),
+            Spot(1.05, 3.85, 0.7),
+            Spot(-0.55, 3.9, 0.6),
         ]
         return self
 
@@ -465,7 +465,7 @@ class KitchenCorner(IndoorRoom):
             self.cylinder(1.55, D - 0.3, 0.09, 0.08, 0.925, 1.15, WHITE)
             self.box(1.52, 1.58, 1.15, 1.18, D - 0.32, D - 0.28, INK)
             self.quad([(-0.35, 0.925, D - 0.06), (0.05, 0.925, D - 0.06), (0.05, 1.3, D - 0.1), (-0.35, 1.3, D - 0.1)],
-                  OAK)
+                      OAK)
         with self.item("counter-side", R - 0.65, R, 3.68, D - 0.62):
             self.base_run_right(R - 0.62, R, 3.7, D - 0.62, cab, top)
             self.cylinder(2.05, 4.6, 0.1, 0.1, 0.925, 1.05, TERRACOTTA)
@@ -481,12 +481,12 @@ class KitchenCorner(IndoorRoom):
         self.spots = [
             Spot(-0.3, 4.95, 1.3),          # before the end of the counter
             Spot(-1.95, 5.45, 1.8),         # corner behind the table
-            Spot(1.55, 3.4, 1.0),           # in front of the side run
-            Spot(-1.95, 3.35, 1.2),         # front left
-            Spot(0.3, 3.4, 0.8),
+            Spot(1.5, 3.8, 1.0),            # in front of the side run
+            Spot(-1.95, 3.8, 1.2),          # front left
+            Spot(0.3, 3.85, 0.8),
             Spot(-0.1, D - 0.95, 0.6),      # before the cabinets
-            Spot(0.95, 3.25, 0.8),
-            Spot(-1.3, 3.3, 0.9),
+            Spot(0.95, 3.8, 0.8),
+            Spot(-1.0, 3.75, 0.9),
         ]
         return self
 

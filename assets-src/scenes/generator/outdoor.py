@@ -2,9 +2,8 @@
 
 import math
 
-from kit import HEIGHT, SHADOW, WIDTH, Camera, lit, mix, shade
-from shell import (CREAM, DEEP_GREEN, INK, OAK, OLIVE, RATTAN, SAGE, SKY, TERRACOTTA, WHITE, Room,
-                   Spot)
+from kit import HEIGHT, WIDTH, Camera, lit, shade
+from shell import DEEP_GREEN, INK, OLIVE, RATTAN, SAGE, SKY, TERRACOTTA, WHITE, Room, Spot
 from indoor import IndoorRoom
 
 METAL = "#5f6d67"          # painted steel of railings and café furniture
@@ -164,17 +163,17 @@ class Balcony(Outdoor):
             self.cylinder(tx - 0.1, tz, 0.045, 0.045, 0.74, 0.84, WHITE)
             self.cylinder(tx + 0.12, tz + 0.08, 0.1, 0.1, 0.74, 0.77, "#f1e7d6")
             self.cafe_chair(tx + 0.6, tz, "right", colour="#7d9b84")
-        with self.item("lantern", 1.69, 1.91, 2.39, 2.61):
-            self.lantern(1.8, 2.5, 0.5)
+        with self.item("lantern", 1.69, 1.91, 2.79, 3.01):
+            self.lantern(1.8, 2.9, 0.5)
         self.spots = [
             Spot(-1.75, D - 0.3, 1.6),      # back corner by the wall
             Spot(1.75, D - 0.3, 1.6),       # corner of the railing
             Spot(1.75, 3.4, 1.3),           # along the side railing
-            Spot(-1.7, 2.8, 1.1),           # by the window
+            Spot(-1.7, 2.85, 1.1),          # by the window
             Spot(-0.85, D - 0.3, 0.9),
             Spot(1.05, D - 0.3, 0.9),
-            Spot(-1.0, 2.45, 0.7),
-            Spot(0.7, 2.35, 0.6),
+            Spot(-1.0, 2.85, 0.7),
+            Spot(0.75, 2.85, 0.6),
         ]
         return self
 
@@ -272,14 +271,14 @@ class Courtyard(Outdoor):
             self.cylinder(tx + 0.08, tz - 0.05, 0.05, 0.045, 0.74, 0.85, TERRACOTTA)
             self.cafe_chair(tx + 0.62, tz, "right", colour="#c8744e")
         self.spots = [
-            Spot(-2.55, D - 0.35, 1.9),      # corner of the house and the wall
-            Spot(3.05, D - 0.4, 1.9),        # far right corner
-            Spot(-0.05, D - 0.45, 1.1),      # between gate and bench
-            Spot(-2.5, 5.5, 1.6),            # along the house, under the window
-            Spot(3.0, 5.2, 1.5),             # along the side wall
-            Spot(-1.25, 4.0, 1.0),
-            Spot(2.6, 3.7, 1.2),
-            Spot(-2.3, 3.6, 1.3),
+            Spot(-2.55, D - 0.35, 1.9),     # corner of the house and the wall
+            Spot(3.05, D - 0.4, 1.9),       # far right corner
+            Spot(-0.05, D - 0.45, 1.1),     # between gate and bench
+            Spot(-2.5, 5.3, 1.6),           # along the house, under the window
+            Spot(3.0, 5.2, 1.5),            # along the side wall
+            Spot(-1.25, 4.1, 1.0),
+            Spot(2.6, 3.85, 1.2),
+            Spot(-2.3, 3.85, 1.3),
         ]
         return self
 
@@ -374,14 +373,14 @@ class GardenTerrace(Outdoor):
         with self.item("lantern", -2.01, -1.79, D - 0.46, D - 0.24):
             self.lantern(-1.9, D - 0.35, 0.55)
         self.spots = [
-            Spot(-2.2, D - 0.3, 1.9),        # corner by the house
-            Spot(2.55, D - 0.45, 1.9),       # by the pergola post
-            Spot(-2.1, 3.6, 1.6),            # beside the glass door
-            Spot(2.5, 3.4, 1.6),             # front right
-            Spot(0.4, D - 0.3, 1.0),         # deck edge, middle
-            Spot(-0.3, 3.1, 0.8),
-            Spot(1.45, 3.0, 0.8),
-            Spot(-1.8, 3.0, 1.2),
+            Spot(-2.2, D - 0.3, 1.9),       # corner by the house
+            Spot(2.55, D - 0.45, 1.9),      # by the pergola post
+            Spot(-2.15, 4.3, 1.6),          # beside the glass door
+            Spot(2.45, 3.55, 1.5),          # front right
+            Spot(0.4, D - 0.3, 1.0),        # deck edge, middle
+            Spot(-0.25, 3.6, 0.7),
+            Spot(1.2, 3.55, 0.8),
+            Spot(-1.75, 3.55, 1.1),
         ]
         return self
 

@@ -22,6 +22,10 @@ SUN = (1.0, -1.05, 0.32)
 
 FRAME = [(0, 0), (WIDTH, 0), (WIDTH, HEIGHT), (0, HEIGHT)]
 
+# Look photos are shown cover-scaled above a toolbar 178 units high, which on a
+# 16:9 screen hides the rows below 991; plants stand above that, with margin.
+LOOK_BASE_LIMIT = 960
+
 
 class Spot:
     """A place on the floor where a look's plant can stand: its base point in
@@ -53,7 +57,7 @@ class Room(Scene):
     def manifest(self):
         for s in self.spots:
             x, y = self.cam.p(s.x, 0, s.z)
-            if not (self.cam.horizon < y < HEIGHT - 12 and 0 < x < WIDTH):
+            if not (self.cam.horizon < y <= LOOK_BASE_LIMIT and 0 < x < WIDTH):
                 raise ValueError("%s: spot (%.2f, %.2f) lies outside the picture at (%.0f, %.0f)"
                                  % (self.name, s.x, s.z, x, y))
         return {
