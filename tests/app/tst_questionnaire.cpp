@@ -1,7 +1,9 @@
 #include "ChoosePlantsScreen.h"
 #include "ChooseSpaceScreen.h"
 #include "FakeCameraService.h"
+#include "Helpers.h"
 #include "HomeScreen.h"
+#include "IntroScreen.h"
 #include "ImproveRatingScreen.h"
 #include "RecordingServices.h"
 #include "RoomSizeScreen.h"
@@ -235,6 +237,76 @@ private slots:
         QVERIFY(JourneyFlags::lookAndFeelShortcut);
         QCOMPARE(raised.first().first().toString(), QStringLiteral("LookAndFeelScreen"));
         QCOMPARE(events().last(), QStringLiteral("event:Rate My Space|Click|Rate, your rating, add new"));
+    }
+    void introFrameDurations_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("first frame") << 0 << 0.1;
+        QTest::newRow("third frame") << 2 << 0.2;
+        QTest::newRow("fifth frame") << 4 << 0.1;
+        QTest::newRow("sixth frame") << 5 << 0.2;
+        QTest::newRow("seventeenth frame") << 16 << 0.5;
+        QTest::newRow("last frame stands") << 17 << 2.0;
+        QTest::newRow("a nineteenth frame") << 18 << 1.0 / 12.0;
+    }
+    void introFrameDurations()
+    {
+        QFETCH(int, position);
+        QFETCH(double, seconds);
+        QCOMPARE(IntroScreen::frameDuration(position), seconds);
+    }
+
+    void introLastsFourPointFourSeconds()
+    {
+        double total = 0;
+        for (int i = 0; i < 18; ++i)
+            total += IntroScreen::frameDuration(i);
+        QVERIFY(qAbs(total - 4.4) < 1e-9);
+    }
+
+    void introCoversTheStage_data()
+    {
+        QTest::addColumn<QSizeF>("frame");
+        QTest::addColumn<QSizeF>("stage");
+        QTest::addColumn<QRectF>("rect");
+        QTest::newRow("same proportions") << QSizeF(1280, 720) << QSizeF(960, 540) << QRectF(0, 0, 960, 540);
+        QTest::newRow("4:3 stage: overhang split left and right")
+            << QSizeF(1280, 720) << QSizeF(1024, 768) << QRectF(-170.66666666666669, 0, 1365.3333333333335, 768);
+        QTest::newRow("tall stage: overhang split top and bottom")
+            << QSizeF(1280, 720) << QSizeF(1280, 1000) << QRectF(-248.88888888888891, 0, 1777.7777777777778, 1000);
+    }
+    void introCoversTheStage()
+    {
+        QFETCH(QSizeF, frame);
+        QFETCH(QSizeF, stage);
+        QFETCH(QRectF, rect);
+        const QRectF cover = IntroScreen::coverRect(frame, stage);
+        QVERIFY2(qAbs(cover.x() - rect.x()) < 1e-6 && qAbs(cover.width() - rect.width()) < 1e-6
+                     && qAbs(cover.height() - rect.height()) < 1e-6,
+                 qPrintable(QString("%1,%2 %3x%4").arg(cover.x()).arg(cover.y()).arg(cover.width()).arg(cover.height())));
+        QVERIFY(cover.contains(QRectF(QPointF(), stage)));
+    }
+
+    void airQualityExplanationFollowsTheSpace_data()
+    {
+        QTest::addColumn<int>("space");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("indoor explains the filtering") << 1 << "Plants improve the air indoors";
+        QTest::newRow("outdoor notes the clean air") << 2 << "You've started with 100% air quality";
+        QTest::newRow("no space counts as outdoor") << 0 << "You've started with 100% air quality";
+    }
+    void airQualityExplanationFollowsTheSpace()
+    {
+        QFETCH(int, space);
+        QFETCH(QString, start);
+        journey()->setSpace(space);
+        QSignalSpy requested(Helpers::instance(), &Helpers::explanationRequested);
+        Helpers::createAirQualityPopup();
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.first().at(0).toString(), QStringLiteral("Air Quality"));
+        QVERIFY(requested.first().at(1).toString().startsWith(start));
+        QCOMPARE(requested.first().at(2).toString(), QStringLiteral("ico-air-big"));
     }
 };
 

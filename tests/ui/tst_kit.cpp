@@ -194,6 +194,34 @@ private slots:
             QCOMPARE(wipe.polygon().at(1), QPointF(132, 0));
     }
 
+    void brightnessSliderStartsAndSteps()
+    {
+        QObject *slider = child("slider");
+        QQuickItem *track = named(slider, "brightnessSlider");
+        QVERIFY(track);
+        QCOMPARE(track->property("visualPosition").toDouble(), 0.75);
+        QCOMPARE(slider->property("value").toDouble(), 0.2);
+        QSignalSpy changes(slider, SIGNAL(change()));
+        click(named(slider, "brightnessLow"));
+        const double step = 60.0 / track->width();
+        QVERIFY(qAbs(slider->property("value").toDouble() - (0.2 - step)) < 1e-9);
+        QCOMPARE(changes.count(), 1);
+        track->setProperty("value", 0.4);
+        click(named(slider, "brightnessHigh"));
+        QCOMPARE(slider->property("value").toDouble(), 0.4);
+        track->setProperty("value", -1.0);
+        QCOMPARE(slider->property("value").toDouble(), -0.4);
+    }
+
+    void legendIconPictureIsHalfItsSize()
+    {
+        QQuickItem *legend = qobject_cast<QQuickItem *>(child("legend"));
+        QCOMPARE(legend->width(), 80.0);
+        QQuickItem *picture = legend->property("iconItem").value<QQuickItem *>();
+        QCOMPARE(picture->width(), 40.0);
+        QCOMPARE(picture->x() + picture->width() / 2, 40.0);
+    }
+
     void alertPopupRunsItsCallbackOnce()
     {
         int calls = 0;

@@ -12,6 +12,8 @@ Rectangle {
     property alias sendButton: sendButton
     property alias emailField: emailField
     property alias consent: consent
+    property alias slider: slider
+    property alias legend: legend
 
     Column {
         x: Theme.scale(80)
@@ -35,6 +37,11 @@ Rectangle {
                 prompt: "Your e-mail"
                 rules: [ LengthRule { minimum: 1; maximum: 255 }, EmailRule {} ]
             }
+        }
+        Row {
+            spacing: Theme.scale(40)
+            BrightnessSlider { id: slider; startValue: 0.2 }
+            LegendIcon { id: legend; size: 80; color: "#a9a335"; icon: "ico-heart" }
         }
         Checkbox {
             id: consent
