@@ -59,9 +59,17 @@ class TestJourney : public QObject
         QQuickItem *item = find(name);
         QVERIFY2(item, qPrintable("no item " + name + " on " + activeId()));
         QTRY_VERIFY(item->isVisible() && item->width() > 0);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_app->window(), Qt::LeftButton, {}, centre.toPoint());
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        if (m_touch) {
+            QTest::touchEvent(m_app->window(), m_touchScreen).press(0, centre);
+            QTest::touchEvent(m_app->window(), m_touchScreen).release(0, centre);
+            QTest::qWait(20);
+        } else {
+            QTest::mouseClick(m_app->window(), Qt::LeftButton, {}, centre);
+        }
     }
+    bool m_touch = false;
+    QPointingDevice *m_touchScreen = QTest::createTouchDevice();
     void shoot(const QString &name)
     {
         const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
@@ -83,6 +91,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
     }
     void cleanupTestCase() { m_app.reset(); }
+
 
     void launchReachesTheHomeScreen()
     {
@@ -145,6 +154,34 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), expected.wellbeing(), 5000);
         QCOMPARE(find("message")->property("text").toString(),
                  RatingController::getRatingCopy(expected.wellbeing()).description);
+    }
+
+    void aSecondJourneyByTouchOutdoors()
+    {
+        m_touch = true;
+        tap("homeButton");
+        QVERIFY(waitFor("HomeScreen"));
+        // The new home screen started a fresh journey.
+        QCOMPARE(SharedData::instance()->totalPlantsCount(), 0.0);
+        tap("rateTile");
+        QVERIFY(waitFor("ChooseSpaceScreen"));
+        tap("outdoorTile");
+        QVERIFY(waitFor("RoomSizeScreen"));
+        tap("size-large");
+        QVERIFY(waitFor("ChoosePlantsScreen"));
+        tap("plus-medium");
+        tap("plus-medium");
+        tap("minus-medium");
+        QTRY_COMPARE(find("count-medium")->property("text").toString(), QStringLiteral("1"));
+        tap("rateButton");
+        QVERIFY(waitFor("ImproveRatingScreen"));
+        QObject *gauge = find("gauge")->property("model").value<QObject *>();
+        // Outdoors the air is clean whatever the plants.
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("airquality").toDouble(), 1.0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), RatingController::rating().wellbeing(), 5000);
+        QTRY_VERIFY(find("airTick")->isVisible());
+        shoot("rating-outdoor");
+        m_touch = false;
     }
 };
 
