@@ -30,9 +30,9 @@ ChooseSpaceScreen {
     // Keeps the light header readable over bright photos.
     Rectangle {
         width: screen.width
-        height: Theme.scale(220)
+        height: Theme.scale(260)
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.35) }
+            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.45) }
             GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0) }
         }
     }

@@ -21,6 +21,10 @@ QString AppPaths::installDir()
     const QString exeDir = QCoreApplication::applicationDirPath();
     if (QFileInfo::exists(exeDir + QStringLiteral("/assets")))
         return exeDir;
+    // Tests and benchmarks live one folder below the build tree's root.
+    const QString parent = QDir::cleanPath(exeDir + QStringLiteral("/.."));
+    if (QFileInfo::exists(parent + QStringLiteral("/assets/images")))
+        return parent;
     const QString installed = QDir::cleanPath(exeDir + QStringLiteral("/../share/verdanta"));
     if (QFileInfo::exists(installed + QStringLiteral("/assets")))
         return installed;

@@ -1,0 +1,142 @@
+// Frame times of the improve-rating screen while its gauge sweeps, beside the
+// same screen with the gauge hidden. Run under Xvfb:
+//   xvfb-run -a build/bench/bench_gauge_frames [--sweeps N]
+#include "Bootstrap.h"
+#include "Main.h"
+#include "NavigatorScreen.h"
+#include "ScreenHost.h"
+#include "ScreenNavigator.h"
+#include "data/SharedData.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_AppPlugin)
+
+namespace {
+QQuickItem *findIn(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void waitMs(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+struct Figures
+{
+    double median = 0;
+    double p99 = 0;
+    size_t frames = 0;
+};
+
+// Sweeps the gauge from empty to a rating and back, `sweeps` times, and
+// records the time between swapped frames.
+Figures measure(QQuickWindow *window, QQuickItem *gauge, int sweeps)
+{
+    std::vector<double> intervals;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = -1;
+    auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (last >= 0)
+            intervals.push_back((now - last) / 1e6);
+        last = now;
+    });
+    for (int i = 0; i < sweeps; ++i) {
+        const bool up = i % 2 == 0;
+        QMetaObject::invokeMethod(gauge, "setRatings", Q_ARG(QVariant, up ? 0.9 : 0.05), Q_ARG(QVariant, up ? 0.8 : 0.02));
+        // Something must change every frame while the gauge is hidden too.
+        window->update();
+        QElapsedTimer sweep;
+        sweep.start();
+        while (sweep.elapsed() < 1500) {
+            window->update();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        }
+    }
+    QObject::disconnect(connection);
+    Figures f;
+    f.frames = intervals.size();
+    if (intervals.empty())
+        return f;
+    std::sort(intervals.begin(), intervals.end());
+    f.median = intervals[intervals.size() / 2];
+    f.p99 = intervals[std::min(intervals.size() - 1, size_t(intervals.size() * 0.99))];
+    return f;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    int sweeps = 4;
+    const QStringList args = app.arguments();
+    const qsizetype at = args.indexOf(QStringLiteral("--sweeps"));
+    if (at >= 0 && at + 1 < args.size())
+        sweeps = std::max(1, args.at(at + 1).toInt());
+
+    QTemporaryDir data;
+    qputenv("VERDANTA_DATA_DIR", data.path().toUtf8());
+    qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
+    DeviceOptions options;
+    options.screen = QSize(1920, 1080);
+    options.dpi = 320;
+    Main entry(options);
+    if (!entry.start())
+        return 1;
+
+    // Through loading and the intro to a catalogue-backed journey state.
+    QElapsedTimer ready;
+    ready.start();
+    while (ready.elapsed() < 30000) {
+        NavigatorScreen *screen = entry.bootstrap()->host()->activeScreen();
+        if (screen && screen->screenId() == QLatin1String("HomeScreen"))
+            break;
+        waitMs(50);
+    }
+    SharedData::instance()->setSpace(1);
+    SharedData::instance()->setTotalPlantsCount(3);
+    entry.bootstrap()->navigator()->replaceRoot(QStringLiteral("ImproveRatingScreen"), ScreenTransition::None, 0);
+    waitMs(300);
+    QQuickItem *gauge = findIn(entry.bootstrap()->host()->activeScreen(), QStringLiteral("gauge"));
+    if (!gauge) {
+        std::fprintf(stderr, "the improve-rating screen has no gauge\n");
+        return 1;
+    }
+
+    waitMs(1600); // the screen's own first sweep
+    const Figures shown = measure(entry.window(), gauge, sweeps);
+    gauge->setVisible(false);
+    const Figures hidden = measure(entry.window(), gauge, sweeps);
+
+    std::printf("improve-rating screen, %d sweeps of 1.4 s each, frame interval in ms\n", sweeps);
+    std::printf("%-22s %8s %8s %8s\n", "", "frames", "median", "p99");
+    std::printf("%-22s %8zu %8.2f %8.2f\n", "gauge sweeping", shown.frames, shown.median, shown.p99);
+    std::printf("%-22s %8zu %8.2f %8.2f\n", "gauge hidden", hidden.frames, hidden.median, hidden.p99);
+    return 0;
+}
