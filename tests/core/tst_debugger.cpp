@@ -115,6 +115,9 @@ private slots:
         QCOMPARE(Debugger::lineCount(), 1);
         QVERIFY(Debugger::html().contains(QStringLiteral("1.5")));
         QVERIFY(Debugger::html().contains(QStringLiteral("true")));
+        Debugger::log("[Sync] Storage: ", 1800000000.0, 0.5);
+        QVERIFY(Debugger::html().contains(QStringLiteral("1800000000")));
+        QVERIFY(Debugger::html().contains(QStringLiteral("0.5")));
     }
 
     void theLogIsCappedDroppingTheOldest()

@@ -48,6 +48,9 @@ QString Debugger::text(double value)
 {
     if (std::isnan(value))
         return QStringLiteral("NaN");
+    // Whole numbers such as content versions keep their plain digits.
+    if (std::trunc(value) == value && std::abs(value) < 1e15)
+        return QString::number(static_cast<qint64>(value));
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
