@@ -6,6 +6,7 @@
 #include "NavigatorScreen.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
+#include "VisualTree.h"
 #include "data/SharedData.h"
 
 #include <QElapsedTimer>
@@ -24,20 +25,6 @@ Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Verdanta_AppPlugin)
 
 namespace {
-QQuickItem *findIn(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findIn(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 void waitMs(int ms)
 {
     QElapsedTimer timer;
@@ -123,7 +110,7 @@ int main(int argc, char *argv[])
     SharedData::instance()->setTotalPlantsCount(3);
     entry.bootstrap()->navigator()->replaceRoot(QStringLiteral("ImproveRatingScreen"), ScreenTransition::None, 0);
     waitMs(300);
-    QQuickItem *gauge = findIn(entry.bootstrap()->host()->activeScreen(), QStringLiteral("gauge"));
+    QQuickItem *gauge = findInVisualTree(entry.bootstrap()->host()->activeScreen(), QStringLiteral("gauge"));
     if (!gauge) {
         std::fprintf(stderr, "the improve-rating screen has no gauge\n");
         return 1;

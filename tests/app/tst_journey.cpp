@@ -3,6 +3,7 @@
 #include "NavigatorScreen.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
+#include "VisualTree.h"
 #include "data/SharedData.h"
 #include "rating/RatingController.h"
 
@@ -28,21 +29,7 @@ class TestJourney : public QObject
     NavigatorScreen *active() const { return host()->activeScreen(); }
     QString activeId() const { return active() ? active()->screenId() : QString(); }
 
-    // Items made by repeaters hang in the visual tree only, so walk that.
-    static QQuickItem *findIn(QQuickItem *item, const QString &name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        const QList<QQuickItem *> children = item->childItems();
-        for (QQuickItem *child : children) {
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    QQuickItem *find(const QString &name) const { return findIn(active(), name); }
+    QQuickItem *find(const QString &name) const { return findInVisualTree(active(), name); }
     bool waitFor(const QString &screenId, int ms = 15000)
     {
         QElapsedTimer timer;
