@@ -128,6 +128,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), 0.16866478870682008, 5000);
         QTRY_VERIFY(gauge->property("titleOpacity").toDouble() == 1.0);
         shoot("rating");
+
+        // The wellbeing key explains its score in a popup over the screen.
+        tap("wellbeingLegend");
+        QQuickItem *overlay = m_app->window()->contentItem();
+        QTRY_VERIFY(findInVisualTree(overlay, "gotItButton") && findInVisualTree(overlay, "gotItButton")->isVisible());
+        QCOMPARE(findInVisualTree(overlay, "title")->property("text").toString(), QStringLiteral("WELLBEING"));
+        QTest::qWait(600);
+        shoot("wellbeing-help");
+        QQuickItem *gotIt = findInVisualTree(overlay, "gotItButton");
+        QTest::mouseClick(m_app->window(), Qt::LeftButton, {},
+                          gotIt->mapToScene(QPointF(gotIt->width() / 2, gotIt->height() / 2)).toPoint());
+        QTRY_VERIFY(!findInVisualTree(overlay, "gotItButton"));
     }
 
     void goingBackAndChangingTheAnswersMovesTheRating()
