@@ -14,6 +14,7 @@
 #include "platform/DeviceServices.h"
 #include "platform/FacebookService.h"
 #include "platform/FirebaseService.h"
+#include "rating/FrameClock.h"
 #include "platform/GoogleAnalyticsService.h"
 #include "utils/DeviceInfo.h"
 #include "utils/ScreenSetup.h"
@@ -39,9 +40,11 @@ Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_o
     connect(&m_lifecycle, &AppLifecycle::paused, this, [this] {
         if (m_bootstrap)
             m_bootstrap->setRunning(false);
+        FrameClock::shared()->setPaused(true);
         Analytics::eventFb(Analytics::FB_DEACTIVATE_APP);
     });
     connect(&m_lifecycle, &AppLifecycle::resumed, this, [this] {
+        FrameClock::shared()->setPaused(false);
         if (m_bootstrap)
             m_bootstrap->setRunning(true);
         if (m_window)

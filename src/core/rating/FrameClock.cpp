@@ -16,9 +16,30 @@ FrameClock *FrameClock::shared()
     return s_clock;
 }
 
+qint64 FrameClock::now() const
+{
+    return (isPaused() ? m_pausedAt : m_elapsed.elapsed()) - m_pausedTotal;
+}
+
+void FrameClock::setPaused(bool paused)
+{
+    if (paused == isPaused())
+        return;
+    if (paused) {
+        m_pausedAt = m_elapsed.elapsed();
+        m_frames.stop();
+        return;
+    }
+    m_pausedTotal += m_elapsed.elapsed() - m_pausedAt;
+    m_pausedAt = -1;
+    if (m_held)
+        m_frames.start();
+}
+
 void FrameClock::heldChanged(bool held)
 {
-    if (held)
+    m_held = held;
+    if (held && !isPaused())
         m_frames.start();
     else
         m_frames.stop();

@@ -17,7 +17,11 @@ public:
     // The one clock the app's animations share.
     static FrameClock *shared();
 
-    qint64 now() const override { return m_elapsed.elapsed(); }
+    // Frozen while paused: animations resume where they stood.
+    qint64 now() const override;
+    // While the app is in the background no frame ticks and time stands still.
+    void setPaused(bool paused);
+    bool isPaused() const { return m_pausedAt >= 0; }
 
 protected:
     void heldChanged(bool held) override;
@@ -25,4 +29,7 @@ protected:
 private:
     QElapsedTimer m_elapsed;
     QTimer m_frames;
+    qint64 m_pausedAt = -1;
+    qint64 m_pausedTotal = 0;
+    bool m_held = false;
 };
