@@ -222,6 +222,18 @@ private slots:
         QCOMPARE(picture->x() + picture->width() / 2, 40.0);
     }
 
+    void displayObjectsAreSavedAtTheDevicesPixels()
+    {
+        QQuickItem *legend = qobject_cast<QQuickItem *>(child("legend"));
+        QImage saved;
+        bool done = false;
+        Assets::saveDisplayObject(legend, [&](const QImage &image) { saved = image; done = true; });
+        QTRY_VERIFY(done);
+        // 1920 pixels over a 960-point stage: two pixels a point.
+        QCOMPARE(saved.size(), QSize(160, 160));
+        QCOMPARE(QColor(saved.pixel(4, 4)), QColor(0xa9, 0xa3, 0x35));
+    }
+
     void alertPopupRunsItsCallbackOnce()
     {
         int calls = 0;
