@@ -1,10 +1,10 @@
 #include "SvgRasterizer.h"
 
+#include "SvgDrawing.h"
 #include "SvgTextSpacer.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
@@ -51,13 +51,8 @@ SvgRasterizer::SvgRasterizer(const QByteArray &svg, const QString &origin) : m_s
 
 QImage SvgRasterizer::render(const QSize &pixels) const
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
     QSvgRenderer renderer(m_svg);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    painter.end();
+    const QImage image = SvgDrawing::draw(renderer, pixels);
     if (m_shadow)
         return m_shadow->apply(image, double(pixels.width()) / m_size.width());
     return image;

@@ -1,9 +1,10 @@
 #include "ContentPictureRenderer.h"
 
+#include "SvgDrawing.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 
 ContentPictureRenderer::ContentPictureRenderer(const QSize &pixels) : m_pixels(pixels) {}
@@ -48,12 +49,7 @@ bool ContentPictureRenderer::renderOne(const QString &svgPath, const QString &pn
                       .arg(svgPath).arg(view.width()).arg(view.height()).arg(m_pixels.width()).arg(m_pixels.height());
         return false;
     }
-    QImage image(m_pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(m_pixels)));
-    painter.end();
+    const QImage image = SvgDrawing::draw(renderer, m_pixels);
     if (!image.convertToFormat(QImage::Format_ARGB32).save(pngPath, "PNG")) {
         m_error = QStringLiteral("could not write %1").arg(pngPath);
         return false;

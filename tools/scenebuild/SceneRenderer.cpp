@@ -1,7 +1,8 @@
 #include "SceneRenderer.h"
 
+#include "SvgDrawing.h"
+
 #include <QFile>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -99,14 +100,8 @@ QImage SceneRenderer::draw(const QByteArray &svg, const QString &origin, const Q
         m_error = QStringLiteral("%1: not a valid SVG document").arg(origin);
         return {};
     }
-    QImage image(pixels, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    image.fill(opaque ? QColor(Qt::white) : QColor(Qt::transparent));
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    painter.end();
     m_error.clear();
-    return image;
+    return SvgDrawing::draw(renderer, pixels, opaque ? QColor(Qt::white) : QColor(Qt::transparent));
 }
 
 QImage SceneRenderer::render(const QString &svgPath, const QSize &pixels, Layers layers)
