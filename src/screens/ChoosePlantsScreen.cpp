@@ -87,7 +87,11 @@ void ChoosePlantsScreen::minus(const QString &key)
 
 void ChoosePlantsScreen::help(const QString &key)
 {
+    const qsizetype index = SIZE_KEYS.indexOf(key);
+    if (index < 0)
+        return;
     sendJourneyEvent(QStringLiteral(", number ") + key + QStringLiteral(", ?"));
+    emit helpRequested(columns().at(index).toMap());
 }
 
 void ChoosePlantsScreen::rate()

@@ -31,12 +31,14 @@ public:
 
     Q_INVOKABLE void plus(const QString &key);
     Q_INVOKABLE void minus(const QString &key);
-    // The column's help: sends its event; the view opens the description.
+    // The column's help: sends its event and asks the view for the description.
     Q_INVOKABLE void help(const QString &key);
     Q_INVOKABLE void rate();
 
 signals:
     void countsChanged();
+    // One entry of `columns`, whose help the view shows.
+    void helpRequested(const QVariantMap &column);
 
 private:
     QHash<QString, double> m_counts;

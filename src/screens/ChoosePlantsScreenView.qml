@@ -41,7 +41,7 @@ ChoosePlantsScreen {
                             objectName: "help-" + column.modelData.key
                             width: Theme.scale(666)
                             height: Math.max(Theme.scale(130), titleRow.implicitHeight)
-                            onClicked: { screen.help(column.modelData.key); helpComponent.createObject(screen, { size: column.modelData }).open() }
+                            onClicked: screen.help(column.modelData.key)
                             contentItem: Item {
                                 Row {
                                     id: titleRow
@@ -68,7 +68,7 @@ ChoosePlantsScreen {
                         Button {
                             width: Theme.scale(666)
                             height: plantPicture.height
-                            onClicked: { screen.help(column.modelData.key); helpComponent.createObject(screen, { size: column.modelData }).open() }
+                            onClicked: screen.help(column.modelData.key)
                             contentItem: Item {
                                 AssetImage {
                                     id: plantPicture
@@ -127,6 +127,8 @@ ChoosePlantsScreen {
         labelColor: "#ffffff"
         onClicked: screen.rate()
     }
+
+    onHelpRequested: column => helpComponent.createObject(screen, { size: column }).open()
 
     Component {
         id: helpComponent

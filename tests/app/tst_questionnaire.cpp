@@ -87,7 +87,9 @@ private slots:
         journey()->setSelectedJourney("Style");
         ChoosePlantsScreen screen;
         screen.plus("medium");
+        QSignalSpy help(&screen, &ChoosePlantsScreen::helpRequested);
         screen.help("large");
+        QCOMPARE(help.first().first().toMap().value("title").toString(), QStringLiteral("LARGE"));
         QSignalSpy raised(&screen, &NavigatorScreen::eventRaised);
         screen.rate();
         QCOMPARE(raised.first().first().toString(), QStringLiteral("ImproveRatingScreen"));
