@@ -39,7 +39,8 @@ DeviceOptions DeviceOptions::parse(const QStringList &arguments)
     options.os = parser.value(os);
     options.manufacturer = parser.value(manufacturer);
     options.selfTest = parser.isSet(selfTest);
-    if (parser.isSet(QStringLiteral("help")))
+    options.help = parser.isSet(QStringLiteral("help"));
+    if (options.help)
         options.error = parser.helpText();
     return options;
 }

@@ -13,6 +13,7 @@ struct DeviceOptions
     QString os;
     QString manufacturer;
     bool selfTest = false;
+    bool help = false;     // --help: print the options and exit
     QString error;         // why the arguments were refused, if they were
 
     static DeviceOptions parse(const QStringList &arguments);

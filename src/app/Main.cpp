@@ -196,15 +196,14 @@ void Main::onVisibilityChanged(int visibility)
 int Main::runSelfTest()
 {
     // Every view of the modules must compile without a warning.
-    for (const QString &root : {QStringLiteral(":/qt/qml/Verdanta")}) {
-        QDirIterator it(root, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc") + path));
-            if (component.isError()) {
-                ++m_warnings;
-                Debugger::error("[SelfTest] Does not compile:", path, component.errorString());
-            }
+    QDirIterator it(QStringLiteral(":/qt/qml/Verdanta"), {QStringLiteral("*.qml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc") + path));
+        if (component.isError()) {
+            ++m_warnings;
+            Debugger::error("[SelfTest] Does not compile:", path, component.errorString());
         }
     }
     // Then every registered screen is built and shown once.

@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
 
     const DeviceOptions options = DeviceOptions::parse(app.arguments());
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(options.error));
-        return app.arguments().contains(QStringLiteral("--help")) ? 0 : 2;
+        std::fprintf(options.help ? stdout : stderr, "%s\n", qPrintable(options.error));
+        return options.help ? 0 : 2;
     }
 
     Main entry(options);
