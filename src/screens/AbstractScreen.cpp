@@ -64,7 +64,7 @@ void AbstractScreen::buildHeader()
 
 void AbstractScreen::onBackButtonTriggered()
 {
-    raise(GO_BACK);
+    goBack();
     Analytics::event(screenId(), QStringLiteral("Click"), QStringLiteral("Back"));
 }
 

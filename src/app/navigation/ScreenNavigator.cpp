@@ -37,11 +37,6 @@ bool ScreenNavigator::handleEvent(const QString &eventType)
     return true;
 }
 
-bool ScreenNavigator::swipeBack()
-{
-    return m_swipeEnabled && pop();
-}
-
 void ScreenNavigator::push(const QString &id)
 {
     const NavigatorEntry &pushed = m_entries[id];
