@@ -1,4 +1,5 @@
 #include "ChoosePlantsScreen.h"
+#include "ImproveRatingScreen.h"
 
 #include "data/SharedData.h"
 
@@ -96,6 +97,6 @@ void ChoosePlantsScreen::help(const QString &key)
 
 void ChoosePlantsScreen::rate()
 {
-    raise(QStringLiteral("ImproveRatingScreen"));
+    raise(ImproveRatingScreen::ID);
     sendJourneyEvent(QStringLiteral(", rate my space"));
 }

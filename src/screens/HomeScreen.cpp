@@ -1,4 +1,5 @@
 #include "HomeScreen.h"
+#include "ChooseSpaceScreen.h"
 
 #include "controllers/Analytics.h"
 #include "controllers/GeolocationController.h"
@@ -27,7 +28,7 @@ void HomeScreen::chooseStyle()
     SharedData::instance()->resetData();
     JourneyFlags::lookAndFeelShortcut = false;
     SharedData::instance()->setSelectedJourney(QStringLiteral("Style"));
-    raise(QStringLiteral("LookAndFeelScreen"));
+    raise(ScreenIds::LOOK_AND_FEEL);
     Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Style my space"));
 }
 
@@ -36,7 +37,7 @@ void HomeScreen::chooseRate()
     SharedData::instance()->resetData();
     JourneyFlags::chooseSpaceShortcut = true;
     SharedData::instance()->setSelectedJourney(QStringLiteral("Rate"));
-    raise(QStringLiteral("ChooseSpaceScreen"));
+    raise(ChooseSpaceScreen::ID);
     Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Rate my space"));
 }
 

@@ -18,7 +18,7 @@ ImproveRatingScreen::ImproveRatingScreen(QQuickItem *parent) : JourneyScreen(par
 void ImproveRatingScreen::addNewPlants()
 {
     JourneyFlags::lookAndFeelShortcut = true;
-    raise(QStringLiteral("LookAndFeelScreen"));
+    raise(ScreenIds::LOOK_AND_FEEL);
     sendJourneyEvent(QStringLiteral(", your rating, add new"));
 }
 

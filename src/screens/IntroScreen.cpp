@@ -1,4 +1,5 @@
 #include "IntroScreen.h"
+#include "HomeScreen.h"
 
 #include "Assets.h"
 #include "TextureStore.h"
@@ -65,7 +66,7 @@ void IntroScreen::finish()
     emit frameChanged();
     Assets::instance()->removeAtlas(FRAME_PREFIX.chopped(1));
     emit finished();
-    replaceRoot(QStringLiteral("HomeScreen"));
+    replaceRoot(HomeScreen::ID);
 }
 
 void IntroScreen::updateRect()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NavigatorScreen.h"
+#include "ScreenIds.h"
 
 #include <QRectF>
 #include <QStringList>
@@ -16,7 +17,7 @@ class IntroScreen : public NavigatorScreen
     Q_PROPERTY(QRectF frameRect READ frameRect NOTIFY frameRectChanged)
 
 public:
-    static inline const QString ID = QStringLiteral("IntroScreen");
+    static inline const QString ID = ScreenIds::INTRO;
     static inline const QString FRAME_PREFIX = QStringLiteral("intro-");
 
     explicit IntroScreen(QQuickItem *parent = nullptr);

@@ -1,4 +1,5 @@
 #include "RoomSizeScreen.h"
+#include "ChoosePlantsScreen.h"
 
 #include "data/Enum.h"
 #include "data/SharedData.h"
@@ -59,6 +60,6 @@ void RoomSizeScreen::chooseSize(const QString &key)
     if (area <= 0)
         return;
     SharedData::instance()->setRoomSize(area);
-    raise(QStringLiteral("ChoosePlantsScreen"));
+    raise(ChoosePlantsScreen::ID);
     sendJourneyEvent(QStringLiteral(", size, ") + key);
 }
