@@ -101,6 +101,7 @@ void Main::applySizes()
 
 bool Main::start()
 {
+    Debugger::installMessageHandler();
     setupStage();
     Debugger::enableTrace = true;
     // Content rows stamped at or after the shipped catalogue's version take
