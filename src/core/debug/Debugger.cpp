@@ -160,11 +160,12 @@ void Debugger::handleQtMessage(QtMsgType type, const QMessageLogContext &context
         case QtCriticalMsg: level = Level::Error; break;
         case QtFatalMsg: level = Level::Fatal; break;
         }
-        const bool named = context.category && qstrcmp(context.category, "default") != 0;
-        const QString prefix = named ? QStringLiteral("[Qt] ") + QString::fromLatin1(context.category) : QStringLiteral("[Qt]");
+        const QString category = context.category ? QString::fromLatin1(context.category) : QStringLiteral("default");
+        const bool named = category != QLatin1String("default");
+        const QString prefix = named ? QStringLiteral("[Qt] ") + category : QStringLiteral("[Qt]");
         // The previous handler prints it; the log only keeps it.
         record(level, {prefix, message}, false);
-        emit notifier()->qtMessageLogged(level, message);
+        emit notifier()->qtMessageLogged(level, category, message);
     }
     if (s_previousHandler)
         s_previousHandler(type, context, message);

@@ -58,8 +58,8 @@ public:
 signals:
     void lineAdded(const QString &htmlLine);
     void cleared();
-    // A message of Qt's own, as it was logged.
-    void qtMessageLogged(Debugger::Level level, const QString &text);
+    // A message of Qt's own, as it was logged; category "default" for uncategorised ones.
+    void qtMessageLogged(Debugger::Level level, const QString &category, const QString &text);
 
 private:
     explicit Debugger(QObject *parent = nullptr) : QObject(parent) {}
