@@ -3,12 +3,17 @@
 #include "NavigatorScreen.h"
 #include "ScreenIds.h"
 
+#include <QPointer>
 #include <QRectF>
 #include <QStringList>
-#include <QTimer>
 
-// The short frame animation after loading. It covers the stage, plays once,
-// frees its pictures and makes the home screen the navigator's root.
+class AnimationClock;
+
+// The short frame animation after loading. It covers the stage, plays once
+// on the app's animation clock (so the app's pause freezes it), and then
+// makes the home screen the navigator's root. The last frame stays on screen
+// until the crossfade to the home screen has covered it; the intro's
+// pictures are freed when the screen goes.
 class IntroScreen : public NavigatorScreen
 {
     Q_OBJECT
@@ -21,11 +26,18 @@ public:
     static inline const QString FRAME_PREFIX = QStringLiteral("intro-");
 
     explicit IntroScreen(QQuickItem *parent = nullptr);
+    ~IntroScreen() override;
 
     QString frame() const { return m_frames.value(m_position); }
     int position() const { return m_position; }
     QStringList frames() const { return m_frames; }
     QRectF frameRect() const { return m_frameRect; }
+    bool isFinished() const { return m_finished; }
+
+    // The clock the frames follow; the app's shared one unless a test sets another.
+    void setClock(AnimationClock *clock);
+    // Plays these frames from the first; initialize() plays the "intro-" pictures.
+    void play(const QStringList &frames);
 
     // Seconds a frame stands, by its position.
     static double frameDuration(int position);
@@ -43,13 +55,18 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
-    void showFrame(int position);
+    void advance(qint64 nowMs);
     void finish();
     void updateRect();
+    void hold(bool on);
 
+    QPointer<AnimationClock> m_clock;
     QStringList m_frames;
     int m_position = 0;
+    // When the frame on screen came up, in clock time.
+    qint64 m_frameStart = 0;
     QRectF m_frameRect;
-    QTimer m_timer;
+    bool m_playing = false;
+    bool m_holding = false;
     bool m_finished = false;
 };
