@@ -116,6 +116,11 @@ private slots:
         DebugConsole::instance()->showWindow();
         Debugger::info("[Test] Over the popup");
         QTRY_VERIFY(shownText().contains(QStringLiteral("Over the popup")));
+        // Once the popup has faded in fully.
+        QQuickItem *panel = find(QStringLiteral("gotItButton"));
+        while (panel->parentItem() && panel->parentItem()->parentItem() != window()->contentItem())
+            panel = panel->parentItem();
+        QTRY_COMPARE(panel->opacity(), 1.0);
         // Drawn above the 89 % black overlay: the drag bar keeps its own grey.
         QQuickItem *console = find(QStringLiteral("debugConsole"));
         const QPointF bar = console->mapToScene(QPointF(console->width() - 20, 4));
