@@ -37,7 +37,7 @@ ChoosePlantsScreen {
                         anchors.centerIn: parent
                         spacing: Theme.scale(22)
 
-                        Button {
+                        BaseButton {
                             objectName: "help-" + column.modelData.key
                             width: Theme.scale(666)
                             height: Math.max(Theme.scale(130), titleRow.implicitHeight)
@@ -65,7 +65,7 @@ ChoosePlantsScreen {
                             }
                         }
 
-                        Button {
+                        BaseButton {
                             width: Theme.scale(666)
                             height: plantPicture.height
                             onClicked: screen.help(column.modelData.key)

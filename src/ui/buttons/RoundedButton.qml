@@ -3,7 +3,7 @@ import Verdanta
 
 // The pill-shaped call to action: a label and an optional picture on the
 // rounded background, tinted `color`. `picture` is the icon's picture name.
-Button {
+BaseButton {
     id: control
 
     property color color: "#ffffff"

@@ -4,7 +4,7 @@ import Verdanta
 
 // A photo tile with a white title card: the title over a caption.
 // The caller sets the size and the background picture (`skin`).
-Button {
+BaseButton {
     id: control
 
     property string title

@@ -2,7 +2,7 @@ import QtQuick
 import Verdanta
 
 // A legend key as a button: the coloured icon followed by its label.
-Button {
+BaseButton {
     id: control
 
     property color legendColor
