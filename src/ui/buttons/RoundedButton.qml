@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 
@@ -37,30 +39,28 @@ BaseButton {
         layer.effect: ThemeShadow {}
     }
 
-    contentItem: Item {
-        Row {
-            id: content
-            anchors.centerIn: parent
-            spacing: control.picture !== "" && control.shownLabel !== "" ? Theme.scale(20) : 0
-            layoutDirection: control.iconPosition === "right" ? Qt.RightToLeft : Qt.LeftToRight
-            scale: control.pressed ? 0.97 : 1
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: control.picture !== "" && control.shownLabel !== "" ? Theme.scale(20) : 0
+        layoutDirection: control.iconPosition === "right" ? Qt.RightToLeft : Qt.LeftToRight
+        scale: control.pressed ? 0.97 : 1
 
-            AssetImage {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: control.picture !== ""
-                name: control.picture
-                designHeight: control.pictureHeight
-                width: implicitWidth
-                height: implicitHeight
-                tint: control.pictureTint
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: text !== ""
-                text: control.shownLabel
-                font: control.labelFont
-                color: control.labelColor
-            }
+        AssetImage {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.picture !== ""
+            name: control.picture
+            designHeight: control.pictureHeight
+            width: implicitWidth
+            height: implicitHeight
+            tint: control.pictureTint
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text !== ""
+            text: control.shownLabel
+            font: control.labelFont
+            color: control.labelColor
         }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Verdanta
@@ -17,7 +19,8 @@ BaseButton {
         smooth: true
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         Rectangle {
             id: card
             anchors.horizontalCenter: parent.horizontalCenter

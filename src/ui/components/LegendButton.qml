@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 
@@ -14,7 +16,11 @@ BaseButton {
     implicitWidth: leftPadding + row.implicitWidth
     implicitHeight: topPadding + row.implicitHeight
 
-    contentItem: Item {
+    Item {
+        x: control.leftPadding
+        y: control.topPadding
+        width: control.availableWidth
+        height: control.availableHeight
         Row {
             id: row
             anchors.verticalCenter: parent.verticalCenter
