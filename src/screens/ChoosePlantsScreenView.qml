@@ -10,7 +10,7 @@ ChoosePlantsScreen {
 
     Rectangle {
         anchors.fill: parent
-        color: "#ffffff"
+        color: Theme.colorWhite
     }
 
     Row {

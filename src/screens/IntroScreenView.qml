@@ -10,7 +10,7 @@ IntroScreen {
 
     Rectangle {
         anchors.fill: parent
-        color: "#ffffff"
+        color: Theme.colorWhite
     }
 
     Image {

@@ -10,7 +10,7 @@ RoomSizeScreen {
 
     Rectangle {
         anchors.fill: parent
-        color: "#f3ece0"
+        color: Theme.colorSand
     }
 
     Row {

@@ -8,8 +8,8 @@ import Verdanta
 BaseButton {
     id: control
 
-    property color color: "#ffffff"
-    property color labelColor: "#000000"
+    property color color: Theme.colorWhite
+    property color labelColor: Theme.colorPureBlack
     property bool uppercase: false
     // Design units on all four sides (Control.padding is in points).
     property int designPadding: 40

@@ -27,7 +27,7 @@ BaseButton {
             y: (control.height - height) / 2 + 3
             width: Math.ceil(control.width * 0.82)
             height: column.implicitHeight
-            color: "#ffffff"
+            color: Theme.colorWhite
             scale: control.pressed ? 0.98 : 1
 
             Column {
@@ -57,9 +57,9 @@ BaseButton {
             z: -1
             horizontalOffset: 0
             verticalOffset: 0
-            radius: 8
-            samples: 17
-            color: "#80000000"
+            radius: Theme.tileShadowRadius
+            samples: 2 * radius + 1
+            color: Theme.tileShadowColor
             transparentBorder: true
             scale: card.scale
         }

@@ -28,7 +28,7 @@ T.Popup {
         Rectangle {
             anchors.fill: parent
             anchors.margins: Theme.scale(105)
-            color: "#ffffff"
+            color: Theme.colorWhite
 
             Column {
                 anchors.centerIn: parent

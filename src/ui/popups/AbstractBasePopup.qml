@@ -46,7 +46,7 @@ T.Popup {
     }
 
     background: Rectangle {
-        color: "#ffffff"
+        color: Theme.colorWhite
     }
 
     // A child of the popup's content item, as the subclasses' content is;

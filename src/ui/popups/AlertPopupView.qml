@@ -28,7 +28,7 @@ T.Popup {
     }
 
     background: Rectangle {
-        color: "#ffffff"
+        color: Theme.colorWhite
         layer.enabled: true
         layer.effect: ThemeShadow {}
     }
@@ -70,7 +70,7 @@ T.Popup {
                 implicitHeight: implicitContentHeight + 2 * Theme.scale(20)
                 focusPolicy: Qt.NoFocus
                 background: Rectangle {
-                    color: okButton.pressed ? "#f2f2f2" : "#ffffff"
+                    color: okButton.pressed ? Theme.colorPressed : Theme.colorWhite
                     layer.enabled: true
                     layer.effect: ThemeShadow {}
                 }
