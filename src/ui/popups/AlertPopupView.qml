@@ -28,6 +28,7 @@ T.Popup {
     }
 
     background: Rectangle {
+        objectName: "alertPanel"
         color: Theme.colorWhite
         layer.enabled: true
         layer.effect: ThemeShadow {}
