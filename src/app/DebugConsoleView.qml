@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Verdanta
@@ -40,7 +42,8 @@ T.Popup {
 
     component TextButton: Text {
         signal clicked()
-        font: console_.monoFont
+        font.family: "monospace"
+        font.pixelSize: 10
         color: area.containsMouse ? "#99AABB" : "#666666"
         MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: parent.clicked() }
     }
