@@ -35,6 +35,7 @@ T.Popup {
     onOpened: logView.showEnd()
 
     background: Rectangle {
+        objectName: "debugConsole"
         color: "#151515"
         border.color: "#000000"
         border.width: 1
@@ -48,138 +49,134 @@ T.Popup {
         MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: parent.clicked() }
     }
 
-    contentItem: Item {
-        objectName: "debugConsole"
+    Row {
+        id: buttons
+        x: 3
+        spacing: 3
+        TextButton { objectName: "consoleLog"; text: "Log"; onClicked: logView.showEnd() }
+        TextButton { objectName: "consoleClear"; text: "Clear"; onClicked: DebugConsole.clear() }
+        TextButton { objectName: "consoleCopy"; text: "Copy"; onClicked: DebugConsole.copy() }
+    }
 
-        Row {
-            id: buttons
-            x: 3
-            spacing: 3
-            TextButton { objectName: "consoleLog"; text: "Log"; onClicked: logView.showEnd() }
-            TextButton { objectName: "consoleClear"; text: "Clear"; onClicked: DebugConsole.clear() }
-            TextButton { objectName: "consoleCopy"; text: "Copy"; onClicked: DebugConsole.copy() }
-        }
-
-        Rectangle {
-            id: dragBar
-            anchors.left: buttons.right
-            anchors.leftMargin: 3
-            anchors.right: closeBox.left
-            height: 9
-            color: "#202020"
-            MouseArea {
-                anchors.fill: parent
-                onPressed: mouse => console_.dragStart = mapToItem(null, mouse.x, mouse.y)
-                onReleased: mouse => {
-                    const p = mapToItem(null, mouse.x, mouse.y)
-                    DebugConsole.moveBy(p.x - console_.dragStart.x, p.y - console_.dragStart.y)
-                }
+    Rectangle {
+        id: dragBar
+        anchors.left: buttons.right
+        anchors.leftMargin: 3
+        anchors.right: closeBox.left
+        height: 9
+        color: "#202020"
+        MouseArea {
+            anchors.fill: parent
+            onPressed: mouse => console_.dragStart = mapToItem(null, mouse.x, mouse.y)
+            onReleased: mouse => {
+                const p = mapToItem(null, mouse.x, mouse.y)
+                DebugConsole.moveBy(p.x - console_.dragStart.x, p.y - console_.dragStart.y)
             }
         }
+    }
 
-        Rectangle {
-            id: closeBox
-            anchors.right: parent.right
-            width: 10; height: 10
-            color: "#666666"
-            Text { anchors.centerIn: parent; text: "×"; color: "#151515"; font.pixelSize: 10 }
-            MouseArea { anchors.fill: parent; onClicked: DebugConsole.closeWindow() }
-        }
+    Rectangle {
+        id: closeBox
+        anchors.right: parent.right
+        width: 10; height: 10
+        color: "#666666"
+        Text { anchors.centerIn: parent; text: "×"; color: "#151515"; font.pixelSize: 10 }
+        MouseArea { anchors.fill: parent; onClicked: DebugConsole.closeWindow() }
+    }
 
-        Rectangle {
-            x: 5
-            y: console_.bandHeight
-            width: parent.width - 10
-            height: parent.height - console_.bandHeight - 10
-            color: "#333333"
-            border.color: "#000000"
+    Rectangle {
+        x: 5
+        y: console_.bandHeight
+        width: parent.width - 10
+        height: parent.height - console_.bandHeight - 10
+        color: "#333333"
+        border.color: "#000000"
 
-            Flickable {
-                id: logView
-                objectName: "consoleLogView"
-                // Stays at the end while new lines arrive, until the user scrolls away.
-                property bool following: true
+        Flickable {
+            id: logView
+            objectName: "consoleLogView"
+            // Stays at the end while new lines arrive, until the user scrolls away.
+            property bool following: true
 
-                function showEnd() { following = true; contentY = Math.max(0, contentHeight - height) }
+            function showEnd() { following = true; contentY = Math.max(0, contentHeight - height) }
 
-                anchors.fill: parent
-                anchors.margins: 1
-                clip: true
-                contentWidth: width
-                contentHeight: logText.height
-                boundsBehavior: Flickable.StopAtBounds
+            anchors.fill: parent
+            anchors.margins: 1
+            clip: true
+            contentWidth: width
+            contentHeight: logText.height
+            boundsBehavior: Flickable.StopAtBounds
 
-                onContentHeightChanged: if (following) showEnd()
-                onHeightChanged: if (following) showEnd()
-                onMovementEnded: following = atYEnd
+            onContentHeightChanged: if (following) showEnd()
+            onHeightChanged: if (following) showEnd()
+            onMovementEnded: following = atYEnd
 
-                TextEdit {
-                    id: logText
-                    objectName: "consoleText"
-                    width: logView.width
-                    readOnly: true
-                    selectByMouse: true
-                    wrapMode: TextEdit.Wrap
-                    textFormat: TextEdit.RichText
-                    leftPadding: 3
-                    rightPadding: 3
-                    font: console_.monoFont
-                    text: console_.visible ? DebugConsole.styledHtml : ""
-                    onLinkActivated: link => Browser.open(link)
-                }
+            TextEdit {
+                id: logText
+                objectName: "consoleText"
+                width: logView.width
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.RichText
+                leftPadding: 3
+                rightPadding: 3
+                font: console_.monoFont
+                text: console_.visible ? DebugConsole.styledHtml : ""
+                onLinkActivated: link => Browser.open(link)
             }
         }
+    }
 
-        Rectangle {
-            id: scrollBox
-            readonly property real travel: console_.height - console_.bandHeight - 20
+    Rectangle {
+        id: scrollBox
+        readonly property real travel: console_.height - console_.bandHeight - 20
 
-            anchors.right: parent.right
-            width: 10; height: 10
-            color: "#666666"
-            y: logView.contentHeight > logView.height
-               ? console_.bandHeight + (logView.contentY / (logView.contentHeight - logView.height)) * travel
-               : console_.bandHeight
-            MouseArea {
-                anchors.fill: parent
-                onPositionChanged: mouse => {
-                    const top = Math.max(console_.bandHeight, Math.min(console_.height - 20, mapToItem(console_, mouse.x, mouse.y).y))
-                    logView.contentY = Math.max(0, (logView.contentHeight - logView.height) * (top - console_.bandHeight) / scrollBox.travel)
-                    logView.following = logView.atYEnd
-                }
+        anchors.right: parent.right
+        width: 10; height: 10
+        color: "#666666"
+        y: logView.contentHeight > logView.height
+           ? console_.bandHeight + (logView.contentY / (logView.contentHeight - logView.height)) * travel
+           : console_.bandHeight
+        MouseArea {
+            anchors.fill: parent
+            onPositionChanged: mouse => {
+                const top = Math.max(console_.bandHeight, Math.min(console_.height - 20, mapToItem(console_, mouse.x, mouse.y).y))
+                logView.contentY = Math.max(0, (logView.contentHeight - logView.height) * (top - console_.bandHeight) / scrollBox.travel)
+                logView.following = logView.atYEnd
             }
         }
+    }
 
-        Text {
-            anchors.left: parent.left
-            anchors.leftMargin: 3
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 13 - height
-            text: DebugConsole.fps + " : " + DebugConsole.instantFps
-            font: console_.monoFont
-            color: "#666666"
-        }
+    Text {
+        anchors.left: parent.left
+        anchors.leftMargin: 3
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 13 - height
+        text: DebugConsole.fps + " : " + DebugConsole.instantFps
+        font: console_.monoFont
+        color: "#666666"
+    }
 
-        Rectangle {
-            id: resizeBox
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            width: 10; height: 10
-            color: "#666666"
-            Text { anchors.centerIn: parent; text: "⤡"; color: "#151515"; font.pixelSize: 9 }
-            MouseArea {
-                anchors.fill: parent
-                onPressed: mouse => console_.resizeStart = mapToItem(null, mouse.x, mouse.y)
-                onReleased: mouse => {
-                    const p = mapToItem(null, mouse.x, mouse.y)
-                    DebugConsole.resizeBy(p.x - console_.resizeStart.x, p.y - console_.resizeStart.y)
-                }
+    Rectangle {
+        id: resizeBox
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: 10; height: 10
+        color: "#666666"
+        Text { anchors.centerIn: parent; text: "⤡"; color: "#151515"; font.pixelSize: 9 }
+        MouseArea {
+            anchors.fill: parent
+            onPressed: mouse => console_.resizeStart = mapToItem(null, mouse.x, mouse.y)
+            onReleased: mouse => {
+                const p = mapToItem(null, mouse.x, mouse.y)
+                DebugConsole.resizeBy(p.x - console_.resizeStart.x, p.y - console_.resizeStart.y)
             }
         }
+    }
 
-        FrameAnimation {
-            running: console_.visible
-            onTriggered: DebugConsole.frame(Date.now())
-        }
+    FrameAnimation {
+        running: console_.visible
+        onTriggered: DebugConsole.frame(Date.now())
     }
 }

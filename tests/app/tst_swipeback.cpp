@@ -1,5 +1,6 @@
 #include "AbstractScreen.h"
 #include "Assets.h"
+#include "ProbeScreen.h"
 #include "Bootstrap.h"
 #include "RecordingServices.h"
 #include "ScreenFactory.h"
@@ -18,28 +19,7 @@
 Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
 Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Verdanta_AppPlugin)
-
-// A header screen that counts its back clean-ups and the clicks of its edge area.
-class ProbeScreen : public AbstractScreen
-{
-    Q_OBJECT
-    Q_PROPERTY(bool keepGrab MEMBER m_keepGrab NOTIFY keepGrabChanged)
-public:
-    using AbstractScreen::AbstractScreen;
-    static inline int cleanups = 0;
-    static inline int clicks = 0;
-    Q_INVOKABLE void countClick() { ++clicks; }
-    void setKeepGrab(bool on) { m_keepGrab = on; emit keepGrabChanged(); }
-
-signals:
-    void keepGrabChanged();
-
-protected:
-    void beforeGoingBack() override { ++cleanups; }
-
-private:
-    bool m_keepGrab = false;
-};
+Q_IMPORT_QML_PLUGIN(VerdantaTestPlugin)
 
 // The swipe from the left edge on the real screen views: it must take the
 // touch from whatever is under the finger, and pop through the screen's own
@@ -88,7 +68,7 @@ class TestSwipeBack : public QObject
     void pushProbe()
     {
         ScreenFactory probe(navigator(), QStringLiteral("ProbeScreen"),
-                            QUrl::fromLocalFile(QStringLiteral(SWIPE_DIR "/ProbeScreenView.qml")));
+                            QUrl(QStringLiteral("qrc:/qt/qml/VerdantaTest/swipe/ProbeScreenView.qml")));
         probe.create();
         NavigatorEntry home = *navigator()->entry(QStringLiteral("HomeScreen"));
         home.pushEvents.insert(QStringLiteral("ProbeScreen"), QStringLiteral("ProbeScreen"));
@@ -102,7 +82,6 @@ private slots:
     void initTestCase()
     {
         Theme::setupStage(1920, 1080, 320, 320, QString());
-        qmlRegisterType<ProbeScreen>("VerdantaTest", 1, 0, "ProbeScreen");
         QSignalSpy loaded(Assets::instance(), &Assets::loaded);
         Assets::instance()->load();
         QVERIFY(loaded.wait(10000));
