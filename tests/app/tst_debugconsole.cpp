@@ -73,6 +73,26 @@ private slots:
         QTRY_VERIFY(atEnd());
     }
 
+    void labelsFitAboveTheLog_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Log") << "consoleLog";
+        QTest::newRow("Clear") << "consoleClear";
+        QTest::newRow("Copy") << "consoleCopy";
+    }
+    void labelsFitAboveTheLog()
+    {
+        QFETCH(QString, label);
+        DebugConsole::instance()->showWindow();
+        QTRY_VERIFY(find(label) && find(label)->isVisible());
+        QQuickItem *text = find(label);
+        const QRectF rect = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        const QRectF log = logView()->mapRectToScene(QRectF(0, 0, logView()->width(), logView()->height()));
+        QVERIFY2(rect.bottom() <= log.top(), "the log area covers the label");
+        QVERIFY(text->width() >= text->property("implicitWidth").toReal());
+        QVERIFY(text->height() >= text->property("implicitHeight").toReal());
+    }
+
     void followsTheLogLive_data()
     {
         QTest::addColumn<bool>("fromWorker");
