@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 import Verdanta.Screens
@@ -8,7 +10,7 @@ ChoosePlantsScreen {
 
     Rectangle {
         anchors.fill: parent
-        color: "#ffffff"
+        color: Theme.colorWhite
     }
 
     Row {
@@ -38,57 +40,55 @@ ChoosePlantsScreen {
                     width: Theme.scale(666)
                     height: Theme.scale(655)
 
-                    Button {
+                    BaseButton {
                         objectName: "help-" + column.modelData.key
                         width: parent.width
                         height: Math.max(Theme.scale(130), titleRow.implicitHeight)
                         y: -(height - titleRow.height) / 2
                         onClicked: screen.help(column.modelData.key)
-                        contentItem: Item {
-                            Row {
-                                id: titleRow
-                                objectName: "title-" + column.modelData.key
-                                anchors.centerIn: parent
-                                spacing: Theme.scale(20)
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: column.modelData.title
-                                    font: Theme.font(Assets.FONT_GOTHAM, 43, true, 4)
-                                    color: Theme.colorBlack
-                                }
-                                AssetImage {
-                                    objectName: "question-" + column.modelData.key
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: "ico-question"
-                                    designWidth: 61
-                                    designHeight: 61
-                                    width: implicitWidth
-                                    height: implicitHeight
-                                }
+                        Row {
+                            id: titleRow
+                            objectName: "title-" + column.modelData.key
+                            anchors.centerIn: parent
+                            spacing: Theme.scale(20)
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: column.modelData.title
+                                font: Theme.font(Assets.FONT_GOTHAM, 43, true, 4)
+                                color: Theme.colorBlack
+                            }
+                            AssetImage {
+                                objectName: "question-" + column.modelData.key
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "ico-question"
+                                designWidth: 61
+                                designHeight: 61
+                                width: implicitWidth
+                                height: implicitHeight
                             }
                         }
                     }
 
+                    // The picture and the count, in the middle of what the
+                    // title and the buttons leave.
                     Column {
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.verticalCenterOffset: (titleRow.height - buttons.height + minusButton.hitMargin) / 2
                         spacing: Theme.scale(22)
 
-                        Button {
+                        BaseButton {
                             objectName: "picture-" + column.modelData.key
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: cell.width
                             height: plantPicture.height
                             onClicked: screen.help(column.modelData.key)
-                            contentItem: Item {
-                                AssetImage {
-                                    id: plantPicture
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    name: column.modelData.picture
-                                    width: implicitWidth
-                                    height: implicitHeight
-                                }
+                            AssetImage {
+                                id: plantPicture
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                name: column.modelData.picture
+                                width: implicitWidth
+                                height: implicitHeight
                             }
                         }
 
@@ -113,7 +113,7 @@ ChoosePlantsScreen {
                             id: minusButton
                             objectName: "minus-" + column.modelData.key
                             picture: "btn-remove"
-                            designWidth: parent.buttonWidth
+                            designWidth: buttons.buttonWidth
                             hitMargin: Theme.scale(40)
                             enabled: screen.minusEnabled[column.modelData.key]
                             opacity: enabled ? 1 : 0.4
@@ -122,7 +122,7 @@ ChoosePlantsScreen {
                         PictureButton {
                             objectName: "plus-" + column.modelData.key
                             picture: "btn-add"
-                            designWidth: parent.buttonWidth
+                            designWidth: buttons.buttonWidth
                             hitMargin: Theme.scale(40)
                             onClicked: screen.plus(column.modelData.key)
                         }
