@@ -3,6 +3,7 @@
 // picture paths, so that a content edit that breaks a journey (a look without
 // plants, a mask bit no look owns, a missing picture, a stamp that sends the
 // app to downloaded content) fails here rather than on a phone.
+#include "ModelNames.h"
 #include "QueryReply.h"
 
 #include "data/DB.h"
@@ -28,14 +29,6 @@ bool isOneBit(qint64 value)
     return value > 0 && (value & (value - 1)) == 0;
 }
 
-template <typename List>
-QStringList names(const List &list)
-{
-    QStringList out;
-    for (const auto &model : list)
-        out << model->name();
-    return out;
-}
 
 QString plantsWhere(const QString &what, const PlantList &plants)
 {
