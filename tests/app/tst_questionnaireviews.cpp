@@ -73,8 +73,8 @@ class TestQuestionnaireViews : public QObject
     }
 
     // Builds a screen's view at the stage size in a fresh engine, so every
-    // binding reads the device set up last.
-    bool show(const QString &view)
+    // binding reads the device set up last. Returns why it could not.
+    QString show(const QString &view)
     {
         m_screen = nullptr;
         m_window.reset();
@@ -88,15 +88,14 @@ class TestQuestionnaireViews : public QObject
         QObject *object = component.beginCreate(m_engine->rootContext());
         m_screen = qobject_cast<QQuickItem *>(object);
         if (!m_screen) {
-            qWarning() << component.errorString();
             delete object;
-            return false;
+            return component.errorString();
         }
         m_screen->setParentItem(m_window->contentItem());
         m_screen->setSize(QSizeF(width, height));
         component.completeCreate();
         m_window->show();
-        return QTest::qWaitForWindowExposed(m_window.get());
+        return QTest::qWaitForWindowExposed(m_window.get()) ? QString() : QStringLiteral("the window never showed");
     }
 
     QQuickItem *item(const QString &name) const { return findInVisualTree(m_screen, name); }
@@ -161,7 +160,8 @@ private slots:
     void plantCountLayoutFollowsTheDesign()
     {
         setUpDevice();
-        QVERIFY(show(QStringLiteral("ChoosePlantsScreenView.qml")));
+        const QString shown = show(QStringLiteral("ChoosePlantsScreenView.qml"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
         const QSizeF stage(Theme::instance()->width(), Theme::instance()->height());
         for (const QString part : {"column", "rule", "help", "title", "question", "picture", "count", "minus", "plus"})
             for (const QString key : {"small", "medium", "large"})
@@ -228,14 +228,20 @@ private slots:
         QFETCH(QString, photo);
         setUpDevice();
         SharedData::instance()->setSelectedJourney(QStringLiteral("Rate"));
-        QVERIFY(show(QStringLiteral("ChooseSpaceScreenView.qml")));
+        const QString shown = show(QStringLiteral("ChooseSpaceScreenView.qml"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
         // Both tiles show the same photo, so the whole title lies over it.
-        for (const QString tile : {"outdoorTile", "indoorTile"})
+        for (const QString tile : {"outdoorTile", "indoorTile"}) {
             item(tile)->setProperty("skin", photo);
+            // The photo is the tile's background image; wait until it is drawn.
+            const auto *background = item(tile)->property("background").value<QQuickItem *>();
+            QVERIFY(background);
+            QTRY_COMPARE(background->property("status").toInt(), 1);
+            QVERIFY(background->property("source").toString().contains(photo));
+        }
         QQuickItem *title = item("headerTitle");
         QVERIFY(title);
         QCOMPARE(title->property("text").toString(), QStringLiteral("MY SPACE IS..."));
-        QTRY_VERIFY(!m_window->grabWindow().isNull());
         shoot(QStringLiteral("space-%1").arg(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
 
         // The glyphs are where the title's colour shows; the rest of its box
