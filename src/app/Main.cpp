@@ -1,21 +1,31 @@
 #include "Main.h"
 
+#include "AppServices.h"
 #include "Assets.h"
 #include "Bootstrap.h"
 #include "DebugKeys.h"
+#include "Helpers.h"
+#include "TextureStore.h"
 #include "Theme.h"
 #include "controllers/Analytics.h"
-#include "data/DbVersion.h"
-#include "data/models/ImagePaths.h"
 #include "controllers/BugsnagController.h"
+#include "controllers/CameraController.h"
+#include "controllers/GeolocationController.h"
+#include "data/DB.h"
+#include "data/DbVersion.h"
+#include "data/SharedData.h"
+#include "data/models/ImagePaths.h"
 #include "debug/Debugger.h"
 #include "navigation/ScreenHost.h"
 #include "navigation/ScreenNavigator.h"
+#include "platform/DesktopCameraService.h"
+#include "platform/DesktopLocationService.h"
 #include "platform/DeviceServices.h"
 #include "platform/FacebookService.h"
 #include "platform/FirebaseService.h"
-#include "rating/FrameClock.h"
 #include "platform/GoogleAnalyticsService.h"
+#include "rating/FrameClock.h"
+#include "rating/RatingController.h"
 #include "utils/DeviceInfo.h"
 #include "utils/ScreenSetup.h"
 #include "utils/Settings.h"
@@ -40,11 +50,13 @@ Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_o
     connect(&m_lifecycle, &AppLifecycle::paused, this, [this] {
         if (m_bootstrap)
             m_bootstrap->setRunning(false);
-        FrameClock::shared()->setPaused(true);
+        if (m_clock)
+            m_clock->setPaused(true);
         Analytics::eventFb(Analytics::FB_DEACTIVATE_APP);
     });
     connect(&m_lifecycle, &AppLifecycle::resumed, this, [this] {
-        FrameClock::shared()->setPaused(false);
+        if (m_clock)
+            m_clock->setPaused(false);
         if (m_bootstrap)
             m_bootstrap->setRunning(true);
         if (m_window)
@@ -56,6 +68,40 @@ Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_o
 Main::~Main()
 {
     delete m_window;
+}
+
+AppServices *Main::services() const
+{
+    return m_services;
+}
+
+void Main::createServices()
+{
+    m_clock = std::make_unique<FrameClock>();
+    m_database = std::make_unique<DB>();
+    m_journey = std::make_unique<SharedData>(m_database.get());
+    m_rating = std::make_unique<RatingController>(m_journey.get());
+    m_locationService = std::make_unique<DesktopLocationService>();
+    m_location = std::make_unique<GeolocationController>(m_locationService.get());
+    m_cameraService = std::make_unique<DesktopCameraService>();
+    m_camera = std::make_unique<CameraController>(m_cameraService.get());
+    m_textures = std::make_unique<TextureStore>();
+    m_assets = std::make_unique<Assets>(m_textures.get());
+    m_helpers = std::make_unique<Helpers>(m_journey.get());
+}
+
+void Main::publishServices()
+{
+    m_services = new AppServices(m_engine.get());
+    m_services->setClock(m_clock.get());
+    m_services->setDatabase(m_database.get());
+    m_services->setJourney(m_journey.get());
+    m_services->setRating(m_rating.get());
+    m_services->setLocation(m_location.get());
+    m_services->setCamera(m_camera.get());
+    m_services->setAssets(m_assets.get());
+    m_services->setHelpers(m_helpers.get());
+    m_services->setApiUrl(Settings::apiUrl());
 }
 
 void Main::setupStage()
@@ -107,8 +153,10 @@ bool Main::start()
     // their pictures from the downloaded archive.
     ImagePaths::setShippedVersionSource([] { return DbVersion::versions().local; });
 
+    createServices();
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    publishServices();
     m_engine->setOutputWarningsToStandardError(false);
     connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
         for (const QQmlError &warning : warnings) {

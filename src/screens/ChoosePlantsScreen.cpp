@@ -1,5 +1,6 @@
 #include "ChoosePlantsScreen.h"
 
+#include "AppServices.h"
 #include "data/SharedData.h"
 
 const QStringList ChoosePlantsScreen::SIZE_KEYS = {QStringLiteral("small"), QStringLiteral("medium"),
@@ -58,7 +59,7 @@ void ChoosePlantsScreen::plus(const QString &key)
 {
     if (!m_counts.contains(key))
         return;
-    SharedData *journey = SharedData::instance();
+    SharedData *journey = services()->journey();
     journey->setTotalPlantsCount(journey->totalPlantsCount() + 1);
     const double count = ++m_counts[key];
     if (count == 1)
@@ -72,7 +73,7 @@ void ChoosePlantsScreen::minus(const QString &key)
 {
     if (!m_counts.contains(key))
         return;
-    SharedData *journey = SharedData::instance();
+    SharedData *journey = services()->journey();
     const double count = --m_counts[key];
     if (count == 0)
         journey->setDiffPlantsCounter(journey->diffPlantsCounter() - 1);

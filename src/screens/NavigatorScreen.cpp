@@ -1,5 +1,7 @@
 #include "NavigatorScreen.h"
 
+#include "AppServices.h"
+
 NavigatorScreen::NavigatorScreen(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemIsFocusScope);
@@ -11,6 +13,16 @@ void NavigatorScreen::setScreenId(const QString &id)
         return;
     m_screenId = id;
     emit screenIdChanged();
+}
+
+AppServices *NavigatorScreen::services() const
+{
+    return m_services ? m_services.data() : AppServices::of(this);
+}
+
+void NavigatorScreen::setServices(AppServices *services)
+{
+    m_services = services;
 }
 
 void NavigatorScreen::setRunning(bool running)

@@ -1,3 +1,4 @@
+#include "AppServices.h"
 #include "Bootstrap.h"
 #include "Main.h"
 #include "NavigatorScreen.h"
@@ -27,6 +28,8 @@ class TestJourney : public QObject
 
     ScreenHost *host() const { return m_app->bootstrap()->host(); }
     NavigatorScreen *active() const { return host()->activeScreen(); }
+    SharedData *journey() const { return m_app->services()->journey(); }
+    RatingController *rating() const { return m_app->services()->rating(); }
     QString activeId() const { return active() ? active()->screenId() : QString(); }
 
     QQuickItem *find(const QString &name) const { return findInVisualTree(active(), name); }
@@ -112,7 +115,7 @@ private slots:
         tap("plus-large");
         QTRY_COMPARE(find("count-small")->property("text").toString(), QStringLiteral("2"));
         shoot("plants");
-        SharedData *journey = SharedData::instance();
+        SharedData *journey = this->journey();
         QCOMPARE(journey->space(), 1);
         QCOMPARE(journey->roomSize(), 20.0);
         QCOMPARE(journey->totalPlantsCount(), 3.0);
@@ -120,7 +123,7 @@ private slots:
         tap("rateButton");
         QVERIFY(waitFor("ImproveRatingScreen"));
 
-        const QString better = RatingController::getRatingCopy(0.16866478870682008).description;
+        const QString better = rating()->getRatingCopy(0.16866478870682008).description;
         QCOMPARE(find("message")->property("text").toString(), better);
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
         QVERIFY(gauge);
@@ -153,15 +156,15 @@ private slots:
         QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(500, y));
         QVERIFY(waitFor("ChoosePlantsScreen"));
         tap("plus-medium");
-        QCOMPARE(SharedData::instance()->totalPlantsCount(), 4.0);
+        QCOMPARE(journey()->totalPlantsCount(), 4.0);
         tap("rateButton");
         QVERIFY(waitFor("ImproveRatingScreen"));
-        const RatingResult expected = RatingController::rating();
+        const RatingResult expected = rating()->rating();
         QVERIFY(expected.wellbeing() > 0.16866478870682008);
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), expected.wellbeing(), 5000);
         QCOMPARE(find("message")->property("text").toString(),
-                 RatingController::getRatingCopy(expected.wellbeing()).description);
+                 rating()->getRatingCopy(expected.wellbeing()).description);
     }
 
     void aSecondJourneyByTouchOutdoors()
@@ -170,7 +173,7 @@ private slots:
         tap("homeButton");
         QVERIFY(waitFor("HomeScreen"));
         // The new home screen started a fresh journey.
-        QCOMPARE(SharedData::instance()->totalPlantsCount(), 0.0);
+        QCOMPARE(journey()->totalPlantsCount(), 0.0);
         tap("rateTile");
         QVERIFY(waitFor("ChooseSpaceScreen"));
         tap("outdoorTile");
@@ -186,7 +189,7 @@ private slots:
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
         // Outdoors the air is clean whatever the plants.
         QTRY_COMPARE_WITH_TIMEOUT(gauge->property("airquality").toDouble(), 1.0, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), RatingController::rating().wellbeing(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), rating()->rating().wellbeing(), 5000);
         QTRY_VERIFY(find("airTick")->isVisible());
         shoot("rating-outdoor");
         m_touch = false;

@@ -4,6 +4,7 @@
 #include "RecordingServices.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
+#include "TestServices.h"
 #include "platform/DeviceServices.h"
 
 #include <QQmlEngine>
@@ -20,6 +21,7 @@ class TestNavigator : public QObject
 {
     Q_OBJECT
 
+    TestServices m_services;
     QQuickView *m_view = nullptr;
     Bootstrap *m_root = nullptr;
 
@@ -42,8 +44,8 @@ class TestNavigator : public QObject
 private slots:
     void initTestCase()
     {
-        QSignalSpy loaded(Assets::instance(), &Assets::loaded);
-        Assets::instance()->load();
+        QSignalSpy loaded(&m_services.assets, &Assets::loaded);
+        m_services.assets.load();
         QVERIFY(loaded.wait(10000));
     }
     void init()
@@ -51,6 +53,7 @@ private slots:
         DeviceServices::setGoogleAnalytics(std::make_unique<RecordingGoogleAnalytics>());
         ServiceLog::calls().clear();
         m_view = new QQuickView;
+        m_services.publishOn(m_view->engine());
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->setSource(QUrl::fromLocalFile(QStringLiteral(VIEWS_DIR "/NavigatorHarness.qml")));
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));

@@ -1,6 +1,7 @@
 #include "Assets.h"
 #include "LoadingWipe.h"
 #include "RecordingServices.h"
+#include "TestServices.h"
 #include "Theme.h"
 #include "controllers/AlertPopup.h"
 #include "platform/DeviceServices.h"
@@ -16,6 +17,7 @@ Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
 class TestKit : public QObject
 {
     Q_OBJECT
+    TestServices m_services;
     QQuickView *m_view = nullptr;
 
     QObject *root() const { return m_view->rootObject(); }
@@ -44,11 +46,12 @@ private slots:
     void initTestCase()
     {
         Theme::setupStage(1920, 1080, 320, 160, QString());
-        QSignalSpy loaded(Assets::instance(), &Assets::loaded);
-        Assets::instance()->load();
+        QSignalSpy loaded(&m_services.assets, &Assets::loaded);
+        m_services.assets.load();
         QVERIFY(loaded.wait(10000));
         DeviceServices::setUrlOpener(std::make_unique<RecordingUrlOpener>());
         m_view = new QQuickView;
+        m_services.publishOn(m_view->engine());
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->setSource(QUrl::fromLocalFile(QStringLiteral(KIT_DIR "/KitHarness.qml")));
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));

@@ -45,12 +45,6 @@ QString catalogueFile(const QString &databaseFile)
 }
 } // namespace
 
-DB *DB::instance()
-{
-    static DB *s_instance = new DB(QCoreApplication::instance());
-    return s_instance;
-}
-
 DB::DB(QObject *parent) : QObject(parent)
 {
     m_thread.setObjectName(QStringLiteral("catalogue"));

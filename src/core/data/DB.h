@@ -22,7 +22,6 @@ class DB : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char *SingletonError = "DB is a singleton. Call DB.instance() instead.";
     static constexpr const char *QueryErrorTitle = "Warning";
     static constexpr const char *QueryErrorText = "Yay! Something went wrong.\nRestart the app and try again, please.\n ";
     // The catalogue shipped in the install directory.
@@ -34,7 +33,7 @@ public:
     using ItemsCallback = std::function<void(const QString &error, const ItemList &items)>;
     using FiltersCallback = std::function<void(const QString &error, const FilterList &filters)>;
 
-    static DB *instance();
+    explicit DB(QObject *parent = nullptr);
     ~DB() override;
 
     // Opens the catalogue file (a path, a file URL or a content path such as
@@ -68,7 +67,6 @@ signals:
     void queryFailed(const QString &statement, const QString &error);
 
 private:
-    explicit DB(QObject *parent = nullptr);
     using Delivery = std::function<void(const QueryResult &result)>;
     void submit(const CatalogueStatement &statement, QSharedPointer<ContentRecord> (*make)(const SqlRow &),
                 Delivery deliver);

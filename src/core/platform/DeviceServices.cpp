@@ -5,8 +5,6 @@
 #include "DesktopFirebase.h"
 #include "DesktopGoogleAnalytics.h"
 #include "DesktopUrlOpener.h"
-#include "DesktopCameraService.h"
-#include "DesktopLocationService.h"
 
 namespace {
 struct Registry
@@ -16,8 +14,6 @@ struct Registry
     std::unique_ptr<FacebookService> facebook = std::make_unique<DesktopFacebook>();
     std::unique_ptr<CrashNotifier> crashNotifier = std::make_unique<DesktopCrashNotifier>();
     std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
-    std::unique_ptr<LocationService> location;
-    std::unique_ptr<CameraService> camera;
 };
 
 Registry &registry()
@@ -38,23 +34,6 @@ void DeviceServices::setFirebase(std::unique_ptr<FirebaseService> s) { registry(
 void DeviceServices::setFacebook(std::unique_ptr<FacebookService> s) { registry().facebook = std::move(s); }
 void DeviceServices::setCrashNotifier(std::unique_ptr<CrashNotifier> s) { registry().crashNotifier = std::move(s); }
 void DeviceServices::setUrlOpener(std::unique_ptr<UrlOpener> s) { registry().urlOpener = std::move(s); }
-
-LocationService &DeviceServices::location()
-{
-    if (!registry().location)
-        registry().location = std::make_unique<DesktopLocationService>();
-    return *registry().location;
-}
-
-CameraService &DeviceServices::camera()
-{
-    if (!registry().camera)
-        registry().camera = std::make_unique<DesktopCameraService>();
-    return *registry().camera;
-}
-
-void DeviceServices::setLocation(std::unique_ptr<LocationService> s) { registry().location = std::move(s); }
-void DeviceServices::setCamera(std::unique_ptr<CameraService> s) { registry().camera = std::move(s); }
 
 void DeviceServices::reset()
 {

@@ -7,8 +7,6 @@ class FirebaseService;
 class FacebookService;
 class CrashNotifier;
 class UrlOpener;
-class LocationService;
-class CameraService;
 
 // The one set of outside services the app talks to. Desktop forms by default;
 // tests swap in fakes.
@@ -26,12 +24,6 @@ public:
     static void setFacebook(std::unique_ptr<FacebookService> service);
     static void setCrashNotifier(std::unique_ptr<CrashNotifier> service);
     static void setUrlOpener(std::unique_ptr<UrlOpener> service);
-
-    // Made on first use: their desktop forms open system back ends.
-    static LocationService &location();
-    static CameraService &camera();
-    static void setLocation(std::unique_ptr<LocationService> service);
-    static void setCamera(std::unique_ptr<CameraService> service);
 
     // Back to the desktop forms.
     static void reset();

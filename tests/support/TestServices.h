@@ -1,0 +1,50 @@
+#pragma once
+
+#include "AppServices.h"
+#include "Assets.h"
+#include "FakeCameraService.h"
+#include "FakeLocationService.h"
+#include "Helpers.h"
+#include "TextureStore.h"
+#include "controllers/CameraController.h"
+#include "controllers/GeolocationController.h"
+#include "data/DB.h"
+#include "data/SharedData.h"
+#include "rating/FrameClock.h"
+#include "rating/RatingController.h"
+
+#include <QQmlEngine>
+
+// One test's own set of app-wide services, with fakes for the device, handed
+// to the engines the test builds. It outlives those engines.
+struct TestServices
+{
+    FrameClock clock;
+    DB database;
+    SharedData journey{&database};
+    RatingController rating{&journey};
+    FakeLocationService locationService;
+    GeolocationController location{&locationService};
+    FakeCameraService cameraService;
+    CameraController camera{&cameraService};
+    TextureStore textures;
+    Assets assets{&textures};
+    Helpers helpers{&journey};
+    // Nothing listens there: a sync that is started fails at once.
+    QString apiUrl = QStringLiteral("http://127.0.0.1:9");
+
+    AppServices *publishOn(QQmlEngine *engine)
+    {
+        auto *services = new AppServices(engine);
+        services->setClock(&clock);
+        services->setDatabase(&database);
+        services->setJourney(&journey);
+        services->setRating(&rating);
+        services->setLocation(&location);
+        services->setCamera(&camera);
+        services->setAssets(&assets);
+        services->setHelpers(&helpers);
+        services->setApiUrl(apiUrl);
+        return services;
+    }
+};
