@@ -19,8 +19,10 @@
 #include "navigation/ScreenHost.h"
 #include "navigation/ScreenNavigator.h"
 #include "platform/DesktopCameraService.h"
+#include "platform/DesktopFacebook.h"
+#include "platform/DesktopFirebase.h"
+#include "platform/DesktopGoogleAnalytics.h"
 #include "platform/DesktopLocationService.h"
-#include "platform/DeviceServices.h"
 #include "platform/FacebookService.h"
 #include "platform/FirebaseService.h"
 #include "platform/GoogleAnalyticsService.h"
@@ -52,7 +54,8 @@ Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_o
             m_bootstrap->setRunning(false);
         if (m_clock)
             m_clock->setPaused(true);
-        Analytics::eventFb(Analytics::FB_DEACTIVATE_APP);
+        if (m_analytics)
+            m_analytics->eventFb(Analytics::FB_DEACTIVATE_APP);
     });
     connect(&m_lifecycle, &AppLifecycle::resumed, this, [this] {
         if (m_clock)
@@ -61,7 +64,8 @@ Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_o
             m_bootstrap->setRunning(true);
         if (m_window)
             m_window->update();
-        Analytics::eventFb(Analytics::FB_ACTIVATE_APP);
+        if (m_analytics)
+            m_analytics->eventFb(Analytics::FB_ACTIVATE_APP);
     });
 }
 
@@ -77,6 +81,10 @@ AppServices *Main::services() const
 
 void Main::createServices()
 {
+    m_googleAnalytics = std::make_unique<DesktopGoogleAnalytics>();
+    m_firebase = std::make_unique<DesktopFirebase>();
+    m_facebook = std::make_unique<DesktopFacebook>();
+    m_analytics = std::make_unique<Analytics>(m_googleAnalytics.get(), m_firebase.get(), m_facebook.get());
     m_clock = std::make_unique<FrameClock>();
     m_database = std::make_unique<DB>();
     m_journey = std::make_unique<SharedData>(m_database.get());
@@ -93,6 +101,7 @@ void Main::createServices()
 void Main::publishServices()
 {
     m_services = new AppServices(m_engine.get());
+    m_services->setAnalytics(m_analytics.get());
     m_services->setClock(m_clock.get());
     m_services->setDatabase(m_database.get());
     m_services->setJourney(m_journey.get());
@@ -196,14 +205,14 @@ bool Main::start()
 void Main::initializeServices()
 {
     try {
-        // The desktop has no native service modules to start; the service
-        // objects exist from the first use of DeviceServices.
-        FacebookService &facebook = DeviceServices::facebook();
+        // The desktop has no native service modules to start; the back ends
+        // were made with the other services.
+        FacebookService &facebook = *m_facebook;
         if (facebook.isSupported())
             facebook.initialize(Settings::facebookAppId());
-        Analytics::init();
+        m_analytics->init();
         BugsnagController::init(Settings::bugsnagKey());
-        FirebaseService &firebase = DeviceServices::firebase();
+        FirebaseService &firebase = *m_firebase;
         if (firebase.isSupported()) {
             Debugger::info("[Firebase] Supported.");
             if (!firebase.initializeApp()) {

@@ -11,13 +11,17 @@
 #include <QQuickWindow>
 #include "Bootstrap.h"
 
+class Analytics;
 class AppServices;
 class Assets;
 class CameraController;
 class CameraService;
 class DB;
+class FacebookService;
+class FirebaseService;
 class FrameClock;
 class GeolocationController;
+class GoogleAnalyticsService;
 class Helpers;
 class LocationService;
 class QQmlEngine;
@@ -59,6 +63,10 @@ private:
 
     DeviceOptions m_options;
     // Made before and destroyed after the engine that uses them.
+    std::unique_ptr<GoogleAnalyticsService> m_googleAnalytics;
+    std::unique_ptr<FirebaseService> m_firebase;
+    std::unique_ptr<FacebookService> m_facebook;
+    std::unique_ptr<Analytics> m_analytics;
     std::unique_ptr<FrameClock> m_clock;
     std::unique_ptr<DB> m_database;
     std::unique_ptr<SharedData> m_journey;

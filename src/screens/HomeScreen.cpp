@@ -34,7 +34,7 @@ void HomeScreen::chooseStyle()
     journey->setLookAndFeelShortcut(false);
     journey->setSelectedJourney(QStringLiteral("Style"));
     raise(QStringLiteral("LookAndFeelScreen"));
-    Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Style my space"));
+    services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Style my space"));
 }
 
 void HomeScreen::chooseRate()
@@ -44,20 +44,20 @@ void HomeScreen::chooseRate()
     journey->setChooseSpaceShortcut(true);
     journey->setSelectedJourney(QStringLiteral("Rate"));
     raise(QStringLiteral("ChooseSpaceScreen"));
-    Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Rate my space"));
+    services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Rate my space"));
 }
 
 void HomeScreen::openAbout()
 {
-    Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Verdanta Logo"));
+    services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Verdanta Logo"));
 }
 
 void HomeScreen::aboutGotIt()
 {
-    Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Logo, Got it"));
+    services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Logo, Got it"));
 }
 
 void HomeScreen::aboutClosed()
 {
-    Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Logo, Close"));
+    services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Logo, Close"));
 }

@@ -7,5 +7,5 @@
 void JourneyScreen::sendJourneyEvent(const QString &labelSuffix) const
 {
     const QString journey = services()->journey()->selectedJourney();
-    Analytics::event(journey + QStringLiteral(" My Space"), QStringLiteral("Click"), journey + labelSuffix);
+    services()->analytics()->event(journey + QStringLiteral(" My Space"), QStringLiteral("Click"), journey + labelSuffix);
 }

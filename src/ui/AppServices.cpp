@@ -64,6 +64,12 @@ void AppServices::setCamera(CameraController *camera)
     emit servicesChanged();
 }
 
+void AppServices::setAnalytics(Analytics *analytics)
+{
+    m_analytics = analytics;
+    emit servicesChanged();
+}
+
 void AppServices::setClock(AnimationClock *clock)
 {
     m_clock = clock;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class Analytics;
 class AnimationClock;
 class Assets;
 class CameraController;
@@ -47,6 +48,8 @@ public:
     void setLocation(GeolocationController *location);
     CameraController *camera() const { return m_camera; }
     void setCamera(CameraController *camera);
+    Analytics *analytics() const { return m_analytics; }
+    void setAnalytics(Analytics *analytics);
     AnimationClock *clock() const { return m_clock; }
     void setClock(AnimationClock *clock);
     TextureStore *textures() const { return m_textures; }
@@ -82,6 +85,7 @@ private:
     RatingController *m_rating = nullptr;
     GeolocationController *m_location = nullptr;
     CameraController *m_camera = nullptr;
+    Analytics *m_analytics = nullptr;
     AnimationClock *m_clock = nullptr;
     TextureStore *m_textures = nullptr;
     Assets *m_assets = nullptr;

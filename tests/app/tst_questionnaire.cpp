@@ -10,7 +10,6 @@
 #include "controllers/AlertPopup.h"
 #include "data/SharedData.h"
 #include "rating/RatingController.h"
-#include "platform/DeviceServices.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -28,15 +27,14 @@ class TestQuestionnaire : public QObject
     ScreenBuilder m_screens{m_services};
 
     SharedData *journey() { return &m_services.journey; }
-    static QStringList events() { return ServiceLog::calls().filter("event:"); }
+    QStringList events() const { return m_services.calls.filter("event:"); }
 
 private slots:
     void init()
     {
         journey()->resetData();
         journey()->setSelectedJourney("Rate");
-        DeviceServices::setGoogleAnalytics(std::make_unique<RecordingGoogleAnalytics>());
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
     }
 
     void plantCounts_data()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FacebookService.h"
+#include "platform/FirebaseService.h"
 #include "platform/GoogleAnalyticsService.h"
 #include "platform/UrlOpener.h"
 
@@ -16,16 +17,41 @@ struct ServiceLog
     }
 };
 
+// Screen views as "screen:<name>", events as "event:<category>|<action>|<label>".
 class RecordingGoogleAnalytics : public GoogleAnalyticsService
 {
 public:
+    explicit RecordingGoogleAnalytics(QStringList *log = &ServiceLog::calls()) : m_log(log) {}
     bool isSupported() const override { return true; }
     void useTracker(const QString &) override {}
-    void sendScreenView(const QString &name) override { ServiceLog::calls() << "screen:" + name; }
+    void sendScreenView(const QString &name) override { *m_log << "screen:" + name; }
     void sendEvent(const QString &c, const QString &a, const QString &l) override
     {
-        ServiceLog::calls() << "event:" + c + "|" + a + "|" + l;
+        *m_log << "event:" + c + "|" + a + "|" + l;
     }
+
+private:
+    QStringList *m_log;
+};
+
+// Firebase and Facebook that take nothing, as on a device without them.
+class AbsentFirebase : public FirebaseService
+{
+public:
+    bool isSupported() const override { return false; }
+    bool initializeApp() override { return false; }
+    QString options() const override { return QString(); }
+    void enableCrashlytics() override {}
+    void setCurrentScreen(const QString &) override {}
+    void logEvent(const QString &, const QVariantMap &) override {}
+};
+
+class AbsentFacebook : public FacebookService
+{
+public:
+    bool isSupported() const override { return false; }
+    void initialize(const QString &) override {}
+    void logEvent(const QString &) override {}
 };
 
 class RecordingUrlOpener : public UrlOpener

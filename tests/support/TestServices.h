@@ -5,7 +5,9 @@
 #include "FakeCameraService.h"
 #include "FakeLocationService.h"
 #include "Helpers.h"
+#include "RecordingServices.h"
 #include "TextureStore.h"
+#include "controllers/Analytics.h"
 #include "controllers/CameraController.h"
 #include "controllers/GeolocationController.h"
 #include "data/DB.h"
@@ -16,10 +18,18 @@
 #include <QQmlEngine>
 
 // One test's own set of app-wide services, with fakes for the device, handed
-// to the engines the test builds. It outlives those engines.
+// to the engines the test builds. It outlives those engines. Analytics
+// records into `calls`.
 struct TestServices
 {
+    QStringList calls;
+    RecordingGoogleAnalytics googleAnalytics{&calls};
+    AbsentFirebase firebase;
+    AbsentFacebook facebook;
+    Analytics analytics{&googleAnalytics, &firebase, &facebook};
     FrameClock clock;
+    // What the engine's animations run on; a test may point it at a clock of its own.
+    AnimationClock *animationClock = &clock;
     DB database;
     SharedData journey{&database};
     RatingController rating{&journey};
@@ -36,7 +46,8 @@ struct TestServices
     AppServices *publishOn(QQmlEngine *engine)
     {
         auto *services = new AppServices(engine);
-        services->setClock(&clock);
+        services->setAnalytics(&analytics);
+        services->setClock(animationClock);
         services->setDatabase(&database);
         services->setJourney(&journey);
         services->setRating(&rating);

@@ -1,17 +1,11 @@
 #include "DeviceServices.h"
 
 #include "DesktopCrashNotifier.h"
-#include "DesktopFacebook.h"
-#include "DesktopFirebase.h"
-#include "DesktopGoogleAnalytics.h"
 #include "DesktopUrlOpener.h"
 
 namespace {
 struct Registry
 {
-    std::unique_ptr<GoogleAnalyticsService> googleAnalytics = std::make_unique<DesktopGoogleAnalytics>();
-    std::unique_ptr<FirebaseService> firebase = std::make_unique<DesktopFirebase>();
-    std::unique_ptr<FacebookService> facebook = std::make_unique<DesktopFacebook>();
     std::unique_ptr<CrashNotifier> crashNotifier = std::make_unique<DesktopCrashNotifier>();
     std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
 };
@@ -23,15 +17,9 @@ Registry &registry()
 }
 } // namespace
 
-GoogleAnalyticsService &DeviceServices::googleAnalytics() { return *registry().googleAnalytics; }
-FirebaseService &DeviceServices::firebase() { return *registry().firebase; }
-FacebookService &DeviceServices::facebook() { return *registry().facebook; }
 CrashNotifier &DeviceServices::crashNotifier() { return *registry().crashNotifier; }
 UrlOpener &DeviceServices::urlOpener() { return *registry().urlOpener; }
 
-void DeviceServices::setGoogleAnalytics(std::unique_ptr<GoogleAnalyticsService> s) { registry().googleAnalytics = std::move(s); }
-void DeviceServices::setFirebase(std::unique_ptr<FirebaseService> s) { registry().firebase = std::move(s); }
-void DeviceServices::setFacebook(std::unique_ptr<FacebookService> s) { registry().facebook = std::move(s); }
 void DeviceServices::setCrashNotifier(std::unique_ptr<CrashNotifier> s) { registry().crashNotifier = std::move(s); }
 void DeviceServices::setUrlOpener(std::unique_ptr<UrlOpener> s) { registry().urlOpener = std::move(s); }
 

@@ -2,26 +2,19 @@
 
 #include <memory>
 
-class GoogleAnalyticsService;
-class FirebaseService;
-class FacebookService;
 class CrashNotifier;
 class UrlOpener;
 
-// The one set of outside services the app talks to. Desktop forms by default;
-// tests swap in fakes.
+// The process-wide outside services: the crash notifier, which the terminate
+// handler needs, and the browser. Desktop forms by default; tests swap in
+// fakes. Every other device service is made by the app's entry class and
+// handed to its engine.
 class DeviceServices
 {
 public:
-    static GoogleAnalyticsService &googleAnalytics();
-    static FirebaseService &firebase();
-    static FacebookService &facebook();
     static CrashNotifier &crashNotifier();
     static UrlOpener &urlOpener();
 
-    static void setGoogleAnalytics(std::unique_ptr<GoogleAnalyticsService> service);
-    static void setFirebase(std::unique_ptr<FirebaseService> service);
-    static void setFacebook(std::unique_ptr<FacebookService> service);
     static void setCrashNotifier(std::unique_ptr<CrashNotifier> service);
     static void setUrlOpener(std::unique_ptr<UrlOpener> service);
 

@@ -27,7 +27,9 @@ void RatingGauge::showRatings(double airValue, double wellValue)
 void RatingGauge::reportInfo()
 {
     const AppServices *services = AppServices::of(this);
-    const QString journey = services && services->journey() ? services->journey()->selectedJourney() : QString();
-    Analytics::event(journey + QStringLiteral(" My Space"), QStringLiteral("Click"),
-                     journey + QStringLiteral(", Results screen, info"));
+    if (!services || !services->journey() || !services->analytics())
+        return;
+    const QString journey = services->journey()->selectedJourney();
+    services->analytics()->event(journey + QStringLiteral(" My Space"), QStringLiteral("Click"),
+                                 journey + QStringLiteral(", Results screen, info"));
 }
