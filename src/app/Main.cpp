@@ -19,10 +19,13 @@
 #include "navigation/ScreenHost.h"
 #include "navigation/ScreenNavigator.h"
 #include "platform/DesktopCameraService.h"
+#include "platform/DesktopCrashNotifier.h"
 #include "platform/DesktopFacebook.h"
 #include "platform/DesktopFirebase.h"
 #include "platform/DesktopGoogleAnalytics.h"
 #include "platform/DesktopLocationService.h"
+#include "platform/DesktopUrlOpener.h"
+#include "platform/DeviceServices.h"
 #include "platform/FacebookService.h"
 #include "platform/FirebaseService.h"
 #include "platform/GoogleAnalyticsService.h"
@@ -81,6 +84,10 @@ AppServices *Main::services() const
 
 void Main::createServices()
 {
+    // Crash reports come from anywhere, the terminate handler too: the
+    // notifier is the process's.
+    DeviceServices::setCrashNotifier(std::make_unique<DesktopCrashNotifier>());
+    m_urlOpener = std::make_unique<DesktopUrlOpener>();
     m_googleAnalytics = std::make_unique<DesktopGoogleAnalytics>();
     m_firebase = std::make_unique<DesktopFirebase>();
     m_facebook = std::make_unique<DesktopFacebook>();
@@ -110,6 +117,7 @@ void Main::publishServices()
     m_services->setCamera(m_camera.get());
     m_services->setAssets(m_assets.get());
     m_services->setHelpers(m_helpers.get());
+    m_services->setUrlOpener(m_urlOpener.get());
     m_services->setApiUrl(Settings::apiUrl());
 }
 

@@ -29,6 +29,7 @@ class QWindow;
 class RatingController;
 class SharedData;
 class TextureStore;
+class UrlOpener;
 
 // The entry class and the app's one composition root: fixes the display
 // metrics of the device, creates every app-wide service in dependency order
@@ -63,6 +64,7 @@ private:
 
     DeviceOptions m_options;
     // Made before and destroyed after the engine that uses them.
+    std::unique_ptr<UrlOpener> m_urlOpener;
     std::unique_ptr<GoogleAnalyticsService> m_googleAnalytics;
     std::unique_ptr<FirebaseService> m_firebase;
     std::unique_ptr<FacebookService> m_facebook;

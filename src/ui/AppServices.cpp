@@ -92,6 +92,12 @@ void AppServices::setHelpers(Helpers *helpers)
     emit servicesChanged();
 }
 
+void AppServices::setUrlOpener(UrlOpener *opener)
+{
+    m_urlOpener = opener;
+    emit servicesChanged();
+}
+
 void AppServices::setApiUrl(const QString &url)
 {
     m_apiUrl = url;

@@ -17,6 +17,7 @@ class Helpers;
 class RatingController;
 class SharedData;
 class TextureStore;
+class UrlOpener;
 
 // The app-wide services one engine's views and screens work with, handed
 // over by whoever built the engine: the app's entry class, or a test with
@@ -58,6 +59,8 @@ public:
     Assets *assets() const { return m_assets; }
     Helpers *helpers() const { return m_helpers; }
     void setHelpers(Helpers *helpers);
+    UrlOpener *urlOpener() const { return m_urlOpener; }
+    void setUrlOpener(UrlOpener *opener);
     // The content server the loading screen's synchronisation talks to.
     QString apiUrl() const { return m_apiUrl; }
     void setApiUrl(const QString &url);
@@ -90,5 +93,6 @@ private:
     TextureStore *m_textures = nullptr;
     Assets *m_assets = nullptr;
     Helpers *m_helpers = nullptr;
+    UrlOpener *m_urlOpener = nullptr;
     QString m_apiUrl;
 };

@@ -117,6 +117,16 @@ private slots:
         QCOMPARE(myService, expected);
     }
 
+    void linksOpenThroughTheEnginesOpener()
+    {
+        const auto mine = create(m_myScreens.engine(),
+                                 "QtObject { property bool opened: Browser.open(\"https://example.org/plants\") }");
+        QVERIFY(mine);
+        QVERIFY(mine->property("opened").toBool());
+        QCOMPARE(m_mine.calls, QStringList({"open:https://example.org/plants"}));
+        QVERIFY(m_other.calls.isEmpty());
+    }
+
     void anEngineWithoutServicesGetsNoneMadeForIt()
     {
         QQmlEngine bare;
@@ -128,6 +138,15 @@ private slots:
         QVERIFY(!object || !object->property("service").value<QObject *>());
         QVERIFY(!log.matching("[Services] The engine was given no Assets").isEmpty());
         QVERIFY(!AppServices::of(&bare));
+
+        // Links go nowhere, and say so.
+        QQmlComponent link(&bare);
+        link.setData("import QtQml\nimport Verdanta\nQtObject { property bool opened: Browser.open(\"https://example.org\") }",
+                     QUrl());
+        const std::unique_ptr<QObject> linked(link.create());
+        QVERIFY(linked);
+        QVERIFY(!linked->property("opened").toBool());
+        QVERIFY(!log.matching("[Services] The engine was given no URL opener.").isEmpty());
     }
 
     void itemsAnimateOnTheEnginesClock_data()

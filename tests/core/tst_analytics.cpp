@@ -152,7 +152,7 @@ private slots:
     void bugsnagInitTurnsOnAutomaticNotificationForProduction()
     {
         BugsnagController::init("0123456789abcdef0123456789abcdef");
-        auto &notifier = static_cast<FakeNotifier &>(DeviceServices::crashNotifier());
+        auto &notifier = static_cast<FakeNotifier &>(*DeviceServices::crashNotifier());
         QVERIFY(notifier.autoNotify());
         QCOMPARE(notifier.notifyReleaseStages(), QStringList({"production"}));
         QCOMPARE(g_calls.first(), QStringLiteral("notifier.setup:0123456789abcdef0123456789abcdef"));

@@ -7,21 +7,14 @@
 
 #include <QStringList>
 
-// Test fakes that record what the app sends to the outside services.
-struct ServiceLog
-{
-    static QStringList &calls()
-    {
-        static QStringList list;
-        return list;
-    }
-};
+// Test fakes that record what the app sends to the outside services, each
+// into the list it is given.
 
 // Screen views as "screen:<name>", events as "event:<category>|<action>|<label>".
 class RecordingGoogleAnalytics : public GoogleAnalyticsService
 {
 public:
-    explicit RecordingGoogleAnalytics(QStringList *log = &ServiceLog::calls()) : m_log(log) {}
+    explicit RecordingGoogleAnalytics(QStringList *log) : m_log(log) {}
     bool isSupported() const override { return true; }
     void useTracker(const QString &) override {}
     void sendScreenView(const QString &name) override { *m_log << "screen:" + name; }
@@ -54,12 +47,17 @@ public:
     void logEvent(const QString &) override {}
 };
 
+// Links as "open:<url>".
 class RecordingUrlOpener : public UrlOpener
 {
 public:
+    explicit RecordingUrlOpener(QStringList *log) : m_log(log) {}
     bool open(const QUrl &url) override
     {
-        ServiceLog::calls() << "open:" + url.toString();
+        *m_log << "open:" + url.toString();
         return true;
     }
+
+private:
+    QStringList *m_log;
 };

@@ -40,6 +40,7 @@ struct TestServices
     TextureStore textures;
     Assets assets{&textures};
     Helpers helpers{&journey};
+    RecordingUrlOpener urlOpener{&calls};
     // Nothing listens there: a sync that is started fails at once.
     QString apiUrl = QStringLiteral("http://127.0.0.1:9");
 
@@ -55,6 +56,7 @@ struct TestServices
         services->setCamera(&camera);
         services->setAssets(&assets);
         services->setHelpers(&helpers);
+        services->setUrlOpener(&urlOpener);
         services->setApiUrl(apiUrl);
         return services;
     }

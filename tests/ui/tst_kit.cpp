@@ -4,7 +4,6 @@
 #include "TestServices.h"
 #include "Theme.h"
 #include "controllers/AlertPopup.h"
-#include "platform/DeviceServices.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -49,7 +48,6 @@ private slots:
         QSignalSpy loaded(&m_services.assets, &Assets::loaded);
         m_services.assets.load();
         QVERIFY(loaded.wait(10000));
-        DeviceServices::setUrlOpener(std::make_unique<RecordingUrlOpener>());
         m_view = new QQuickView;
         m_services.publishOn(m_view->engine());
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -1,29 +1,26 @@
 #include "DeviceServices.h"
 
-#include "DesktopCrashNotifier.h"
-#include "DesktopUrlOpener.h"
+#include "CrashNotifier.h"
 
 namespace {
-struct Registry
+std::unique_ptr<CrashNotifier> &installed()
 {
-    std::unique_ptr<CrashNotifier> crashNotifier = std::make_unique<DesktopCrashNotifier>();
-    std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
-};
-
-Registry &registry()
-{
-    static Registry r;
-    return r;
+    static std::unique_ptr<CrashNotifier> notifier;
+    return notifier;
 }
 } // namespace
 
-CrashNotifier &DeviceServices::crashNotifier() { return *registry().crashNotifier; }
-UrlOpener &DeviceServices::urlOpener() { return *registry().urlOpener; }
+CrashNotifier *DeviceServices::crashNotifier()
+{
+    return installed().get();
+}
 
-void DeviceServices::setCrashNotifier(std::unique_ptr<CrashNotifier> s) { registry().crashNotifier = std::move(s); }
-void DeviceServices::setUrlOpener(std::unique_ptr<UrlOpener> s) { registry().urlOpener = std::move(s); }
+void DeviceServices::setCrashNotifier(std::unique_ptr<CrashNotifier> service)
+{
+    installed() = std::move(service);
+}
 
 void DeviceServices::reset()
 {
-    registry() = Registry();
+    installed().reset();
 }

@@ -3,21 +3,17 @@
 #include <memory>
 
 class CrashNotifier;
-class UrlOpener;
 
-// The process-wide outside services: the crash notifier, which the terminate
-// handler needs, and the browser. Desktop forms by default; tests swap in
-// fakes. Every other device service is made by the app's entry class and
-// handed to its engine.
+// The crash notifier of the process: the terminate handler and the
+// class-wide error reports need it wherever they run. The app's entry class
+// installs it at start, tests install fakes; until then reports go nowhere.
 class DeviceServices
 {
 public:
-    static CrashNotifier &crashNotifier();
-    static UrlOpener &urlOpener();
-
+    // Null while none is installed.
+    static CrashNotifier *crashNotifier();
     static void setCrashNotifier(std::unique_ptr<CrashNotifier> service);
-    static void setUrlOpener(std::unique_ptr<UrlOpener> service);
 
-    // Back to the desktop forms.
+    // Back to none.
     static void reset();
 };
