@@ -3,6 +3,7 @@
 // plain QSqlQuery on the calling thread, and through the SQLite C API.
 
 #include "data/CatalogueStatement.h"
+#include "controllers/AlertPopup.h"
 #include "data/DB.h"
 #include "data/models/Look.h"
 #include "data/models/Plant.h"
@@ -193,7 +194,8 @@ int main(int argc, char **argv)
     if (!generate(file))
         return 1;
 
-    DB db;
+    AlertPopup alerts;
+    DB db(&alerts);
     bool opened = false;
     QObject::connect(&db, &DB::databaseSetupSuccess, [&] { opened = true; });
     QObject::connect(&db, &DB::databaseSetupError, [] { std::fprintf(stderr, "open failed\n"); std::exit(1); });

@@ -7,6 +7,7 @@
 #include "Helpers.h"
 #include "TextureStore.h"
 #include "Theme.h"
+#include "controllers/AlertPopup.h"
 #include "controllers/Analytics.h"
 #include "controllers/BugsnagController.h"
 #include "controllers/CameraController.h"
@@ -93,7 +94,8 @@ void Main::createServices()
     m_facebook = std::make_unique<DesktopFacebook>();
     m_analytics = std::make_unique<Analytics>(m_googleAnalytics.get(), m_firebase.get(), m_facebook.get());
     m_clock = std::make_unique<FrameClock>();
-    m_database = std::make_unique<DB>();
+    m_alerts = std::make_unique<AlertPopup>();
+    m_database = std::make_unique<DB>(m_alerts.get());
     m_journey = std::make_unique<SharedData>(m_database.get());
     m_rating = std::make_unique<RatingController>(m_journey.get());
     m_locationService = std::make_unique<DesktopLocationService>();
@@ -110,6 +112,7 @@ void Main::publishServices()
     m_services = new AppServices(m_engine.get());
     m_services->setAnalytics(m_analytics.get());
     m_services->setClock(m_clock.get());
+    m_services->setAlerts(m_alerts.get());
     m_services->setDatabase(m_database.get());
     m_services->setJourney(m_journey.get());
     m_services->setRating(m_rating.get());

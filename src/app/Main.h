@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include "Bootstrap.h"
 
+class AlertPopup;
 class Analytics;
 class AppServices;
 class Assets;
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<FacebookService> m_facebook;
     std::unique_ptr<Analytics> m_analytics;
     std::unique_ptr<FrameClock> m_clock;
+    std::unique_ptr<AlertPopup> m_alerts;
     std::unique_ptr<DB> m_database;
     std::unique_ptr<SharedData> m_journey;
     std::unique_ptr<RatingController> m_rating;

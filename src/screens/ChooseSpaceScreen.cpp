@@ -39,7 +39,7 @@ void ChooseSpaceScreen::handlePermissionError(const QString &errorId)
         return;
     }
     QString text = CAMERA_ERROR_TEXT;
-    AlertPopup::show(QStringLiteral("Whoa!"), text.replace(QStringLiteral("{0}"), errorId));
+    services()->alerts()->show(QStringLiteral("Whoa!"), text.replace(QStringLiteral("{0}"), errorId));
 }
 
 void ChooseSpaceScreen::openDeviceSettings()

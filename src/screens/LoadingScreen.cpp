@@ -53,9 +53,9 @@ void LoadingScreen::openDatabase(const QString &file)
                 self->m_marks.markDatabaseLoaded();
         });
     }, Qt::SingleShotConnection);
-    connect(db, &DB::databaseSetupError, this, [] {
+    connect(db, &DB::databaseSetupError, this, [this] {
         // The app cannot go on without a catalogue; the screen stays as it is.
-        AlertPopup::show(SETUP_ERROR_TITLE, SETUP_ERROR_TEXT);
+        services()->alerts()->show(SETUP_ERROR_TITLE, SETUP_ERROR_TEXT);
     }, Qt::SingleShotConnection);
     db->init(file);
     m_marks.markSyncDone();

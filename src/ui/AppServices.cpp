@@ -4,6 +4,7 @@
 #include "Assets.h"
 #include "Helpers.h"
 #include "TextureStore.h"
+#include "controllers/AlertPopup.h"
 #include "controllers/CameraController.h"
 #include "controllers/GeolocationController.h"
 #include "data/DB.h"
@@ -32,6 +33,12 @@ AppServices *AppServices::create(QQmlEngine *engine, QJSEngine *)
     }
     QQmlEngine::setObjectOwnership(services, QQmlEngine::CppOwnership);
     return services;
+}
+
+void AppServices::setAlerts(AlertPopup *alerts)
+{
+    m_alerts = alerts;
+    emit servicesChanged();
 }
 
 void AppServices::setDatabase(DB *database)

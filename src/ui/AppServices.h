@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class AlertPopup;
 class Analytics;
 class AnimationClock;
 class Assets;
@@ -39,6 +40,8 @@ public:
     static AppServices *of(const QObject *object);
     static AppServices *create(QQmlEngine *engine, QJSEngine *);
 
+    AlertPopup *alerts() const { return m_alerts; }
+    void setAlerts(AlertPopup *alerts);
     DB *database() const { return m_database; }
     void setDatabase(DB *database);
     SharedData *journey() const { return m_journey; }
@@ -83,6 +86,7 @@ signals:
     void servicesChanged();
 
 private:
+    AlertPopup *m_alerts = nullptr;
     DB *m_database = nullptr;
     SharedData *m_journey = nullptr;
     RatingController *m_rating = nullptr;

@@ -98,6 +98,7 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::newRow("pictures") << QByteArray("Assets");
         QTest::newRow("score explanations") << QByteArray("Helpers");
+        QTest::newRow("alert requests") << QByteArray("AlertRequests");
         QTest::newRow("the services themselves") << QByteArray("AppServices");
     }
     void singletonsAreThoseOfTheEngine()
@@ -111,10 +112,11 @@ private slots:
         QObject *otherService = other->property("service").value<QObject *>();
         QVERIFY(myService && otherService);
         QVERIFY(myService != otherService);
-        const QObject *expected = name == "Assets"    ? static_cast<QObject *>(&m_mine.assets)
-                                  : name == "Helpers" ? static_cast<QObject *>(&m_mine.helpers)
-                                                      : AppServices::of(m_myScreens.engine());
-        QCOMPARE(myService, expected);
+        const QHash<QByteArray, QObject *> expected = {{"Assets", &m_mine.assets},
+                                                       {"Helpers", &m_mine.helpers},
+                                                       {"AlertRequests", &m_mine.alerts},
+                                                       {"AppServices", AppServices::of(m_myScreens.engine())}};
+        QCOMPARE(myService, expected.value(name));
     }
 
     void linksOpenThroughTheEnginesOpener()

@@ -189,7 +189,7 @@ private slots:
         QVERIFY(screen);
         QSignalSpy raised(screen.get(), &NavigatorScreen::eventRaised);
         QSignalSpy warnings(screen.get(), &ChooseSpaceScreen::permissionWarningRequested);
-        QSignalSpy alerts(AlertPopup::notifier(), &AlertPopup::requested);
+        QSignalSpy alerts(&m_services.alerts, &AlertPopup::requested);
         screen->chooseTile(screen->indoorTitle());
 
         QCOMPARE(journey()->space(), 1);

@@ -7,6 +7,7 @@
 #include "Helpers.h"
 #include "RecordingServices.h"
 #include "TextureStore.h"
+#include "controllers/AlertPopup.h"
 #include "controllers/Analytics.h"
 #include "controllers/CameraController.h"
 #include "controllers/GeolocationController.h"
@@ -30,7 +31,8 @@ struct TestServices
     FrameClock clock;
     // What the engine's animations run on; a test may point it at a clock of its own.
     AnimationClock *animationClock = &clock;
-    DB database;
+    AlertPopup alerts;
+    DB database{&alerts};
     SharedData journey{&database};
     RatingController rating{&journey};
     FakeLocationService locationService;
@@ -49,6 +51,7 @@ struct TestServices
         auto *services = new AppServices(engine);
         services->setAnalytics(&analytics);
         services->setClock(animationClock);
+        services->setAlerts(&alerts);
         services->setDatabase(&database);
         services->setJourney(&journey);
         services->setRating(&rating);

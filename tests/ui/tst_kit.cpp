@@ -238,17 +238,17 @@ private slots:
     void alertPopupRunsItsCallbackOnce()
     {
         int calls = 0;
-        QSignalSpy requested(AlertPopup::notifier(), &AlertPopup::requested);
-        AlertPopup::show("Warning", "The catalogue could not be read.", [&calls] { ++calls; });
+        QSignalSpy requested(&m_services.alerts, &AlertPopup::requested);
+        m_services.alerts.show("Warning", "The catalogue could not be read.", [&calls] { ++calls; });
         QCOMPARE(requested.count(), 1);
         QCOMPARE(requested.first().at(1).toString(), QStringLiteral("WARNING"));
         const int id = requested.first().at(0).toInt();
-        AlertPopup::notifier()->acknowledge(id);
-        AlertPopup::notifier()->acknowledge(id);
+        m_services.alerts.acknowledge(id);
+        m_services.alerts.acknowledge(id);
         QCOMPARE(calls, 1);
-        AlertPopup::show("Whoa!", "No callback.");
-        AlertPopup::notifier()->acknowledge(requested.last().at(0).toInt());
-        QCOMPARE(AlertPopup::notifier()->pendingCount(), 0);
+        m_services.alerts.show("Whoa!", "No callback.");
+        m_services.alerts.acknowledge(requested.last().at(0).toInt());
+        QCOMPARE(m_services.alerts.pendingCount(), 0);
     }
 };
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class AlertPopup;
 class DbWorker;
 class SqlRow;
 struct CatalogueStatement;
@@ -18,6 +19,7 @@ struct QueryResult;
 // The catalogue of plants, looks, objects and filters, read-only. Reads run on
 // one database thread; every callback comes later on the GUI thread, error
 // first (empty on success), and a failed read still delivers an empty list.
+// Failed reads raise an alert with the alerts it is given.
 class DB : public QObject
 {
     Q_OBJECT
@@ -33,7 +35,7 @@ public:
     using ItemsCallback = std::function<void(const QString &error, const ItemList &items)>;
     using FiltersCallback = std::function<void(const QString &error, const FilterList &filters)>;
 
-    explicit DB(QObject *parent = nullptr);
+    explicit DB(AlertPopup *alerts, QObject *parent = nullptr);
     ~DB() override;
 
     // Opens the catalogue file (a path, a file URL or a content path such as
@@ -73,6 +75,7 @@ private:
     void onOpened(bool ok, const QString &error);
     void onFinished(const QueryResult &result);
 
+    AlertPopup *m_alerts;
     QThread m_thread;
     DbWorker *m_worker = nullptr;
     QHash<quint64, Delivery> m_pending;

@@ -39,7 +39,8 @@ class TestDB : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
     QString m_file;
-    DB m_db;
+    AlertPopup m_alerts;
+    DB m_db{&m_alerts};
 
     DB *db() { return &m_db; }
 
@@ -227,7 +228,7 @@ private slots:
         QFETCH(QString, dropped);
         QFETCH(QString, query);
         QVERIFY(CatalogueFixture::exec(m_file, "DROP TABLE " + dropped));
-        QSignalSpy alerts(AlertPopup::notifier(), &AlertPopup::requested);
+        QSignalSpy alerts(&m_alerts, &AlertPopup::requested);
         QSignalSpy failures(db(), &DB::queryFailed);
 
         int alertsWhenCalledBack = -1;

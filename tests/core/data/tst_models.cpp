@@ -1,6 +1,7 @@
 #include "CatalogueFixture.h"
 #include "QueryReply.h"
 
+#include "controllers/AlertPopup.h"
 #include "data/DB.h"
 #include "data/models/ContentListModel.h"
 #include "data/models/Filter.h"
@@ -43,7 +44,8 @@ class TestModels : public QObject
     QTemporaryDir m_dir;
     QTemporaryDir m_storage;
     QTemporaryDir m_install;
-    DB m_db;
+    AlertPopup m_alerts;
+    DB m_db{&m_alerts};
 
     DB *db() { return &m_db; }
 

@@ -1,5 +1,6 @@
 #include "CatalogueFixture.h"
 
+#include "controllers/AlertPopup.h"
 #include "data/DB.h"
 #include "data/SharedData.h"
 #include "data/models/Filter.h"
@@ -50,7 +51,8 @@ class TestSharedData : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    DB m_db;
+    AlertPopup m_alerts;
+    DB m_db{&m_alerts};
     SharedData m_journey{&m_db};
     SharedData *m_data = &m_journey;
 

@@ -1,3 +1,4 @@
+#include "controllers/AlertPopup.h"
 #include "data/DB.h"
 #include "data/Enum.h"
 #include "data/SharedData.h"
@@ -44,7 +45,8 @@ void placeDistinctPlants(SharedData *data, int count)
 class TestRating : public QObject
 {
     Q_OBJECT
-    DB m_db;
+    AlertPopup m_alerts;
+    DB m_db{&m_alerts};
     SharedData m_journey{&m_db};
     SharedData *m_data = &m_journey;
     RatingController m_rating{&m_journey};
