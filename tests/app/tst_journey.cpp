@@ -199,7 +199,8 @@ private slots:
     void anAlertShowsOverAnyScreenAndItsOkAnswersOnce()
     {
         int answers = 0;
-        AlertPopup::show("Warning", "The catalogue could not be read.", [&answers] { ++answers; });
+        AlertPopup *alerts = m_app->services()->alerts();
+        alerts->show("Warning", "The catalogue could not be read.", [&answers] { ++answers; });
         QQuickItem *overlay = m_app->window()->contentItem();
         QTRY_VERIFY(findInVisualTree(overlay, "okButton") && findInVisualTree(overlay, "okButton")->isVisible());
         QQuickItem *panel = findInVisualTree(overlay, "alertPanel");
@@ -220,7 +221,7 @@ private slots:
                           ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
         QTRY_VERIFY(!findInVisualTree(overlay, "okButton"));
         QCOMPARE(answers, 1);
-        QCOMPARE(AlertPopup::notifier()->pendingCount(), 0);
+        QCOMPARE(alerts->pendingCount(), 0);
     }
 };
 
