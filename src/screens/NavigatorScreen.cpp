@@ -1,6 +1,7 @@
 #include "NavigatorScreen.h"
 
 #include "AppServices.h"
+#include "debug/Debugger.h"
 
 NavigatorScreen::NavigatorScreen(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -17,7 +18,11 @@ void NavigatorScreen::setScreenId(const QString &id)
 
 AppServices *NavigatorScreen::services() const
 {
-    return m_services ? m_services.data() : AppServices::of(this);
+    AppServices *services = m_services ? m_services.data() : AppServices::of(this);
+    if (!services)
+        Debugger::error("[Services]", metaObject()->className(),
+                        "has no services: build it on an engine given AppServices, or give it some.");
+    return services;
 }
 
 void NavigatorScreen::setServices(AppServices *services)
