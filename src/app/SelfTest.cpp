@@ -1,5 +1,6 @@
 #include "SelfTest.h"
 
+#include "AppServices.h"
 #include "Bootstrap.h"
 #include "Helpers.h"
 #include "controllers/AlertPopup.h"
@@ -143,9 +144,10 @@ void SelfTest::openPopups()
         delete icon;
     }
     // And the popups the app opens itself, as it opens them.
-    AlertPopup::show(QStringLiteral("Self-test"), QStringLiteral("Every popup opens once."));
-    Helpers::createWellbeingPopup();
-    Helpers::createAirQualityPopup();
+    AppServices *services = AppServices::of(m_engine);
+    services->alerts()->show(QStringLiteral("Self-test"), QStringLiteral("Every popup opens once."));
+    services->helpers()->createWellbeingPopup();
+    services->helpers()->createAirQualityPopup();
     settle(600);
 }
 

@@ -1,26 +1,23 @@
 #include "IntroScreen.h"
 
+#include "AppServices.h"
 #include "Assets.h"
 #include "HomeScreen.h"
 #include "TextureStore.h"
 #include "rating/AnimationClock.h"
-#include "rating/FrameClock.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-IntroScreen::IntroScreen(QQuickItem *parent) : NavigatorScreen(parent)
-{
-    setClock(FrameClock::shared());
-}
+IntroScreen::IntroScreen(QQuickItem *parent) : NavigatorScreen(parent) {}
 
 IntroScreen::~IntroScreen()
 {
     hold(false);
     // Only now is the last frame off the screen.
-    if (m_finished && !m_frames.isEmpty())
-        Assets::instance()->removeAtlas(FRAME_PREFIX.chopped(1));
+    if (m_frameStore && m_finished && !m_frames.isEmpty())
+        m_frameStore->removeAtlas(FRAME_PREFIX.chopped(1));
 }
 
 void IntroScreen::setClock(AnimationClock *clock)
@@ -59,7 +56,11 @@ QRectF IntroScreen::coverRect(const QSizeF &frame, const QSizeF &stage)
 
 void IntroScreen::initialize()
 {
-    play(Assets::instance()->getTextures(FRAME_PREFIX));
+    AppServices *appServices = services();
+    if (!m_clock)
+        setClock(appServices->clock());
+    m_frameStore = appServices->assets();
+    play(m_frameStore->getTextures(FRAME_PREFIX));
 }
 
 void IntroScreen::play(const QStringList &frames)
@@ -123,7 +124,7 @@ void IntroScreen::hold(bool on)
 
 void IntroScreen::updateRect()
 {
-    const QSizeF frameSize = m_frames.isEmpty() ? QSizeF() : TextureStore::instance()->designSize(m_frames.first());
+    const QSizeF frameSize = m_frames.isEmpty() ? QSizeF() : services()->textures()->designSize(m_frames.first());
     const QRectF rect = coverRect(frameSize, size());
     if (rect != m_frameRect) {
         m_frameRect = rect;

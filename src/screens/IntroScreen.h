@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class AnimationClock;
+class Assets;
 
 // The short frame animation after loading. It covers the stage, plays once
 // on the app's animation clock (so the app's pause freezes it), and then
@@ -34,7 +35,7 @@ public:
     QRectF frameRect() const { return m_frameRect; }
     bool isFinished() const { return m_finished; }
 
-    // The clock the frames follow; the app's shared one unless a test sets another.
+    // The clock the frames follow; the engine's unless a test sets another.
     void setClock(AnimationClock *clock);
     // Plays these frames from the first; initialize() plays the "intro-" pictures.
     void play(const QStringList &frames);
@@ -69,4 +70,7 @@ private:
     bool m_playing = false;
     bool m_holding = false;
     bool m_finished = false;
+    // Where the "intro-" pictures came from; they are freed with the screen,
+    // when the engine may already have let go of it.
+    QPointer<Assets> m_frameStore;
 };

@@ -1,3 +1,4 @@
+#include "AppServices.h"
 #include "Helpers.h"
 #include "Main.h"
 #include "TestDevice.h"
@@ -131,7 +132,7 @@ private slots:
 
     void staysAboveAnOpenPopupAndItsOverlay()
     {
-        Helpers::createWellbeingPopup();
+        m_app->services()->helpers()->createWellbeingPopup();
         QTRY_VERIFY(find(QStringLiteral("gotItButton")) && find(QStringLiteral("gotItButton"))->isVisible());
         DebugConsole::instance()->showWindow();
         Debugger::info("[Test] Over the popup");

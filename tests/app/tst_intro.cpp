@@ -1,5 +1,6 @@
 #include "IntroScreen.h"
 #include "ManualClock.h"
+#include "TestServices.h"
 #include "rating/FrameClock.h"
 
 #include <QtTest>
@@ -8,6 +9,11 @@
 class TestIntro : public QObject
 {
     Q_OBJECT
+
+    // The screen reaches the picture store through these; no test touches a global.
+    TestServices m_services;
+    QQmlEngine m_engine;
+    AppServices *m_appServices = m_services.publishOn(&m_engine);
 
     static QStringList frames(int count = 18)
     {
@@ -40,6 +46,7 @@ private slots:
         QFETCH(int, position);
         ManualClock clock;
         IntroScreen intro;
+        intro.setServices(m_appServices);
         intro.setClock(&clock);
         intro.play(frames());
         QVERIFY(clock.isHeld());
@@ -63,6 +70,7 @@ private slots:
         QFETCH(qint64, end);
         ManualClock clock;
         IntroScreen intro;
+        intro.setServices(m_appServices);
         intro.setClock(&clock);
         QSignalSpy handOver(&intro, &NavigatorScreen::replaceRootRequested);
         intro.play(frames(count));
@@ -83,6 +91,7 @@ private slots:
         FrameClock clock;
         clock.setPaused(true);
         IntroScreen intro;
+        intro.setServices(m_appServices);
         intro.setClock(&clock);
         QSignalSpy changed(&intro, &IntroScreen::frameChanged);
         intro.play(frames());

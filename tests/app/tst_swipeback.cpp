@@ -2,14 +2,13 @@
 #include "Assets.h"
 #include "ProbeScreen.h"
 #include "Bootstrap.h"
-#include "RecordingServices.h"
 #include "ScreenFactory.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
 #include "Theme.h"
 #include "VisualTree.h"
+#include "TestServices.h"
 #include "data/SharedData.h"
-#include "platform/DeviceServices.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
@@ -28,6 +27,7 @@ class TestSwipeBack : public QObject
 {
     Q_OBJECT
 
+    TestServices m_services;
     QQuickView *m_view = nullptr;
     Bootstrap *m_root = nullptr;
     QPointingDevice *m_touchScreen = QTest::createTouchDevice();
@@ -35,7 +35,7 @@ class TestSwipeBack : public QObject
     ScreenNavigator *navigator() const { return m_root->navigator(); }
     ScreenHost *host() const { return m_root->host(); }
     NavigatorScreen *active() const { return host()->activeScreen(); }
-    static QStringList events() { return ServiceLog::calls().filter(QStringLiteral("event:")); }
+    QStringList events() const { return m_services.calls.filter(QStringLiteral("event:")); }
 
     void push(const QStringList &ids)
     {
@@ -82,17 +82,17 @@ private slots:
     void initTestCase()
     {
         Theme::setupStage(1920, 1080, 320, 320, QString());
-        QSignalSpy loaded(Assets::instance(), &Assets::loaded);
-        Assets::instance()->load();
+        QSignalSpy loaded(&m_services.assets, &Assets::loaded);
+        m_services.assets.load();
         QVERIFY(loaded.wait(10000));
     }
     void init()
     {
-        DeviceServices::setGoogleAnalytics(std::make_unique<RecordingGoogleAnalytics>());
-        SharedData::instance()->resetData();
+        m_services.journey.resetData();
         ProbeScreen::cleanups = 0;
         ProbeScreen::clicks = 0;
         m_view = new QQuickView;
+        m_services.publishOn(m_view->engine());
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->setSource(QUrl::fromLocalFile(QStringLiteral(SWIPE_DIR "/SwipeHarness.qml")));
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
@@ -101,13 +101,12 @@ private slots:
         m_root = qobject_cast<Bootstrap *>(m_view->rootObject());
         QVERIFY(m_root && navigator() && active());
         host()->finishTransition();
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
     }
     void cleanup()
     {
         delete m_view;
         m_view = nullptr;
-        DeviceServices::reset();
     }
 
     void swipeOverAControlOnlyPops_data()
@@ -138,7 +137,7 @@ private slots:
         const QRect back = sceneRect(QStringLiteral("backButton"));
         QVERIFY2(!back.contains(start), "the swipe must not start on the back button");
         QPointer<QQuickItem> pressed = findInVisualTree(active(), control);
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
 
         swipe(start, touch, length);
 
@@ -148,7 +147,7 @@ private slots:
         host()->finishTransition();
         QCOMPARE(navigator()->stack(), before.mid(0, before.size() - 1));
         QCOMPARE(events(), QStringList());
-        QCOMPARE(SharedData::instance()->space(), 0);
+        QCOMPARE(m_services.journey.space(), 0);
         QVERIFY(!findInVisualTree(m_view->contentItem(), QStringLiteral("description")));
     }
 
@@ -156,7 +155,7 @@ private slots:
     {
         push({"ChooseSpaceScreen"});
         QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(20, sceneRect(QStringLiteral("outdoorTile")).center().y()));
-        QCOMPARE(SharedData::instance()->space(), 2);
+        QCOMPARE(m_services.journey.space(), 2);
         QCOMPARE(events().size(), 1);
     }
 
@@ -173,7 +172,7 @@ private slots:
         QFETCH(bool, byButton);
         QFETCH(QStringList, analytics);
         pushProbe();
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
         if (byButton) {
             QQuickItem *back = probe()->header()->findChild<QQuickItem *>(QStringLiteral("backButton"));
             QVERIFY(back);
