@@ -6,6 +6,7 @@
 #include "DebugKeys.h"
 #include "Helpers.h"
 #include "SelfTest.h"
+#include "StartupMarks.h"
 #include "TextureStore.h"
 #include "Theme.h"
 #include "controllers/AlertPopup.h"
@@ -201,6 +202,8 @@ bool Main::start()
     applySizes();
     component.completeCreate();
 
+    if (StartupMarks::isRequested())
+        new StartupMarks(m_window, m_bootstrap, this);
     m_window->installEventFilter(new DebugKeys(m_window));
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &Main::onApplicationStateChanged);
     connect(m_window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) { onVisibilityChanged(v); });

@@ -14,6 +14,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 TextureStore::Batch TextureStore::decodeFile(const QString &path)
 {
     Batch batch;
@@ -72,8 +76,11 @@ void TextureStore::loadFolder(const QString &folder, double assetScale)
                     return;
                 self->add(batch);
                 emit self->progress(ratio);
-                if (ratio >= 1.0)
+                if (ratio >= 1.0) {
+                    // The decoders' scratch (a whole atlas sheet among it) is free by now.
+                    releaseFreedMemory();
                     emit self->finished();
+                }
             }, Qt::QueuedConnection);
         }
     });
@@ -128,13 +135,25 @@ QStringList TextureStore::names(const QString &prefix) const
 
 void TextureStore::removeAtlas(const QString &prefix)
 {
-    QWriteLocker locker(&m_lock);
-    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-        if (!it->atlas.isEmpty() && it->atlas.startsWith(prefix))
-            it = m_pictures.erase(it);
-        else
-            ++it;
+    {
+        QWriteLocker locker(&m_lock);
+        for (auto it = m_pictures.begin(); it != m_pictures.end();) {
+            if (!it->atlas.isEmpty() && it->atlas.startsWith(prefix))
+                it = m_pictures.erase(it);
+            else
+                ++it;
+        }
     }
+    releaseFreedMemory();
+}
+
+void TextureStore::releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    // Pictures are large blocks, decoded on worker threads: once freed they
+    // stay in the allocator's pools unless it is asked to give them back.
+    malloc_trim(0);
+#endif
 }
 
 QStringList TextureStore::atlases() const

@@ -43,6 +43,8 @@ private:
     using Batch = QHash<QString, Picture>;
 
     static Batch decodeFile(const QString &path);
+    // Hands memory freed by removed pictures back to the system.
+    static void releaseFreedMemory();
     void add(const Batch &batch);
 
     mutable QReadWriteLock m_lock;
