@@ -2,6 +2,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <functional>
+
 QString ReleaseLibrary::folderOf(qint64 version) const
 {
     return QDir(m_root).filePath(QString::number(version));
@@ -9,17 +12,20 @@ QString ReleaseLibrary::folderOf(qint64 version) const
 
 std::optional<ReleaseManifest> ReleaseLibrary::newest() const
 {
-    std::optional<ReleaseManifest> best;
+    QList<qint64> versions;
     const QStringList names = QDir(m_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         bool number = false;
         const qint64 version = name.toLongLong(&number);
-        if (!number || version <= 0 || QString::number(version) != name || (best && version <= best->version))
-            continue;
-        if (auto manifest = release(version))
-            best = std::move(manifest);
+        if (number && version > 0 && QString::number(version) == name)
+            versions << version;
     }
-    return best;
+    std::sort(versions.begin(), versions.end(), std::greater<>());
+    for (const qint64 version : std::as_const(versions)) {
+        if (auto manifest = release(version))
+            return manifest;
+    }
+    return std::nullopt;
 }
 
 std::optional<ReleaseManifest> ReleaseLibrary::release(qint64 version) const
