@@ -12,12 +12,12 @@ QString setting(const char *name, const QString &fallback)
     return Settings::value(name, fallback.toUtf8().constData());
 }
 
-bool positive(const char *name, int fallback, int *out, QString *error)
+bool whole(const char *name, int fallback, int lowest, int *out, QString *error)
 {
     bool ok = false;
     const int value = setting(name, QString::number(fallback)).toInt(&ok);
-    if (!ok || value <= 0) {
-        *error = QStringLiteral("VERDANTA_%1 must be a positive whole number").arg(QLatin1String(name));
+    if (!ok || value < lowest) {
+        *error = QStringLiteral("VERDANTA_%1 must be a whole number of at least %2").arg(QLatin1String(name)).arg(lowest);
         return false;
     }
     *out = value;
@@ -49,9 +49,10 @@ ServerConfig ServerConfig::fromSettings(QString *error)
     int port = 0;
     int connections = 0;
     int timeout = 0;
-    if (!positive("SERVER_PORT", 8080, &port, error) || port > 65535
-        || !positive("MAX_CONNECTIONS", config.limits.maxConnections, &connections, error)
-        || !positive("REQUEST_TIMEOUT_MS", config.limits.requestTimeoutMs, &timeout, error)) {
+    // Port 0 takes any free port; the server prints the one it got.
+    if (!whole("SERVER_PORT", 8080, 0, &port, error) || port > 65535
+        || !whole("MAX_CONNECTIONS", config.limits.maxConnections, 1, &connections, error)
+        || !whole("REQUEST_TIMEOUT_MS", config.limits.requestTimeoutMs, 1, &timeout, error)) {
         if (error->isEmpty())
             *error = QStringLiteral("VERDANTA_SERVER_PORT must be at most 65535");
         return config;
