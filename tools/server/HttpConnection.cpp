@@ -44,7 +44,8 @@ HttpConnection::~HttpConnection() = default;
 
 void HttpConnection::logRefusal(int status, const QString &reason, const QString &what)
 {
-    Debugger::warn(QStringLiteral("[Server] Refused %1 from %2: %3 %4").arg(what, m_peer).arg(status).arg(reason));
+    // One multi-argument arg(): a "%2" inside the target must not be filled in again.
+    Debugger::warn(QStringLiteral("[Server] Refused %1 from %2: %3 %4").arg(what, m_peer, QString::number(status), reason));
     emit refused(status, reason);
 }
 

@@ -7,11 +7,11 @@
 
 namespace {
 // Versions are 32-bit signed whole numbers on the device; the label is the
-// app's version text, printable ASCII.
+// app's version text, printable ASCII without a slash.
 const QRegularExpression &infoPath()
 {
     static const QRegularExpression path(
-        QStringLiteral("^/api-v2/info/(-?\\d{1,10})/(-?\\d{1,10}),(-?\\d{1,10}),([\\x21-\\x7e]*)$"));
+        QStringLiteral("^/api-v2/info/(-?\\d{1,10})/(-?\\d{1,10}),(-?\\d{1,10}),([\\x21-\\x2e\\x30-\\x7e]*)$"));
     return path;
 }
 
