@@ -162,6 +162,8 @@ void HttpConnection::respond(const HttpResponse &response, const QString &reques
 {
     if (!response.refusal.isEmpty() && !requestSummary.isEmpty())
         logRefusal(response.status, response.refusal, requestSummary);
+    else if (!requestSummary.isEmpty())
+        Debugger::log(QStringLiteral("[Server] %1 from %2: %3").arg(requestSummary, m_peer, QString::number(response.status)));
     HttpResponse answer = response;
     // After a malformed or refused request the stream cannot be trusted to continue.
     if (m_parser.state() == HttpRequestParser::State::Failed || answer.status == 408)
