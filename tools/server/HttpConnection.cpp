@@ -11,9 +11,9 @@
 #include <sys/socket.h>
 
 namespace {
-constexpr qint64 CHUNK = 256 * 1024;
+constexpr qint64 CHUNK = 128 * 1024;
 // Bytes queued in the socket beyond which the file waits for the client.
-constexpr qint64 HIGH_WATER = 1024 * 1024;
+constexpr qint64 HIGH_WATER = 256 * 1024;
 constexpr int DRAIN_MS = 2000;
 
 QByteArray httpDate()
