@@ -13,7 +13,7 @@ DEBIAN_PACKAGES=(
   qt6-declarative-private-dev qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
   qt6-multimedia-dev qt6-positioning-dev qt6-shadertools-dev qt6-5compat-dev
   qt6-qpa-plugins libquazip1-qt6-dev libqt6sql6-sqlite libqt6svg6
-  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
+  qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
   qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript
   qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia

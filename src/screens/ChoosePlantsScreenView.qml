@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 import Verdanta.Screens
@@ -8,7 +10,7 @@ ChoosePlantsScreen {
 
     Rectangle {
         anchors.fill: parent
-        color: "#ffffff"
+        color: Theme.colorWhite
     }
 
     Row {
@@ -37,46 +39,42 @@ ChoosePlantsScreen {
                         anchors.centerIn: parent
                         spacing: Theme.scale(22)
 
-                        Button {
+                        BaseButton {
                             objectName: "help-" + column.modelData.key
                             width: Theme.scale(666)
                             height: Math.max(Theme.scale(130), titleRow.implicitHeight)
                             onClicked: screen.help(column.modelData.key)
-                            contentItem: Item {
-                                Row {
-                                    id: titleRow
-                                    anchors.centerIn: parent
-                                    spacing: Theme.scale(20)
-                                    Text {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: column.modelData.title
-                                        font: Theme.font(Assets.FONT_GOTHAM, 43, true, 4)
-                                        color: Theme.colorBlack
-                                    }
-                                    AssetImage {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        name: "ico-question"
-                                        designWidth: 61
-                                        designHeight: 61
-                                        width: implicitWidth
-                                        height: implicitHeight
-                                    }
+                            Row {
+                                id: titleRow
+                                anchors.centerIn: parent
+                                spacing: Theme.scale(20)
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: column.modelData.title
+                                    font: Theme.font(Assets.FONT_GOTHAM, 43, true, 4)
+                                    color: Theme.colorBlack
+                                }
+                                AssetImage {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "ico-question"
+                                    designWidth: 61
+                                    designHeight: 61
+                                    width: implicitWidth
+                                    height: implicitHeight
                                 }
                             }
                         }
 
-                        Button {
+                        BaseButton {
                             width: Theme.scale(666)
                             height: plantPicture.height
                             onClicked: screen.help(column.modelData.key)
-                            contentItem: Item {
-                                AssetImage {
-                                    id: plantPicture
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    name: column.modelData.picture
-                                    width: implicitWidth
-                                    height: implicitHeight
-                                }
+                            AssetImage {
+                                id: plantPicture
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                name: column.modelData.picture
+                                width: implicitWidth
+                                height: implicitHeight
                             }
                         }
 

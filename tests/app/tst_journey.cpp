@@ -1,4 +1,5 @@
 #include "Bootstrap.h"
+#include "controllers/AlertPopup.h"
 #include "Main.h"
 #include "NavigatorScreen.h"
 #include "ScreenHost.h"
@@ -190,6 +191,33 @@ private slots:
         QTRY_VERIFY(find("airTick")->isVisible());
         shoot("rating-outdoor");
         m_touch = false;
+    }
+
+    void anAlertShowsOverAnyScreenAndItsOkAnswersOnce()
+    {
+        int answers = 0;
+        AlertPopup::show("Warning", "The catalogue could not be read.", [&answers] { ++answers; });
+        QQuickItem *overlay = m_app->window()->contentItem();
+        QTRY_VERIFY(findInVisualTree(overlay, "okButton") && findInVisualTree(overlay, "okButton")->isVisible());
+        QQuickItem *panel = findInVisualTree(overlay, "alertPanel");
+        QQuickItem *ok = findInVisualTree(overlay, "okButton");
+        QVERIFY(panel);
+        QCOMPARE(findInVisualTree(overlay, "alertTitle")->property("text").toString(), QStringLiteral("WARNING"));
+        QCOMPARE(findInVisualTree(overlay, "alertText")->property("text").toString(),
+                 QStringLiteral("The catalogue could not be read."));
+        // The white panel holds its texts and the OK button.
+        const QRectF panelRect = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        for (const char *name : {"alertTitle", "alertText", "okButton"}) {
+            QQuickItem *item = findInVisualTree(overlay, name);
+            const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(rect.height() > 0 && panelRect.contains(rect), name);
+        }
+        shoot("alert");
+        QTest::mouseClick(m_app->window(), Qt::LeftButton, {},
+                          ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+        QTRY_VERIFY(!findInVisualTree(overlay, "okButton"));
+        QCOMPARE(answers, 1);
+        QCOMPARE(AlertPopup::notifier()->pendingCount(), 0);
     }
 };
 
