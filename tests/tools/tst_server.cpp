@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(envelope["database"]["file"].toString(), QStringLiteral("https://cdn.example/verdanta/200/database.sqlite"));
 
         // The app takes only http and https addresses.
-        for (const QString &bad : {"ftp://cdn.example/x", "https://cdn.example/x/", "https://cdn.example/x?y=1", "cdn"}) {
+        for (const char *bad : {"ftp://cdn.example/x", "https://cdn.example/x/", "https://cdn.example/x?y=1", "cdn"}) {
             config.filesUrl = bad;
             VerdantaServer refused(config);
             QVERIFY2(!refused.start(&error), qPrintable(bad));
@@ -308,6 +308,37 @@ private slots:
         QCOMPARE(received, 24LL * 1024 * 1024);
         QCOMPARE(QString::fromLatin1(hash.result().toHex()), manifest.database.md5);
         reply->deleteLater();
+    }
+
+    // A client that asks for a large file and then stops reading is cut, and
+    // its place is free again.
+    void clientThatStopsReadingIsCut()
+    {
+        const QString folder = m_releases + "/300";
+        QVERIFY(QDir().mkpath(folder));
+        const auto removeRelease = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+        QFile big(folder + "/database.sqlite");
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(64 * 1024 * 1024));
+        big.close();
+        ReleaseManifest manifest;
+        manifest.version = 300;
+        manifest.since = 200;
+        manifest.database = *ReleaseFile::describe(folder, "database.sqlite");
+        QString error;
+        QVERIFY(manifest.write(folder, &error));
+
+        QSignalSpy refused(m_server.get(), &VerdantaServer::requestRefused);
+        QTcpSocket stalled;
+        stalled.setReadBufferSize(4096);
+        stalled.connectToHost(QHostAddress::LocalHost, m_port);
+        QVERIFY(stalled.waitForConnected(2000));
+        stalled.write(get("/files/300/database.sqlite"));
+        // The client's own full buffer hides the close from it; the server's side tells.
+        QVERIFY(refused.wait(10000));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().at(0).toInt(), 408);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 2000);
     }
 
     void forms_data()
