@@ -469,6 +469,21 @@ private slots:
         QCOMPARE(RawHttp::exchange(m_port, get("/api-v2/info/300/300,0,1")).status, 200);
     }
 
+    // One client stalling in the middle of its request holds up nobody else.
+    void stalledClientDoesNotHoldUpOthers()
+    {
+        QTcpSocket stalled;
+        QByteArray stalledAnswer;
+        connect(&stalled, &QTcpSocket::readyRead, this, [&] { stalledAnswer += stalled.readAll(); });
+        stalled.connectToHost(QHostAddress::LocalHost, m_port);
+        QVERIFY(stalled.waitForConnected(2000));
+        stalled.write("POST /api-v2/look/ HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\nname=");
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 1, 2000);
+        QCOMPARE(RawHttp::exchange(m_port, get("/api-v2/info/300/300,0,1")).status, 200);
+        QVERIFY(stalledAnswer.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(stalledAnswer.startsWith("HTTP/1.1 408 "), 5000);
+    }
+
     void connectionCapRefusesTheRest()
     {
         QSignalSpy refused(m_server.get(), &VerdantaServer::requestRefused);
