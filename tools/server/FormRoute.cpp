@@ -7,8 +7,9 @@
 
 #include <QDir>
 
-FormRoute::FormRoute(SubmissionStore &store, const Outbox &outbox, const QString &mailFrom, const Share &share)
-    : m_store(store), m_outbox(outbox), m_mailFrom(mailFrom), m_share(share)
+FormRoute::FormRoute(SubmissionStore &store, const Outbox &outbox, const QString &mailFrom, const Share &share,
+                     std::function<void()> stored)
+    : m_store(store), m_outbox(outbox), m_mailFrom(mailFrom), m_share(share), m_stored(std::move(stored))
 {
 }
 
@@ -57,6 +58,8 @@ HttpResponse FormRoute::answer(Submission::Kind kind, const HttpRequest &request
     }
     Debugger::info(QStringLiteral("[Server] Stored %1 submission %2; its e-mail waits in %3")
                        .arg(submission->kindName(), submission->id, QDir(m_outbox.dir()).filePath(messageFile)));
+    if (m_stored)
+        m_stored();
     return HttpResponse::json(200, {{QStringLiteral("status"), QStringLiteral("ok")},
                                     {QStringLiteral("share"), shareFor(*submission)}});
 }

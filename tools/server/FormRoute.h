@@ -6,6 +6,8 @@
 #include "Submission.h"
 #include "SubmissionStore.h"
 
+#include <functional>
+
 // POST "/api-v2/look/" and "/api-v2/result/": checks the form, stores the
 // submission, writes its e-mail into the outbox, and answers with the "share"
 // object the confirmation offers. Nothing is stored or written for a refusal.
@@ -21,7 +23,9 @@ public:
         QString appId;
     };
 
-    FormRoute(SubmissionStore &store, const Outbox &outbox, const QString &mailFrom, const Share &share);
+    // `stored` runs after each submission has been stored and written out.
+    FormRoute(SubmissionStore &store, const Outbox &outbox, const QString &mailFrom, const Share &share,
+              std::function<void()> stored = {});
 
     HttpResponse answer(Submission::Kind kind, const HttpRequest &request) const;
 
@@ -32,4 +36,5 @@ private:
     Outbox m_outbox;
     QString m_mailFrom;
     Share m_share;
+    std::function<void()> m_stored;
 };

@@ -67,7 +67,26 @@ ServerConfig ServerConfig::fromSettings(QString *error)
     config.mailFrom = setting("MAIL_FROM", QStringLiteral("Verdanta <lists@verdanta.example>"));
     config.shareLink = Settings::websiteUrl();
     config.shareAppId = Settings::facebookAppId();
-    if (!config.filesUrl.isEmpty())
+    config.smtp.host = setting("SMTP_HOST", QString());
+    int smtpPort = 0;
+    if (!whole("SMTP_PORT", 587, 1, &smtpPort, error) || smtpPort > 65535) {
+        if (error->isEmpty())
+            *error = QStringLiteral("VERDANTA_SMTP_PORT must be at most 65535");
+        return config;
+    }
+    config.smtp.port = quint16(smtpPort);
+    const QString security = setting("SMTP_SECURITY", QStringLiteral("starttls"));
+    if (security == QLatin1String("tls"))
+        config.smtp.security = SmtpSettings::Security::Tls;
+    else if (security == QLatin1String("none"))
+        config.smtp.security = SmtpSettings::Security::None;
+    else if (security != QLatin1String("starttls"))
+        *error = QStringLiteral("VERDANTA_SMTP_SECURITY must be starttls, tls or none");
+    config.smtp.user = setting("SMTP_USER", QString());
+    config.smtp.password = setting("SMTP_PASSWORD", QString());
+    if (error->isEmpty() && !config.filesUrl.isEmpty())
         *error = checkFilesUrl(config.filesUrl);
+    if (error->isEmpty())
+        *error = config.smtp.check();
     return config;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HttpLimits.h"
+#include "SmtpSettings.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -22,6 +23,7 @@ struct ServerConfig
     QString shareLink;
     QString shareAppId;
     HttpLimits limits;
+    SmtpSettings smtp;
 
     // From the VERDANTA_<NAME> environment variables, falling back to defaults
     // below VERDANTA_SERVER_DIR (or the platform's data folder).

@@ -2,6 +2,7 @@
 
 #include "ContentService.h"
 #include "HttpServer.h"
+#include "OutboxSender.h"
 #include "SubmissionStore.h"
 #include "debug/Debugger.h"
 
@@ -21,6 +22,9 @@ bool VerdantaServer::start(QString *error)
         if (!error->isEmpty())
             return false;
     }
+    *error = m_config.smtp.check();
+    if (!error->isEmpty())
+        return false;
     if (!QDir().mkpath(m_config.releasesDir)) {
         *error = QStringLiteral("cannot create the releases folder ") + m_config.releasesDir;
         return false;
@@ -29,10 +33,16 @@ bool VerdantaServer::start(QString *error)
         *error = QStringLiteral("cannot open the submission store %1: %2").arg(m_config.storeFile, *error);
         return false;
     }
+    if (m_config.smtp.enabled())
+        m_sender = new OutboxSender(m_config.outboxDir, m_config.mailFrom, m_config.smtp, this);
     const ReleaseLibrary library(m_config.releasesDir);
     m_service = std::make_unique<ContentService>(
         InfoRoute(library, [this] { return filesUrl(); }), FileRoute(library),
-        FormRoute(*m_store, Outbox(m_config.outboxDir), m_config.mailFrom, {m_config.shareLink, m_config.shareAppId}));
+        FormRoute(*m_store, Outbox(m_config.outboxDir), m_config.mailFrom, {m_config.shareLink, m_config.shareAppId},
+                  [this] {
+                      if (m_sender)
+                          m_sender->sendPending();
+                  }));
     m_http = new HttpServer(m_config.limits, [service = m_service.get()](const HttpRequest &request) {
         return service->handle(request);
     }, this);
@@ -46,6 +56,12 @@ bool VerdantaServer::start(QString *error)
     }
     Debugger::info(QStringLiteral("[Server] Listening on %1, serving %2, files from %3")
                        .arg(baseUrl(), m_config.releasesDir, filesUrl()));
+    if (m_sender) {
+        Debugger::info(QStringLiteral("[Mail] Sending the outbox through %1:%2").arg(m_config.smtp.host).arg(m_config.smtp.port));
+        m_sender->sendPending();
+    } else {
+        Debugger::info(QStringLiteral("[Mail] No SMTP server set; e-mails wait in %1").arg(m_config.outboxDir));
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 class ContentService;
 class HttpServer;
+class OutboxSender;
 class SubmissionStore;
 
 // One content server: its releases, its submission store and outbox, and the
@@ -28,6 +29,8 @@ public:
     const ServerConfig &config() const { return m_config; }
     int openConnections() const;
     const SubmissionStore &store() const { return *m_store; }
+    // Empty unless an SMTP server is configured.
+    OutboxSender *outboxSender() const { return m_sender; }
 
 signals:
     void requestRefused(int status, const QString &reason);
@@ -37,4 +40,5 @@ private:
     std::unique_ptr<SubmissionStore> m_store;
     std::unique_ptr<ContentService> m_service;
     HttpServer *m_http = nullptr;
+    OutboxSender *m_sender = nullptr;
 };
