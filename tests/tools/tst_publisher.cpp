@@ -114,9 +114,10 @@ private slots:
         QVERIFY2(outcome.published, qPrintable(outcome.message));
         QVERIFY(!outcome.manifest.changedImages);
         QVERIFY(!QFile::exists(outcome.folder + "/assets.zip"));
-        // A device older than release 100 still gets every picture.
-        QCOMPARE(outcome.manifest.imagesFor(99)->file, QStringLiteral("assets-full.zip"));
-        QVERIFY(!outcome.manifest.imagesFor(100));
+        // A device older than release 100 still gets every picture; one that
+        // downloaded release 100 needs none.
+        QCOMPARE(outcome.manifest.imagesFor(99, 50, 99)->file, QStringLiteral("assets-full.zip"));
+        QVERIFY(!outcome.manifest.imagesFor(100, 50, 100));
     }
 
     void publishesABuiltDatabaseAsWell()

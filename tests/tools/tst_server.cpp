@@ -115,10 +115,17 @@ private slots:
 
         QTest::newRow("older than the previous release: every picture")
             << "/api-v2/info/50/50,0,1.0.0" << 200 << "assets-full.zip" << true;
-        QTest::newRow("on the previous release: changed pictures")
-            << "/api-v2/info/100/100,0,1.0.0" << 200 << "assets.zip" << true;
-        QTest::newRow("between releases: changed pictures") << "/api-v2/info/150/100,150,1.0.0" << 200 << "assets.zip"
-                                                           << true;
+        QTest::newRow("downloaded the previous release: changed pictures")
+            << "/api-v2/info/100/50,100,1.0.0" << 200 << "assets.zip" << true;
+        QTest::newRow("downloaded between releases: changed pictures")
+            << "/api-v2/info/150/100,150,1.0.0" << 200 << "assets.zip" << true;
+        // Its storage may hold no pictures, but the app looks there for every stamped object.
+        QTest::newRow("previous release as shipped: every picture")
+            << "/api-v2/info/100/100,0,1.0.0" << 200 << "assets-full.zip" << true;
+        QTest::newRow("download no newer than the shipped one: every picture")
+            << "/api-v2/info/100/100,100,1.0.0" << 200 << "assets-full.zip" << true;
+        QTest::newRow("shipped newer than its old download: every picture")
+            << "/api-v2/info/150/150,120,1.0.0" << 200 << "assets-full.zip" << true;
         QTest::newRow("on the newest release: nothing") << "/api-v2/info/200/100,200,1.0.0" << 200 << "" << false;
         QTest::newRow("newer than every release: nothing") << "/api-v2/info/300/300,0,1.0.0" << 200 << "" << false;
         QTest::newRow("empty version label") << "/api-v2/info/200/200,0," << 200 << "" << false;

@@ -7,10 +7,13 @@
 #include "data/DbVersion.h"
 #include "data/LocalStorage.h"
 #include "data/models/ImagePaths.h"
+#include "data/models/Item.h"
+#include "data/models/Look.h"
 #include "data/models/Plant.h"
 #include "sync/DataSynchronization.h"
 #include "utils/AppPaths.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -95,14 +98,17 @@ private slots:
 
         const QString success = DataSynchronization::EVENT_SYNC_SUCCESS;
         const QString upToDate = DataSynchronization::EVENT_SYNC_ALLUPTODATE;
-        QTest::newRow("shipped 100, release 200: the changed picture comes") << 100 << 0 << false << false << success
-                                                                          << 200 << QStringList{"plants/fern.png"};
+        // The lamp is an object with a stamp: the app looks for it in storage whatever its version.
+        QTest::newRow("shipped 100, release 200: every picture comes, the stamped lamp too")
+            << 100 << 0 << false << false << success << 200 << CatalogueFolder::allMembers();
+        QTest::newRow("on downloaded 100, release 200: only the changed picture comes")
+            << 50 << 100 << true << false << success << 200 << QStringList{"plants/fern.png"};
         QTest::newRow("shipped 50, older than release 100: every picture comes")
             << 50 << 0 << false << false << success << 200 << CatalogueFolder::allMembers();
         QTest::newRow("release 200 already downloaded: up to date") << 100 << 200 << true << false << upToDate << 200
                                                                    << QStringList();
-        QTest::newRow("download without its flag: fetched again") << 100 << 200 << false << false << success << 200
-                                                                  << QStringList{"plants/fern.png"};
+        QTest::newRow("download without its flag: fetched again with every picture")
+            << 100 << 200 << false << false << success << 200 << CatalogueFolder::allMembers();
         QTest::newRow("server has only the shipped release: up to date") << 100 << 0 << false << true << upToDate
                                                                         << 100 << QStringList();
     }
@@ -128,8 +134,12 @@ private slots:
         QCOMPARE(DbVersion::lookUp(opened).value, double(openedVersion));
         QCOMPARE(storedPictures(m_storage), pictures);
         QVERIFY2(m_notifier->reports.isEmpty(), qPrintable(m_notifier->reports.join(" | ")));
-        if (outcome == DataSynchronization::EVENT_SYNC_SUCCESS)
+        if (outcome == DataSynchronization::EVENT_SYNC_SUCCESS) {
             QCOMPARE(readAll(m_storage + "/plants/fern.png"), readAll(m_source->imagePath("plants/fern.png")));
+            // Every picture the catalogue looks up in storage is there.
+            if (downloaded == 0 || !flag)
+                QCOMPARE(missingStoragePictures(opened), QStringList());
+        }
     }
 
     // A published update is used at once, and kept by the next launch offline.
@@ -156,6 +166,44 @@ private:
             return QStringLiteral("<no ending>");
         [&] { QCOMPARE(sync.outcome(), outcome); }();
         return sync.databaseFile();
+    }
+
+    // The content paths of the catalogue's rows that point into private storage
+    // at a file that is not there.
+    QStringList missingStoragePictures(const QString &file)
+    {
+        QSignalSpy opened(DB::instance(), &DB::databaseSetupSuccess);
+        DB::instance()->init(file);
+        if (!opened.wait(5000))
+            return {QStringLiteral("<not opened>")};
+        QStringList paths;
+        int replies = 0;
+        DB::instance()->findPlants(0, [&](const QString &, const PlantList &plants) {
+            for (const auto &plant : plants.all())
+                paths << plant->file();
+            ++replies;
+        }, 0, true);
+        DB::instance()->getItems([&](const QString &, const ItemList &items) {
+            for (const auto &item : items.all())
+                paths << item->file();
+            ++replies;
+        }, true);
+        DB::instance()->getLooks([&](const QString &, const LookList &looks) {
+            for (const auto &look : looks.all()) {
+                for (const QString &scale : {QStringLiteral("1"), QStringLiteral("2")})
+                    paths << QString(look->file()).replace("{0}", scale) << QString(look->thumb()).replace("{0}", scale);
+            }
+            ++replies;
+        });
+        QDeadlineTimer deadline(5000);
+        while (replies < 3 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QStringList missing;
+        for (const QString &path : std::as_const(paths)) {
+            if (path.startsWith(QLatin1String("app-storage:/")) && !QFile::exists(AppPaths::resolve(path)))
+                missing << path;
+        }
+        return missing;
     }
 
     void checkCatalogueUsesNewFern(const QString &file)

@@ -87,9 +87,12 @@ bool ReleaseManifest::write(const QString &folder, QString *error) const
     return true;
 }
 
-std::optional<ReleaseFile> ReleaseManifest::imagesFor(qint64 current) const
+std::optional<ReleaseFile> ReleaseManifest::imagesFor(qint64 current, qint64 shipped, qint64 downloaded) const
 {
-    if (since > 0 && current >= since)
+    // A download no newer than the shipped catalogue cannot be told apart from
+    // one whose pictures never arrived; such a device gets them all again.
+    const bool onDownload = downloaded > shipped && current == downloaded;
+    if (onDownload && since > 0 && current >= since)
         return changedImages;
     return allImages;
 }

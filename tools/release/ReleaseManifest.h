@@ -36,10 +36,13 @@ struct ReleaseManifest
     // Written beside its final name and renamed, so a reader never sees half of it.
     bool write(const QString &folder, QString *error) const;
 
-    // The archive a device on content version `current` needs with this
-    // release: the changed images when it has the release they are counted
-    // from, otherwise all of them. Empty when it needs none.
-    std::optional<ReleaseFile> imagesFor(qint64 current) const;
+    // The archive a device needs with this release, from the versions it
+    // reports (the one it uses, its shipped one, its downloaded one): the
+    // changed images when it uses downloaded content at or after the release
+    // they are counted from, otherwise all of them. A device on its shipped
+    // catalogue may hold no pictures in storage, yet looks there for every
+    // object with a stamp. Empty when it needs none.
+    std::optional<ReleaseFile> imagesFor(qint64 current, qint64 shipped, qint64 downloaded) const;
     // Every file of the release that may be served.
     QList<ReleaseFile> files() const;
 };

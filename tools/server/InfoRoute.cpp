@@ -58,7 +58,7 @@ HttpResponse InfoRoute::answer(const HttpRequest &request) const
     };
     answer.insert(QStringLiteral("version"), newest->version);
     answer.insert(QStringLiteral("database"), entry(newest->database));
-    if (const auto images = newest->imagesFor(current))
+    if (const auto images = newest->imagesFor(current, shipped, downloaded))
         answer.insert(QStringLiteral("assets"), entry(*images));
     return HttpResponse::json(200, answer);
 }
