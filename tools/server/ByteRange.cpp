@@ -16,10 +16,10 @@ std::optional<qint64> number(const QByteArray &text)
 ByteRange ByteRange::parse(const QByteArray &header, qint64 size)
 {
     ByteRange whole{Kind::Whole, 0, size};
-    const QByteArray spec = header.trimmed();
-    if (!spec.startsWith("bytes=") || spec.contains(','))
+    const QByteArray value = header.trimmed();
+    if (!value.startsWith("bytes=") || value.contains(','))
         return whole;
-    const QByteArray range = spec.mid(6).trimmed();
+    const QByteArray range = value.mid(6).trimmed();
     const qsizetype dash = range.indexOf('-');
     if (dash < 0)
         return whole;
