@@ -3,6 +3,7 @@
 #include "Publisher.h"
 #include "RecordingNotifier.h"
 #include "ServerProcess.h"
+#include "controllers/AlertPopup.h"
 #include "data/DB.h"
 #include "data/DbVersion.h"
 #include "data/LocalStorage.h"
@@ -172,23 +173,23 @@ private:
     // at a file that is not there.
     QStringList missingStoragePictures(const QString &file)
     {
-        QSignalSpy opened(DB::instance(), &DB::databaseSetupSuccess);
-        DB::instance()->init(file);
+        QSignalSpy opened(&m_catalogue, &DB::databaseSetupSuccess);
+        m_catalogue.init(file);
         if (!opened.wait(5000))
             return {QStringLiteral("<not opened>")};
         QStringList paths;
         int replies = 0;
-        DB::instance()->findPlants(0, [&](const QString &, const PlantList &plants) {
+        m_catalogue.findPlants(0, [&](const QString &, const PlantList &plants) {
             for (const auto &plant : plants.all())
                 paths << plant->file();
             ++replies;
         }, 0, true);
-        DB::instance()->getItems([&](const QString &, const ItemList &items) {
+        m_catalogue.getItems([&](const QString &, const ItemList &items) {
             for (const auto &item : items.all())
                 paths << item->file();
             ++replies;
         }, true);
-        DB::instance()->getLooks([&](const QString &, const LookList &looks) {
+        m_catalogue.getLooks([&](const QString &, const LookList &looks) {
             for (const auto &look : looks.all()) {
                 for (const QString &scale : {QStringLiteral("1"), QStringLiteral("2")})
                     paths << QString(look->file()).replace("{0}", scale) << QString(look->thumb()).replace("{0}", scale);
@@ -208,12 +209,12 @@ private:
 
     void checkCatalogueUsesNewFern(const QString &file)
     {
-        QSignalSpy opened(DB::instance(), &DB::databaseSetupSuccess);
-        DB::instance()->init(file);
+        QSignalSpy opened(&m_catalogue, &DB::databaseSetupSuccess);
+        m_catalogue.init(file);
         QVERIFY(opened.wait(5000));
         PlantList plants;
         bool done = false;
-        DB::instance()->findPlants(0, [&](const QString &, const PlantList &list) {
+        m_catalogue.findPlants(0, [&](const QString &, const PlantList &list) {
             plants = list;
             done = true;
         }, 0, true);
@@ -235,6 +236,8 @@ private:
     ServerProcess m_server;
     ServerProcess m_shippedOnly;
     RecordingNotifier *m_notifier = nullptr;
+    AlertPopup m_alerts;
+    DB m_catalogue{&m_alerts};
 };
 
 QTEST_GUILESS_MAIN(TestServerSync)
