@@ -23,6 +23,9 @@ public:
 
     // One archive of the given files, written at once.
     static bool write(const QString &path, const QList<std::pair<QString, QByteArray>> &files);
+    // The archive with the compression method of one entry changed in its
+    // local and central headers, as a damaged or exotic archive has it.
+    static QByteArray withMethod(QByteArray zip, const QString &entry, quint16 method);
 
 private:
     bool addEntry(const QString &name, quint32 unixMode, int method, const QByteArray &data);

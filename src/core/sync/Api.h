@@ -39,7 +39,7 @@ public:
     void get(const QString &endpoint, SuccessCallback onSuccess, ErrorCallback onError);
     void post(const QString &endpoint, const FormFields &data, SuccessCallback onSuccess, ErrorCallback onError);
     // Fetches the absolute URL `source` into `dest`, a path relative to private
-    // storage, replacing it only when the MD5 digest equals `hash` (in any letter case).
+    // storage, replacing it only when the MD5 digest, as lowercase hex, equals `hash` exactly.
     void download(const QString &source, const QString &dest, const QString &hash, FileCallback onSuccess,
                   ErrorCallback onError);
 

@@ -5,7 +5,7 @@
 #include <QStorageInfo>
 
 VerifiedDownload::VerifiedDownload(const QString &destination, const QByteArray &expectedMd5Hex, QObject *parent)
-    : QObject(parent), m_destination(destination), m_expected(expectedMd5Hex.trimmed()), m_file(destination),
+    : QObject(parent), m_destination(destination), m_expected(expectedMd5Hex), m_file(destination),
       m_hash(QCryptographicHash::Md5)
 {
     // Never write in place: the old file must survive a failed download.
@@ -14,7 +14,8 @@ VerifiedDownload::VerifiedDownload(const QString &destination, const QByteArray 
 
 bool VerifiedDownload::digestMatches(const QByteArray &actualHex, const QByteArray &expectedHex)
 {
-    return !expectedHex.isEmpty() && actualHex.compare(expectedHex.trimmed(), Qt::CaseInsensitive) == 0;
+    // Exact: a digest that matches only in another letter case is not the one the server gave.
+    return !expectedHex.isEmpty() && actualHex == expectedHex;
 }
 
 bool VerifiedDownload::prepare()

@@ -193,7 +193,7 @@ private slots:
         QTest::addColumn<QString>("hashForm");
         QTest::addColumn<QString>("error"); // empty: stored
         QTest::newRow("digest matches: replaced") << "normal" << "lower" << "";
-        QTest::newRow("digest in capitals: accepted") << "normal" << "upper" << "";
+        QTest::newRow("digest in capitals: kept") << "normal" << "upper" << "The file hashes don't match.";
         QTest::newRow("digest differs: kept") << "normal" << "wrong" << "The file hashes don't match.";
         QTest::newRow("no digest given: kept") << "normal" << "empty" << "The file hashes don't match.";
         QTest::newRow("connection cut: kept") << "truncate" << "lower" << "Oops, something went wrong. #";

@@ -34,6 +34,11 @@ private slots:
         QTest::newRow("escape character") << "plants/\x1b[31mfern.png" << "";
         QTest::newRow("the app's database") << "database.sqlite" << "";
         QTest::newRow("the app's store") << "shared.object.name.json" << "";
+        // The temporary name of a member must not make a long name fail.
+        QTest::newRow("name of 252 bytes") << "plants/" + QString(248, 'n') + ".png" << "plants/" + QString(248, 'n') + ".png";
+        QTest::newRow("name over 255 bytes") << "plants/" + QString(252, 'n') + ".png" << "";
+        QTest::newRow("folder name over 255 bytes") << QString(256, 'd') + "/fern.png" << "";
+        QTest::newRow("name of a part file") << "plants/fern.png.part" << "";
     }
     void entryNames()
     {
@@ -59,6 +64,72 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), QByteArray("picture"));
         }
+    }
+
+    // The zip library is asked to read only stored and deflated entries; others
+    // (bzip2 made it spin for ever) fail the archive before anything is written.
+    void onlyStoredAndDeflatedEntriesAreRead_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::newRow("bzip2") << 12;
+        QTest::newRow("LZMA") << 14;
+        QTest::newRow("shrunk") << 1;
+        QTest::newRow("AES marker") << 99;
+    }
+    void onlyStoredAndDeflatedEntriesAreRead()
+    {
+        QFETCH(int, method);
+        TestArchive zip(m_archive);
+        QVERIFY(zip.addFile("plants/fern.png", "fern"));
+        QVERIFY(zip.addFile("plants/moss.png", "BZh91AY&SY" + QByteArray(40, '\x17')));
+        QVERIFY(zip.close());
+        rewrite(TestArchive::withMethod(read(), "plants/moss.png", quint16(method)));
+
+        const ArchiveUnpacker::Result result = unpacker().run();
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(QStringLiteral("method %1").arg(method)), qPrintable(result.error));
+        QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A run killed in the middle of a member leaves its part file; the next run clears it.
+    void partFilesOfAnEarlierRunAreRemoved()
+    {
+        QDir().mkpath(m_root + "/plants");
+        QDir().mkpath(m_root + "/looks/2x");
+        for (const char *stale : {"/plants/fern.png.part", "/looks/2x/.unpack-3.part"}) {
+            QFile file(m_root + stale);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 's'));
+        }
+        QFile kept(m_root + "/plants/old.png");
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.close();
+        QVERIFY(TestArchive::write(m_archive, {{"plants/fern.png", "fern"}}));
+
+        const ArchiveUnpacker::Result result = unpacker().run();
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.staleParts, 2);
+        QCOMPARE(QDir(m_root + "/plants").entryList(QDir::Files | QDir::Hidden), QStringList({"fern.png", "old.png"}));
+        QCOMPARE(QDir(m_root + "/looks/2x").entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Entry names come from the server: a line of the log must stay one line.
+    void entryNamesAreEscapedInTheLog()
+    {
+        const QString forged = "plants/fern\n[Sync] -> unzipping file \x1b[31mok.png";
+        QVERIFY(TestArchive::write(m_archive, {{forged, "x"}, {"plants/" + QString(300, 'l'), "x"}}));
+
+        const ArchiveUnpacker::Result result = unpacker().run();
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.skipped.size(), 2);
+        QStringList lines;
+        for (const auto &[level, values] : result.log)
+            lines << values.join(' ');
+        for (const QString &line : lines) {
+            QVERIFY2(!line.contains('\n') && !line.contains('\x1b'), qPrintable(line));
+            QVERIFY2(line.size() < 400, qPrintable(line));
+        }
+        QVERIFY2(lines.value(0).contains("plants/fern\\x0a[Sync] -> unzipping file \\x1b[31mok.png"), qPrintable(lines.value(0)));
     }
 
     void symbolicLinksAreNotCreated()
@@ -170,6 +241,18 @@ private slots:
     }
 
 private:
+    QByteArray read() const
+    {
+        QFile file(m_archive);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void rewrite(const QByteArray &bytes) const
+    {
+        QFile file(m_archive);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
     ArchiveUnpacker unpacker() const
     {
         ArchiveUnpacker job(m_archive, m_root);

@@ -116,9 +116,9 @@ private slots:
                                                       << "storage" << NEW << true << NEW << "800/700,800," + label;
         QTest::newRow("new database with archive") << 0 << false << "database+assets" << "ok" << "good" << success
                                                    << "storage" << NEW << true << NEW << "";
-        QTest::newRow("digest differing only in letter case: accepted") << 0 << false << "database" << "upper case digest"
-                                                                        << "" << success << "storage" << NEW << true
-                                                                        << NEW << "";
+        QTest::newRow("digest differing only in letter case: refused") << 0 << false << "database" << "upper case digest"
+                                                                       << "" << failed << "shipped" << SHIPPED << false
+                                                                       << 0 << "";
 
         // The info request failing keeps the chosen database.
         QTest::newRow("info refused") << 800 << true << "refused" << "" << "" << failed << "storage" << 800 << true << 800
