@@ -5,6 +5,7 @@
 #include "data/DB.h"
 #include "data/SharedData.h"
 #include "debug/Debugger.h"
+#include "sync/CatalogueOpener.h"
 #include "sync/DataSynchronization.h"
 
 #include <QPointer>
@@ -43,19 +44,20 @@ void LoadingScreen::openDatabase(const QString &file)
     if (m_opened)
         return;
     m_opened = true;
-    DB *db = DB::instance();
-    connect(db, &DB::databaseSetupSuccess, this, [this] {
+    // A stored download that does not open gives way to the shipped catalogue.
+    m_opener = new CatalogueOpener(DB::instance(), this);
+    connect(m_opener, &CatalogueOpener::opened, this, [this] {
         QPointer<LoadingScreen> self(this);
         SharedData::instance()->initialize([self] {
             if (self)
                 self->m_marks.markDatabaseLoaded();
         });
     }, Qt::SingleShotConnection);
-    connect(db, &DB::databaseSetupError, this, [] {
+    connect(m_opener, &CatalogueOpener::failed, this, [] {
         // The app cannot go on without a catalogue; the screen stays as it is.
         AlertPopup::show(SETUP_ERROR_TITLE, SETUP_ERROR_TEXT);
     }, Qt::SingleShotConnection);
-    db->init(file);
+    m_opener->open(file);
     m_marks.markSyncDone();
 }
 

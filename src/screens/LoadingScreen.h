@@ -3,6 +3,7 @@
 #include "LoadingMarks.h"
 #include "NavigatorScreen.h"
 
+class CatalogueOpener;
 class DataSynchronization;
 
 // The first screen of every launch: loads the interface pictures, runs the
@@ -41,6 +42,7 @@ private:
 
     LoadingMarks m_marks;
     DataSynchronization *m_sync = nullptr;
+    CatalogueOpener *m_opener = nullptr;
     QString m_message;
     bool m_handedOver = false;
     bool m_opened = false;

@@ -1,10 +1,12 @@
 #include "DataSynchronization.h"
 
 #include "controllers/BugsnagController.h"
+#include "data/CatalogueCheck.h"
 #include "data/DbVersion.h"
 #include "data/LocalStorage.h"
 #include "debug/Debugger.h"
 #include "sync/Api.h"
+#include "sync/NetworkText.h"
 #include "utils/AppPaths.h"
 #include "utils/Settings.h"
 
@@ -65,6 +67,18 @@ DataSynchronization::~DataSynchronization()
 {
     // An unpacking still running on its worker stops at the next entry.
     m_cancelled->store(true);
+}
+
+void DataSynchronization::setDownloadCeilings(qint64 databaseBytes, qint64 archiveBytes)
+{
+    m_databaseCeiling = databaseBytes;
+    m_archiveCeiling = archiveBytes;
+}
+
+void DataSynchronization::discardDownload()
+{
+    LocalStorage::remove(QString::fromLatin1(LocalStorage::SYNC_STATUS));
+    QFile::remove(storageDbFile());
 }
 
 QString DataSynchronization::localDbFile()
@@ -158,7 +172,7 @@ void DataSynchronization::requestInfo(qint64 current, qint64 local, qint64 stora
     const QString label = QString::fromLatin1(QUrl::toPercentEncoding(Settings::version()));
     const QString endpoint = QStringLiteral("/api-v2/info/%1/%2,%3,%4").arg(current).arg(local).arg(storage).arg(label);
     m_api->get(endpoint, [this](const QJsonObject &answer) { onInfo(answer); },
-               [this](const QString &) { end(EVENT_SYNC_FAILED, m_dbFile); });
+               [this](const QString &error) { failWithoutReset(error); });
 }
 
 void DataSynchronization::onInfo(const QJsonObject &answer)
@@ -171,16 +185,37 @@ void DataSynchronization::onInfo(const QJsonObject &answer)
     m_apiResult = answer;
     const QJsonObject database = answer.value(QStringLiteral("database")).toObject();
     const QString source = database.value(QStringLiteral("file")).toString();
-    Debugger::info("[Sync] Downloading file: ", source);
+    Debugger::info("[Sync] Downloading file: ", NetworkText::forLog(source));
     setMessage(QString::fromLatin1(MESSAGE_DOWNLOADING_DB));
     emit progressDb();
     m_api->download(source, QString::fromLatin1(STAGED_DATABASE_FILE), database.value(QStringLiteral("hash")).toString(),
                     [this](const QString &file) { onDatabaseDownloaded(file); },
-                    [this](const QString &) { end(EVENT_SYNC_FAILED, m_dbFile); });
+                    [this](const QString &error) { failWithoutReset(error); }, m_databaseCeiling);
 }
 
 void DataSynchronization::onDatabaseDownloaded(const QString &stagedFile)
 {
+    // A file can match its digest and still not be a catalogue: it is read,
+    // off the GUI thread, before it may replace anything.
+    m_checking = new QFutureWatcher<QString>(this);
+    connect(m_checking, &QFutureWatcher<QString>::finished, this, [this, stagedFile] {
+        const QString problem = m_checking->result();
+        m_checking->deleteLater();
+        m_checking = nullptr;
+        installDatabase(stagedFile, problem);
+    });
+    m_checking->setFuture(QtConcurrent::run(&CatalogueCheck::fileProblem, stagedFile));
+}
+
+void DataSynchronization::installDatabase(const QString &stagedFile, const QString &problem)
+{
+    if (!problem.isEmpty()) {
+        QFile::remove(stagedFile);
+        const QString error = QStringLiteral("The new database cannot be used: ") + problem;
+        BugsnagController::notifyError(QStringLiteral("SyncError"), error);
+        failWithoutReset(error);
+        return;
+    }
     // The flag goes before the new file takes the old one's place and comes
     // back only when the whole update is in: a run cut short in between leaves
     // no flag, so the next launch falls back to the shipped database.
@@ -190,17 +225,22 @@ void DataSynchronization::onDatabaseDownloaded(const QString &stagedFile)
     QString error;
     if (!replaceFile(stagedFile, target, &error)) {
         error = QStringLiteral("Could not store the new database: ") + error;
-        Debugger::error("[Sync]", error);
         BugsnagController::notifyError(QStringLiteral("SyncError"), error);
         QFile::remove(stagedFile);
         if (hadFlag)
             LocalStorage::add(QString::fromLatin1(LocalStorage::SYNC_STATUS), true);
-        end(EVENT_SYNC_FAILED, m_dbFile);
+        failWithoutReset(error);
         return;
     }
     Debugger::info("[Sync] DB downloaded.");
     m_dbFile = target;
     downloadArchive();
+}
+
+void DataSynchronization::failWithoutReset(const QString &error)
+{
+    Debugger::error("[Sync] Error: ", NetworkText::forLog(error));
+    end(EVENT_SYNC_FAILED, m_dbFile);
 }
 
 void DataSynchronization::downloadArchive()
@@ -212,12 +252,12 @@ void DataSynchronization::downloadArchive()
     }
     const QJsonObject assets = m_apiResult.value(QStringLiteral("assets")).toObject();
     const QString source = assets.value(QStringLiteral("file")).toString();
-    Debugger::info("[Sync] Downloading assets from: ", source);
+    Debugger::info("[Sync] Downloading assets from: ", NetworkText::forLog(source));
     setMessage(QString::fromLatin1(MESSAGE_DOWNLOADING_ASSETS));
     emit progressAssets();
     m_api->download(source, QString::fromLatin1(ARCHIVE_FILE), assets.value(QStringLiteral("hash")).toString(),
                     [this](const QString &file) { unpackArchive(file); },
-                    [this](const QString &message) { resetUpdate(message); });
+                    [this](const QString &message) { resetUpdate(message); }, m_archiveCeiling);
 }
 
 void DataSynchronization::unpackArchive(const QString &archive)
@@ -227,7 +267,7 @@ void DataSynchronization::unpackArchive(const QString &archive)
     emit progressUnzipping();
 
     ArchiveUnpacker unpacker(archive, AppPaths::privateStorage());
-    unpacker.setSizeCeiling(m_archiveCeiling);
+    unpacker.setSizeCeiling(m_unpackedCeiling);
     unpacker.setProtectedNames({QString::fromLatin1(DATABASE_FILE), QString::fromLatin1(STAGED_DATABASE_FILE),
                                 QString::fromLatin1(ARCHIVE_FILE),
                                 QFileInfo(LocalStorage::filePath()).fileName()});
@@ -263,11 +303,10 @@ void DataSynchronization::succeed()
 
 void DataSynchronization::resetUpdate(const QString &error)
 {
-    Debugger::error("[Sync] Updating failed, the new content is discarded:", error);
+    Debugger::error("[Sync] Error: ", NetworkText::forLog(error));
     BugsnagController::notifyError(QStringLiteral("SyncError"), error);
     const QString discarded = storageDbFile();
-    QFile::remove(discarded);
-    LocalStorage::remove(QString::fromLatin1(LocalStorage::SYNC_STATUS));
+    discardDownload();
     m_dbFile = localDbFile();
     end(EVENT_SYNC_FAILED_RESET, discarded);
 }

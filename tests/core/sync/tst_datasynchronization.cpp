@@ -185,7 +185,7 @@ private slots:
         const QString base = info == "refused" ? ContentServer::refusingUrl() : m_server->baseUrl();
         DataSynchronization sync(base, nullptr);
         sync.api().setTransferTimeout(300);
-        sync.setArchiveSizeCeiling(TEST_CEILING);
+        sync.setUnpackedSizeCeiling(TEST_CEILING);
         QSignalSpy ended(&sync, &DataSynchronization::syncEnded);
         QSignalSpy progressDb(&sync, &DataSynchronization::progressDb);
         QSignalSpy progressAssets(&sync, &DataSynchronization::progressAssets);
