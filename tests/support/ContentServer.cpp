@@ -17,7 +17,11 @@ void writeHead(QHttpServerResponder &responder, int status, const QByteArray &ty
 {
     responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(status));
     responder.writeHeader("Content-Type", type);
-    responder.writeHeader("Content-Length", QByteArray::number(length));
+    // No length: the body lasts until the connection closes.
+    if (length >= 0)
+        responder.writeHeader("Content-Length", QByteArray::number(length));
+    else
+        responder.writeHeader("Connection", "close");
     responder.socket()->write("\r\n");
 }
 } // namespace
@@ -87,6 +91,14 @@ void ContentServer::serveJson(const QString &path, const QJsonObject &body, int 
     m_resources.insert(path, resource);
 }
 
+void ContentServer::serveRedirect(const QString &path, const QString &location)
+{
+    Resource resource;
+    resource.location = location;
+    resource.status = 302;
+    m_resources.insert(path, resource);
+}
+
 int ContentServer::hits(const QString &path) const
 {
     int count = 0;
@@ -151,6 +163,13 @@ void ContentServer::answer(const Resource &resource, QHttpServerResponder &&resp
         m_stalled.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
         return;
     }
+    if (!resource.location.isEmpty()) {
+        responder.writeStatusLine(QHttpServerResponder::StatusCode::Found);
+        responder.writeHeader("Location", resource.location.toUtf8());
+        responder.writeHeader("Content-Length", "0");
+        responder.socket()->write("\r\n");
+        return;
+    }
     if (resource.isJson) {
         responder.write(QJsonDocument(resource.json), static_cast<QHttpServerResponder::StatusCode>(resource.status));
         return;
@@ -171,15 +190,21 @@ void ContentServer::answer(const Resource &resource, QHttpServerResponder &&resp
     }
     const qint64 size = body->size();
     const bool json = resource.file.isEmpty() && resource.bytes.startsWith('{');
-    writeHead(responder, resource.status, json ? "application/json" : "application/octet-stream", size);
+    const bool endless = resource.behaviour == Behaviour::Endless;
+    writeHead(responder, resource.status, json ? "application/json" : "application/octet-stream", endless ? -1 : size);
 
     BodyPump::Ending ending = BodyPump::Ending::Complete;
     if (resource.behaviour == Behaviour::Truncate)
         ending = BodyPump::Ending::CutAt;
     else if (resource.behaviour == Behaviour::StallMidBody)
         ending = BodyPump::Ending::StallAt;
+    else if (endless)
+        ending = BodyPump::Ending::Endless;
     auto *pump = new BodyPump(responder.socket(), std::move(body), ending, size / 2);
-    if (ending == BodyPump::Ending::StallAt)
+    if (resource.behaviour == Behaviour::Trickle)
+        pump->setTrickle(TRICKLE_MS);
+    // Unfinished answers keep their responders, and with them the connections.
+    if (ending == BodyPump::Ending::StallAt || endless || resource.behaviour == Behaviour::Trickle)
         m_stalled.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
     pump->start();
 }

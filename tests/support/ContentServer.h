@@ -29,7 +29,10 @@ public:
         StallMidBody, // send the headers and half the body, then go silent
         Truncate,     // announce the full length, send half, close the connection
         NotJson,      // answer 200 with a body that is not JSON (info only)
+        Trickle,      // send the headers, then one byte every TRICKLE_MS
+        Endless,      // send the headers without a length, then the body again and again
     };
+    static constexpr int TRICKLE_MS = 40;
 
     explicit ContentServer(QObject *parent = nullptr);
     ~ContentServer() override;
@@ -46,6 +49,8 @@ public:
     void serveFile(const QString &path, const QString &file, Behaviour behaviour = Behaviour::Normal);
     // Answers a path with a status and a JSON body.
     void serveJson(const QString &path, const QJsonObject &body, int status);
+    // Answers a path with "302 Found" and `location`, taken as it stands.
+    void serveRedirect(const QString &path, const QString &location);
 
     // "GET /path" lines in arrival order.
     QStringList requests() const { return m_requests; }
@@ -63,6 +68,7 @@ private:
         QJsonObject json;
         int status = 200;
         bool isJson = false;
+        QString location;
         Behaviour behaviour = Behaviour::Normal;
     };
 
