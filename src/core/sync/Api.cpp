@@ -160,7 +160,7 @@ bool Api::checkUrl(const QUrl &url, const ErrorCallback &onError)
 {
     if (url.isValid() && !url.isRelative() && AddressPolicy::isWebScheme(url))
         return true;
-    failLater(QStringLiteral("Invalid API url: ") + NetworkText::forLog(url.toString()), onError);
+    failLater(QStringLiteral("Invalid API url: ") + url.toString(), onError);
     return false;
 }
 
@@ -222,8 +222,7 @@ void Api::download(const QString &source, const QString &dest, const QString &ha
     const QUrl url(source);
     const QString refusal = AddressPolicy::downloadRefusal(QUrl(m_url), url);
     if (!refusal.isEmpty()) {
-        failLater(QStringLiteral("Refused the download address %1: %2").arg(NetworkText::forLog(source), refusal),
-                  std::move(onError));
+        failLater(QStringLiteral("Refused the download address (%1): %2").arg(refusal, source), std::move(onError));
         return;
     }
     const QString destination = AppPaths::resolve(QStringLiteral("app-storage:/") + dest);

@@ -75,9 +75,10 @@ bool isReadableMethod(quint16 method)
 
 QString unreadableMethod(const QuaZipFileInfo64 &info)
 {
-    return QStringLiteral("%1 is compressed with method %2; only stored and deflated entries are read.")
-        .arg(NetworkText::forLog(info.name))
-        .arg(info.method);
+    // Names come last in errors, so a cut in the log keeps the reason.
+    return QStringLiteral("An entry is compressed with method %1; only stored and deflated entries are read: %2")
+        .arg(info.method)
+        .arg(info.name);
 }
 
 Kind kindOf(const QuaZipFileInfo64 &info)
@@ -261,9 +262,7 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         }
 
         if (!entry.open(QIODevice::ReadOnly)) {
-            result.error = QStringLiteral("Could not read %1 (error %2).")
-                               .arg(NetworkText::forLog(info.name))
-                               .arg(entry.getZipError());
+            result.error = QStringLiteral("Could not read an entry (error %1): %2").arg(entry.getZipError()).arg(info.name);
             return result;
         }
         // Each member goes to a part file that replaces the old image only when
@@ -288,9 +287,8 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
             if (cancelled())
                 return abandon(QStringLiteral("Unpacking was cancelled."));
             if (read < 0)
-                return abandon(QStringLiteral("Could not read %1 (error %2).")
-                                   .arg(NetworkText::forLog(info.name))
-                                   .arg(entry.getZipError()));
+                return abandon(
+                    QStringLiteral("Could not read an entry (error %1): %2").arg(entry.getZipError()).arg(info.name));
             result.bytes += read;
             // The headers may understate what an entry inflates to.
             if (result.bytes > m_ceiling)
@@ -302,9 +300,7 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         entry.close();
         if (entry.getZipError() != UNZ_OK) {
             out.remove();
-            result.error = QStringLiteral("%1 is damaged (error %2).")
-                               .arg(NetworkText::forLog(info.name))
-                               .arg(entry.getZipError());
+            result.error = QStringLiteral("An entry is damaged (error %1): %2").arg(entry.getZipError()).arg(info.name);
             return result;
         }
         const bool flushed = out.flush() && flushToDisk(out.handle());

@@ -1,7 +1,6 @@
 #include "TransferGuard.h"
 
 #include "sync/AddressPolicy.h"
-#include "sync/NetworkText.h"
 
 #include <QNetworkReply>
 
@@ -58,9 +57,8 @@ void TransferGuard::onRedirected(const QUrl &to)
 {
     const QString refusal = AddressPolicy::redirectRefusal(m_current, to);
     if (!refusal.isEmpty()) {
-        reach(Limit::Redirect, QStringLiteral("Refused the redirect from %1 to %2: %3")
-                                   .arg(NetworkText::forLog(m_current.toString()), NetworkText::forLog(to.toString()),
-                                        refusal));
+        reach(Limit::Redirect,
+              QStringLiteral("Refused a redirect (%1) from %2 to %3").arg(refusal, m_current.toString(), to.toString()));
         return;
     }
     m_current = to;

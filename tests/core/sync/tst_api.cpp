@@ -340,7 +340,7 @@ private slots:
         QTest::newRow("same host") << "{base}/files/real" << true << "";
         QTest::newRow("relative") << "/files/real" << true << "";
         QTest::newRow("another host over plain http") << "http://localhost:{port}/files/real" << false
-                                                      << "Refused the redirect from";
+                                                      << "Refused a redirect (plain http is not followed to another host)";
         QTest::newRow("a local file") << "file:///etc/hostname" << false << "";
         QTest::newRow("a data address") << "data:application/octet-stream,real%20bytes" << false << "";
     }
