@@ -3,6 +3,7 @@
 #include "debug/Debugger.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -83,3 +84,5 @@ private:
     std::shared_ptr<std::atomic_bool> m_cancelled;
     std::shared_ptr<std::atomic<quint64>> m_progress;
 };
+
+Q_DECLARE_METATYPE(ArchiveUnpacker::Result)

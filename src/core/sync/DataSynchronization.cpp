@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonValue>
 #include <QUrl>
+#include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -63,11 +64,8 @@ DataSynchronization::DataSynchronization(const QString &apiUrl, QObject *parent)
 {
 }
 
-DataSynchronization::~DataSynchronization()
-{
-    // An unpacking still running on its worker stops at the next entry.
-    m_cancelled->store(true);
-}
+// An unpacking still running on its worker is told to stop by its job.
+DataSynchronization::~DataSynchronization() = default;
 
 void DataSynchronization::setDownloadCeilings(qint64 databaseBytes, qint64 archiveBytes)
 {
@@ -271,16 +269,15 @@ void DataSynchronization::unpackArchive(const QString &archive)
     unpacker.setProtectedNames({QString::fromLatin1(DATABASE_FILE), QString::fromLatin1(STAGED_DATABASE_FILE),
                                 QString::fromLatin1(ARCHIVE_FILE),
                                 QFileInfo(LocalStorage::filePath()).fileName()});
-    unpacker.setCancelFlag(m_cancelled);
 
-    m_unpacking = new QFutureWatcher<ArchiveUnpacker::Result>(this);
-    connect(m_unpacking, &QFutureWatcher<ArchiveUnpacker::Result>::finished, this, [this] {
-        const ArchiveUnpacker::Result result = m_unpacking->result();
+    m_unpacking = new ArchiveUnpackJob(unpacker, this);
+    m_unpacking->setStallWindow(m_unpackStallWindowMs);
+    connect(m_unpacking, &ArchiveUnpackJob::finished, this, [this](const ArchiveUnpacker::Result &result) {
         m_unpacking->deleteLater();
         m_unpacking = nullptr;
         onUnpacked(result);
     });
-    m_unpacking->setFuture(QtConcurrent::run([unpacker] { return unpacker.run(); }));
+    m_unpacking->start();
 }
 
 void DataSynchronization::onUnpacked(const ArchiveUnpacker::Result &result)

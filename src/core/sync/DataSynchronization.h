@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sync/ArchiveUnpackJob.h"
 #include "sync/ArchiveUnpacker.h"
 
 #include <QFutureWatcher>
@@ -7,8 +8,6 @@
 #include <QObject>
 #include <QString>
 
-#include <atomic>
-#include <memory>
 #include <optional>
 
 class Api;
@@ -76,6 +75,8 @@ public:
     Api &api() { return *m_api; }
     // What the archive may unpack to in all.
     void setUnpackedSizeCeiling(qint64 bytes) { m_unpackedCeiling = bytes; }
+    // Unpacking that makes no progress for this long fails.
+    void setUnpackStallWindow(int milliseconds) { m_unpackStallWindowMs = milliseconds; }
     // What each download may be at most; beyond it the transfer ends as it streams.
     void setDownloadCeilings(qint64 databaseBytes, qint64 archiveBytes);
 
@@ -118,8 +119,8 @@ private:
 
     Api *m_api;
     DbVersion *m_versions = nullptr;
-    QFutureWatcher<ArchiveUnpacker::Result> *m_unpacking = nullptr;
-    std::shared_ptr<std::atomic_bool> m_cancelled = std::make_shared<std::atomic_bool>(false);
+    ArchiveUnpackJob *m_unpacking = nullptr;
+    int m_unpackStallWindowMs = ArchiveUnpackJob::DEFAULT_STALL_WINDOW_MS;
     QFutureWatcher<QString> *m_checking = nullptr;
     qint64 m_unpackedCeiling = ArchiveUnpacker::DEFAULT_SIZE_CEILING;
     qint64 m_databaseCeiling = DEFAULT_DATABASE_CEILING;

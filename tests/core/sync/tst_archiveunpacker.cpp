@@ -1,9 +1,13 @@
 #include "sync/ArchiveUnpacker.h"
 
+#include "sync/ArchiveUnpackJob.h"
+
 #include "TestArchive.h"
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -130,6 +134,49 @@ private slots:
             QVERIFY2(line.size() < 400, qPrintable(line));
         }
         QVERIFY2(lines.value(0).contains("plants/fern\\x0a[Sync] -> unzipping file \\x1b[31mok.png"), qPrintable(lines.value(0)));
+    }
+
+    // The job ends an unpack that makes no progress, without waiting for it.
+    void watchdog_data()
+    {
+        QTest::addColumn<bool>("stuck");
+        QTest::newRow("stuck worker: failed at once") << true;
+        QTest::newRow("steady worker: its own result") << false;
+    }
+    void watchdog()
+    {
+        QFETCH(bool, stuck);
+        QVERIFY(TestArchive::write(m_archive, {{"plants/fern.png", "fern"}}));
+        auto gate = std::make_shared<QSemaphore>(stuck ? 0 : 1);
+        ArchiveUnpacker unpacker = this->unpacker();
+        // Stands for a worker caught inside the zip library: it moves on only when let.
+        unpacker.setFreeSpaceProbe([gate](const QString &) {
+            gate->tryAcquire(1, 10000);
+            return qint64(-1);
+        });
+        ArchiveUnpackJob job(unpacker);
+        job.setStallWindow(200);
+        QSignalSpy finished(&job, &ArchiveUnpackJob::finished);
+        QElapsedTimer clock;
+        clock.start();
+        job.start();
+        QVERIFY(finished.wait(5000));
+        const auto result = finished.first().first().value<ArchiveUnpacker::Result>();
+        if (stuck) {
+            QVERIFY(!result.ok);
+            QCOMPARE(result.error, QStringLiteral("Unpacking made no progress for 200 ms."));
+            QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(job.isWorkerRunning());
+            gate->release();
+        } else {
+            QVERIFY2(result.ok, qPrintable(result.error));
+            QCOMPARE(result.written, QStringList({"plants/fern.png"}));
+        }
+        // A released worker sees it was told to stop, and writes nothing more.
+        QTRY_VERIFY_WITH_TIMEOUT(!job.isWorkerRunning(), 5000);
+        QCOMPARE(QFile::exists(m_root + "/plants/fern.png"), !stuck);
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.size(), 1);
     }
 
     void symbolicLinksAreNotCreated()
