@@ -5,6 +5,7 @@
 #include "debug/Debugger.h"
 #include "sync/AddressPolicy.h"
 #include "sync/NetworkText.h"
+#include "sync/ServerEnvelope.h"
 #include "utils/AppPaths.h"
 #include "utils/Settings.h"
 
@@ -99,28 +100,6 @@ QByteArray Api::encodeForm(const FormFields &fields)
     return body;
 }
 
-QJsonObject Api::openEnvelope(const QByteArray &body, QString *error)
-{
-    QJsonParseError parse{};
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
-    if (parse.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("The server answer is not JSON: ") + parse.errorString();
-        return {};
-    }
-    if (!document.isObject()) {
-        *error = QStringLiteral("The server answer is not a JSON object.");
-        return {};
-    }
-    const QJsonObject answer = document.object();
-    if (answer.value(QStringLiteral("status")) != QJsonValue(QStringLiteral("ok"))) {
-        const QString message = answer.value(QStringLiteral("message")).toString();
-        *error = message.isEmpty() ? QStringLiteral("The server refused the request.") : message;
-        return {};
-    }
-    error->clear();
-    return answer;
-}
-
 QNetworkRequest Api::makeRequest(const QUrl &url) const
 {
     QNetworkRequest request(url);
@@ -201,7 +180,7 @@ void Api::sendJson(QNetworkReply *reply, SuccessCallback onSuccess, ErrorCallbac
                     return;
                 }
                 QString error;
-                const QJsonObject answer = openEnvelope(*body, &error);
+                const QJsonObject answer = ServerEnvelope::open(*body, &error);
                 if (!error.isEmpty()) {
                     fail(error, onError);
                     return;

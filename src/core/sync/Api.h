@@ -68,8 +68,6 @@ public:
     // characters of RFC 3986 percent-encoded (so "+", "&", "=" and "%" survive).
     static QByteArray encodeForm(const FormFields &fields);
     static QString transportError(int code);
-    // Opens the answer envelope: the object when "status" is "ok", else the error text.
-    static QJsonObject openEnvelope(const QByteArray &body, QString *error);
 
 private:
     QNetworkRequest makeRequest(const QUrl &url) const;

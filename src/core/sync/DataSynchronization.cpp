@@ -28,25 +28,6 @@ QString fileUrl(const QString &file)
     return QUrl::fromLocalFile(file).toString();
 }
 
-// A member of the info answer counts when it is anything but absent, null,
-// false, 0 or empty text.
-bool isPresent(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return false;
-    case QJsonValue::Bool:
-        return value.toBool();
-    case QJsonValue::Double:
-        return value.toDouble() != 0.0 && !std::isnan(value.toDouble());
-    case QJsonValue::String:
-        return !value.toString().isEmpty();
-    default:
-        return true;
-    }
-}
-
 bool replaceFile(const QString &from, const QString &to, QString *error)
 {
     std::error_code code;
@@ -175,18 +156,17 @@ void DataSynchronization::requestInfo(qint64 current, qint64 local, qint64 stora
 
 void DataSynchronization::onInfo(const QJsonObject &answer)
 {
-    if (!isPresent(answer.value(QStringLiteral("database")))) {
+    m_apiResult = InfoAnswer::read(answer);
+    if (!m_apiResult.database()) {
         Debugger::info("[Sync] No change here, using ", fileUrl(m_dbFile));
         end(EVENT_SYNC_ALLUPTODATE, m_dbFile);
         return;
     }
-    m_apiResult = answer;
-    const QJsonObject database = answer.value(QStringLiteral("database")).toObject();
-    const QString source = database.value(QStringLiteral("file")).toString();
+    const QString source = m_apiResult.database()->file;
     Debugger::info("[Sync] Downloading file: ", NetworkText::forLog(source));
     setMessage(QString::fromLatin1(MESSAGE_DOWNLOADING_DB));
     emit progressDb();
-    m_api->download(source, QString::fromLatin1(STAGED_DATABASE_FILE), database.value(QStringLiteral("hash")).toString(),
+    m_api->download(source, QString::fromLatin1(STAGED_DATABASE_FILE), m_apiResult.database()->hash,
                     [this](const QString &file) { onDatabaseDownloaded(file); },
                     [this](const QString &error) { failWithoutReset(error); }, m_databaseCeiling);
 }
@@ -243,17 +223,16 @@ void DataSynchronization::failWithoutReset(const QString &error)
 
 void DataSynchronization::downloadArchive()
 {
-    if (!isPresent(m_apiResult.value(QStringLiteral("assets")))) {
+    if (!m_apiResult.assets()) {
         Debugger::info("[Sync] No new assets");
         succeed();
         return;
     }
-    const QJsonObject assets = m_apiResult.value(QStringLiteral("assets")).toObject();
-    const QString source = assets.value(QStringLiteral("file")).toString();
+    const QString source = m_apiResult.assets()->file;
     Debugger::info("[Sync] Downloading assets from: ", NetworkText::forLog(source));
     setMessage(QString::fromLatin1(MESSAGE_DOWNLOADING_ASSETS));
     emit progressAssets();
-    m_api->download(source, QString::fromLatin1(ARCHIVE_FILE), assets.value(QStringLiteral("hash")).toString(),
+    m_api->download(source, QString::fromLatin1(ARCHIVE_FILE), m_apiResult.assets()->hash,
                     [this](const QString &file) { unpackArchive(file); },
                     [this](const QString &message) { resetUpdate(message); }, m_archiveCeiling);
 }

@@ -2,6 +2,7 @@
 
 #include "sync/ArchiveUnpackJob.h"
 #include "sync/ArchiveUnpacker.h"
+#include "sync/InfoAnswer.h"
 
 #include <QFutureWatcher>
 #include <QJsonObject>
@@ -128,7 +129,7 @@ private:
 
     bool m_started = false;
     QString m_dbFile;
-    QJsonObject m_apiResult;
+    InfoAnswer m_apiResult;
     QString m_message;
     QString m_outcome;
     QString m_databaseFile;
