@@ -65,6 +65,20 @@ bool TestArchive::addSymlink(const QString &name, const QString &target)
     return addEntry(name, SYMLINK, 0, target.toUtf8());
 }
 
+bool TestArchive::addRaw(const QString &name, int method, const QByteArray &compressed, quint32 crc, qint64 size)
+{
+    if (!m_ok)
+        return false;
+    QuaZipFile file(&m_zip);
+    QuaZipNewInfo info = infoFor(name, REGULAR);
+    info.uncompressedSize = quint64(size);
+    if (!file.open(QIODevice::WriteOnly, info, nullptr, crc, method, 0, true))
+        return false;
+    const bool written = file.write(compressed) == compressed.size();
+    file.close();
+    return written && file.getZipError() == ZIP_OK;
+}
+
 bool TestArchive::addRandomFile(const QString &name, qint64 size, quint32 seed)
 {
     if (!m_ok)

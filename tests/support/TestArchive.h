@@ -17,6 +17,8 @@ public:
     bool addFile(const QString &name, const QByteArray &data, bool stored = true);
     bool addDirectory(const QString &name);
     bool addSymlink(const QString &name, const QString &target);
+    // An entry whose data is written as given, already compressed with `method`.
+    bool addRaw(const QString &name, int method, const QByteArray &compressed, quint32 crc, qint64 size);
     // `size` random bytes from `seed`, streamed without holding them in memory.
     bool addRandomFile(const QString &name, qint64 size, quint32 seed);
     bool close();

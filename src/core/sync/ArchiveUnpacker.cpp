@@ -139,6 +139,9 @@ QString ArchiveUnpacker::safeRelativePath(const QString &entryName)
     const QString cleaned = QDir::cleanPath(entryName);
     if (cleaned == QLatin1String(".") || cleaned == QLatin1String("..") || cleaned.startsWith(QLatin1String("../")))
         return {};
+    // Cleaning can leave a name that Qt reads as absolute, such as a resource path (":x").
+    if (QDir::isAbsolutePath(cleaned))
+        return {};
     for (const QString &part : cleaned.split(QLatin1Char('/'))) {
         if (QFile::encodeName(part).size() > MAX_NAME_BYTES)
             return {};

@@ -33,6 +33,8 @@ private slots:
         QTest::newRow("climbing from a folder") << "plants/../../outside.png" << "";
         QTest::newRow("absolute") << "/tmp/verdanta-absolute.png" << "";
         QTest::newRow("drive letter") << "C:/outside.png" << "";
+        QTest::newRow("resource path") << ":/assets/fern.png" << "";
+        QTest::newRow("cleans to a resource path") << "aapp:/../:fern.png" << "";
         QTest::newRow("backslashes") << "plants\\..\\..\\outside.png" << "";
         QTest::newRow("line break") << "plants/fern\n.png" << "";
         QTest::newRow("escape character") << "plants/\x1b[31mfern.png" << "";

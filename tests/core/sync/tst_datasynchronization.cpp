@@ -27,6 +27,11 @@ namespace {
 constexpr int SHIPPED = 700;
 constexpr int NEW = 900;
 constexpr qint64 TEST_CEILING = 64 * 1024;
+// A bzip2 stream cut short by zeros: reading it made the zip library spin for ever.
+constexpr const char *DAMAGED_BZIP2 =
+    "425a683931415926535933899869000006ffff889040002140200c140200010a000060021e04d8580800c211801107405a020120005460"
+    "d0680d0000d068340cd0c000d001a03d434609a004c4b8171bd1a8a709adbd3452a00e0e40dfc10ded0000000000000000000000000000"
+    "00000000000000000000000000000000";
 
 QByteArray md5Hex(const QByteArray &data)
 {
@@ -559,7 +564,7 @@ private:
         else if (kind == "corrupt")
             ok = ok && zip.addFile("objects/pot.png", QByteArray(5000, 'p'));
         else if (kind == "bzip2")
-            ok = ok && zip.addFile("objects/pot.png", "BZh91AY&SY" + QByteArray(60, '\x17'));
+            ok = ok && zip.addRaw("objects/pot.png", 12, QByteArray::fromHex(DAMAGED_BZIP2), 0x1b044bea, 60);
         else if (kind == "control names")
             ok = ok && zip.addFile("plants/fern\x1b[2K\n[Sync] Content ready.png", "x");
         else if (kind == "long name")
@@ -568,8 +573,6 @@ private:
         if (!ok)
             qWarning("could not build the %s archive", qPrintable(kind));
         QByteArray bytes = readAll(path);
-        if (kind == "bzip2")
-            bytes = TestArchive::withMethod(bytes, "objects/pot.png", 12);
         if (kind == "corrupt") {
             // Alter the stored data of the last member so its CRC fails.
             const qsizetype at = bytes.indexOf(QByteArray(5000, 'p'));
