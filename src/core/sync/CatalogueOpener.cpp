@@ -3,6 +3,7 @@
 #include "data/DB.h"
 #include "debug/Debugger.h"
 #include "sync/DataSynchronization.h"
+#include "sync/NetworkText.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -33,8 +34,8 @@ void CatalogueOpener::onSetupError()
         emit failed();
         return;
     }
-    Debugger::error("[Sync] Error: ", "the downloaded database does not open, using the shipped one:",
-                    m_db->setupError());
+    Debugger::error("[Sync] The downloaded database does not open, using the shipped one:",
+                    NetworkText::forLog(m_db->setupError()));
     DataSynchronization::discardDownload();
     tryOpen(DataSynchronization::localDbFile());
 }
