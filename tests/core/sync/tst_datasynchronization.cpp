@@ -4,6 +4,7 @@
 #include "FixtureDatabase.h"
 #include "RecordingNotifier.h"
 #include "TestArchive.h"
+#include "controllers/AlertPopup.h"
 #include "data/DB.h"
 #include "data/LocalStorage.h"
 #include "debug/Debugger.h"
@@ -416,7 +417,9 @@ private slots:
         QVERIFY(ended.wait(5000));
         QCOMPARE(sync.databaseFile(), stored);
 
-        CatalogueOpener opener(DB::instance());
+        AlertPopup alerts;
+        DB db(&alerts);
+        CatalogueOpener opener(&db);
         QSignalSpy opened(&opener, &CatalogueOpener::opened);
         QSignalSpy failed(&opener, &CatalogueOpener::failed);
         opener.open(sync.databaseFile());
