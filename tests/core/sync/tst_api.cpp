@@ -309,6 +309,28 @@ private slots:
         QCOMPARE(AddressPolicy::downloadRefusal(QUrl(base), QUrl(url)).isEmpty(), allowed);
     }
 
+    // The rule as the client applies it: a plain-http address is not fetched
+    // for an API reached over https.
+    void downloadAddressFollowsTheApisScheme_data()
+    {
+        QTest::addColumn<QString>("apiScheme");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("http API, http file") << "http" << true;
+        QTest::newRow("https API, http file: refused") << "https" << false;
+    }
+    void downloadAddressFollowsTheApisScheme()
+    {
+        QFETCH(QString, apiScheme);
+        QFETCH(bool, stored);
+        m_api = std::make_unique<Api>(apiScheme + "://127.0.0.1:" + m_server->baseUrl().section(':', -1));
+        m_server->serveBytes("/files/x", "abc");
+        const Outcome outcome = download(m_server->url("/files/x"), "x.bin", QString::fromLatin1(md5Hex("abc")));
+        QCOMPARE(outcome.file.has_value(), stored);
+        QCOMPARE(m_server->hits("/files/x"), stored ? 1 : 0);
+        if (!stored)
+            QVERIFY2(outcome.errors.value(0).startsWith("Refused the download address"), qPrintable(outcome.errors.value(0)));
+    }
+
     void redirects_data()
     {
         QTest::addColumn<QString>("from");
