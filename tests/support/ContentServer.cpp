@@ -8,6 +8,11 @@
 #include <QHttpServerRequest>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -41,9 +46,35 @@ bool ContentServer::listen()
     return m_port != 0;
 }
 
+bool ContentServer::listenWithTls()
+{
+    if (!QSslSocket::supportsSsl())
+        return false;
+    m_tlsDir = std::make_unique<QTemporaryDir>();
+    const QString certificate = m_tlsDir->filePath(QStringLiteral("server.crt"));
+    const QString key = m_tlsDir->filePath(QStringLiteral("server.key"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1",
+                   "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        return false;
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificate);
+    QFile keyFile(key);
+    if (chain.isEmpty() || !keyFile.open(QIODevice::ReadOnly))
+        return false;
+    const QSslKey privateKey(&keyFile, QSsl::Ec);
+    m_server.sslSetup(chain.first(), privateKey);
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    trusted.addCaCertificate(chain.first());
+    QSslConfiguration::setDefaultConfiguration(trusted);
+    m_scheme = QStringLiteral("https");
+    return listen();
+}
+
 QString ContentServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_scheme).arg(m_port);
 }
 
 QString ContentServer::url(const QString &path) const

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <utility>
@@ -38,6 +39,10 @@ public:
     ~ContentServer() override;
 
     bool listen();
+    // Serves https instead, with a certificate for 127.0.0.1 made by the
+    // openssl tool and trusted by this process from then on; false when the
+    // tool or TLS support is missing.
+    bool listenWithTls();
     QString baseUrl() const;
     QString url(const QString &path) const;
     // An address on which nothing listens, so connecting is refused.
@@ -78,6 +83,8 @@ private:
 
     QHttpServer m_server;
     quint16 m_port = 0;
+    QString m_scheme = QStringLiteral("http");
+    std::unique_ptr<QTemporaryDir> m_tlsDir;
     QJsonObject m_info;
     Behaviour m_infoBehaviour = Behaviour::Normal;
     QHash<QString, Resource> m_resources;

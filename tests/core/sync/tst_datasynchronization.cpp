@@ -369,6 +369,41 @@ private slots:
         QCOMPARE(FixtureDatabase::openedVersion(next.databaseFile()), double(SHIPPED));
     }
 
+    // With the API on https, nothing of the update travels over plain http.
+    void httpsApiNeverFallsBackToPlainHttp_data()
+    {
+        QTest::addColumn<bool>("redirected");
+        QTest::newRow("plain-http database address") << false;
+        QTest::newRow("https database address redirected to plain http") << true;
+    }
+    void httpsApiNeverFallsBackToPlainHttp()
+    {
+        QFETCH(bool, redirected);
+        ContentServer secure;
+        if (!secure.listenWithTls())
+            QSKIP("no openssl tool or TLS support to serve https");
+        serve("database", "ok", "");
+        const QString plain = m_server->url("/files/database.sqlite");
+        QString address = plain;
+        if (redirected) {
+            secure.serveRedirect("/files/moved.sqlite", plain);
+            address = secure.url("/files/moved.sqlite");
+        }
+        const QByteArray hash = md5Hex(readAll(m_dir->filePath("served/database.sqlite")));
+        secure.setInfo({{"status", "ok"}, {"database", QJsonObject{{"file", address}, {"hash", QString(hash)}}}});
+        QVERIFY(FixtureDatabase::create(m_storage + "/database.sqlite", 800));
+        LocalStorage::add(LocalStorage::SYNC_STATUS, true);
+
+        DataSynchronization sync(secure.baseUrl(), nullptr);
+        QSignalSpy ended(&sync, &DataSynchronization::syncEnded);
+        sync.start();
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(secure.hits("/files/moved.sqlite"), redirected ? 1 : 0);
+        QCOMPARE(m_server->hits("/files/database.sqlite"), 0);
+        QCOMPARE(sync.outcome(), QString(DataSynchronization::EVENT_SYNC_FAILED));
+        QCOMPARE(FixtureDatabase::openedVersion(sync.databaseFile()), 800.0);
+    }
+
     // A database refused on the first launch leaves nothing behind: the next
     // launch, with the server gone, opens the shipped catalogue too.
     void refusedDatabaseLeavesTheNextLaunchUsable_data()
