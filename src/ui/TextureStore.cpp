@@ -10,9 +10,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <memory>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -46,9 +48,20 @@ TextureStore::Batch TextureStore::decodeFile(const QString &path)
         const QRect rect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt());
         if (rect.isEmpty() || !sheet.rect().contains(rect))
             continue;
-        batch.insert(it.key(), Picture{sheet.copy(rect), info.completeBaseName()});
+        batch.insert(it.key(), Picture{subPicture(sheet, rect), info.completeBaseName()});
     }
     return batch;
+}
+
+QImage TextureStore::subPicture(const QImage &sheet, const QRect &rect)
+{
+    // A view into the sheet's pixels, not a copy: the sheet is held once, by
+    // its sub-pictures, and goes with the last of them.
+    auto *owner = new QImage(sheet);
+    const uchar *first = owner->constBits() + qsizetype(rect.y()) * owner->bytesPerLine()
+                         + qsizetype(rect.x()) * (owner->depth() / 8);
+    return QImage(first, rect.width(), rect.height(), owner->bytesPerLine(), owner->format(),
+                  [](void *held) { delete static_cast<QImage *>(held); }, owner);
 }
 
 void TextureStore::loadFolder(const QString &folder, double assetScale)
@@ -63,27 +76,35 @@ void TextureStore::loadFolder(const QString &folder, double assetScale)
         QMetaObject::invokeMethod(this, [this] { emit progress(1.0); emit finished(); }, Qt::QueuedConnection);
         return;
     }
+    // Files decode side by side, the largest first, so the hand-over waits
+    // about as long as the largest sheet takes rather than for the sum of all.
+    QList<QFileInfo> infos;
+    for (const QString &file : files)
+        infos.append(QFileInfo(folder + QLatin1Char('/') + file));
+    std::stable_sort(infos.begin(), infos.end(),
+                     [](const QFileInfo &a, const QFileInfo &b) { return a.size() > b.size(); });
+    const qsizetype total = infos.size();
+    auto done = std::make_shared<qsizetype>(0);
     QPointer<TextureStore> self(this);
-    (void)QtConcurrent::run([self, folder, files] {
-        const qsizetype total = files.size();
-        for (qsizetype i = 0; i < total; ++i) {
-            Batch batch = decodeFile(folder + QLatin1Char('/') + files.at(i));
-            const double ratio = double(i + 1) / double(total);
+    for (const QFileInfo &info : std::as_const(infos)) {
+        (void)QtConcurrent::run([self, path = info.filePath(), done, total] {
             if (!self)
                 return;
-            QMetaObject::invokeMethod(self.data(), [self, batch = std::move(batch), ratio] {
+            Batch batch = decodeFile(path);
+            QMetaObject::invokeMethod(self.data(), [self, batch = std::move(batch), done, total] {
                 if (!self)
                     return;
                 self->add(batch);
+                const double ratio = double(++*done) / double(total);
                 emit self->progress(ratio);
-                if (ratio >= 1.0) {
-                    // The decoders' scratch (a whole atlas sheet among it) is free by now.
+                if (*done == total) {
+                    // The decoders' scratch is free by now.
                     releaseFreedMemory();
                     emit self->finished();
                 }
             }, Qt::QueuedConnection);
-        }
-    });
+        });
+    }
 }
 
 void TextureStore::add(const Batch &batch)
@@ -144,7 +165,9 @@ void TextureStore::removeAtlas(const QString &prefix)
                 ++it;
         }
     }
-    releaseFreedMemory();
+    // Views still showing a removed picture let go of it once the current
+    // event is done.
+    QTimer::singleShot(0, this, &TextureStore::releaseFreedMemory);
 }
 
 void TextureStore::releaseFreedMemory()

@@ -43,6 +43,7 @@ private:
     using Batch = QHash<QString, Picture>;
 
     static Batch decodeFile(const QString &path);
+    static QImage subPicture(const QImage &sheet, const QRect &rect);
     // Hands memory freed by removed pictures back to the system.
     static void releaseFreedMemory();
     void add(const Batch &batch);
