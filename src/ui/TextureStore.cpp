@@ -16,9 +16,25 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+constexpr int kDecoderThreads = 3;
+}
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+TextureStore::TextureStore(QObject *parent) : QObject(parent)
+{
+    m_decoders.setMaxThreadCount(kDecoderThreads);
+}
+
+TextureStore::~TextureStore()
+{
+    // Decoders still running finish against a store that is gone; they check.
+    m_decoders.clear();
+    m_decoders.waitForDone();
+}
 
 TextureStore::Batch TextureStore::decodeFile(const QString &path)
 {
@@ -77,7 +93,8 @@ void TextureStore::loadFolder(const QString &folder, double assetScale)
         return;
     }
     // Files decode side by side, the largest first, so the hand-over waits
-    // about as long as the largest sheet takes rather than for the sum of all.
+    // about as long as the largest sheet takes rather than for the sum of all;
+    // on a few threads only, so the first frames are not kept waiting.
     QList<QFileInfo> infos;
     for (const QString &file : files)
         infos.append(QFileInfo(folder + QLatin1Char('/') + file));
@@ -87,7 +104,7 @@ void TextureStore::loadFolder(const QString &folder, double assetScale)
     auto done = std::make_shared<qsizetype>(0);
     QPointer<TextureStore> self(this);
     for (const QFileInfo &info : std::as_const(infos)) {
-        (void)QtConcurrent::run([self, path = info.filePath(), done, total] {
+        (void)QtConcurrent::run(&m_decoders, [self, path = info.filePath(), done, total] {
             if (!self)
                 return;
             Batch batch = decodeFile(path);
@@ -118,6 +135,13 @@ QImage TextureStore::image(const QString &name) const
 {
     QReadLocker locker(&m_lock);
     return m_pictures.value(name).image;
+}
+
+QImage TextureStore::ownImage(const QString &name) const
+{
+    QReadLocker locker(&m_lock);
+    const Picture picture = m_pictures.value(name);
+    return picture.atlas.isEmpty() ? picture.image : picture.image.copy();
 }
 
 bool TextureStore::contains(const QString &name) const

@@ -158,6 +158,17 @@ private slots:
         QCOMPARE(shown.pixelColor(10, 5).rgb(), PictureFolder::frameColour(2).rgb());
     }
 
+    void aPictureForTheScreenDoesNotKeepItsSheet()
+    {
+        loadInto(1);
+        const QImage shown = m_store.ownImage("intro-01");
+        QCOMPARE(shown.size(), QSize(20, 10));
+        // Rows of its own width: its own pixels, not a window on the 41-pixel-wide sheet.
+        QCOMPARE(shown.bytesPerLine(), qsizetype(20 * 4));
+        QCOMPARE(shown.pixelColor(19, 9).rgb(), PictureFolder::frameColour(2).rgb());
+        QCOMPARE(m_store.ownImage("btn-wide").constBits(), m_store.image("btn-wide").constBits());
+    }
+
     void loadingReportsEveryFileAndFinishesOnce()
     {
         m_store.clear();
