@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +13,7 @@ bool Debugger::enableTrace = true;
 bool Debugger::showTimestamp = false;
 int Debugger::maxLines = 5000;
 std::deque<QString> Debugger::s_lines;
+std::deque<QString> Debugger::s_recent;
 
 namespace {
 QElapsedTimer &processTimer()
@@ -99,6 +101,9 @@ void Debugger::write(Level level, QStringList values)
         std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
         std::fflush(stdout);
     }
+    s_recent.push_back(levelName(level) + QStringLiteral(": ") + values.join(QLatin1Char(' ')));
+    if (static_cast<int>(s_recent.size()) > RECENT_LINES)
+        s_recent.pop_front();
     const QString htmlLine = formatHtml(level, values);
     s_lines.push_back(htmlLine);
     while (maxLines > 0 && static_cast<int>(s_lines.size()) > maxLines)
@@ -117,6 +122,15 @@ QString Debugger::html()
 int Debugger::lineCount()
 {
     return static_cast<int>(s_lines.size());
+}
+
+QStringList Debugger::recent(int count)
+{
+    QStringList lines;
+    const int size = static_cast<int>(s_recent.size());
+    for (int i = std::max(0, size - count); i < size; ++i)
+        lines.append(s_recent[static_cast<size_t>(i)]);
+    return lines;
 }
 
 void Debugger::clear()

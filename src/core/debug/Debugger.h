@@ -31,6 +31,10 @@ public:
     static QString html();
     static int lineCount();
     static void clear();
+    // The last plain lines ("level: values"), oldest first; at most RECENT_LINES
+    // are kept, for crash reports.
+    static constexpr int RECENT_LINES = 25;
+    static QStringList recent(int count = RECENT_LINES);
 
     static bool enableTrace;
     static bool showTimestamp;
@@ -70,4 +74,5 @@ private:
     static QString formatHtml(Level level, const QStringList &values);
 
     static std::deque<QString> s_lines;
+    static std::deque<QString> s_recent;
 };
