@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
-#include <QUrlQuery>
 
 MeasurementProtocolFormat::MeasurementProtocolFormat(const ServiceAccount &account, const QString &idKey,
                                                      const QString &clientKey, const QString &clientId)
@@ -28,10 +27,9 @@ QJsonObject MeasurementProtocolFormat::event(const QString &name, const QVariant
 QNetworkRequest MeasurementProtocolFormat::request() const
 {
     QUrl url(m_account.url(QStringLiteral("/mp/collect")));
-    QUrlQuery query;
-    query.addQueryItem(m_idKey, QString::fromLatin1(QUrl::toPercentEncoding(m_account.id)));
-    query.addQueryItem(QStringLiteral("api_secret"), QString::fromLatin1(QUrl::toPercentEncoding(m_account.secret)));
-    url.setQuery(query);
+    // Encoded once, every byte but the unreserved ones, so ":" or "+" in an id survive.
+    url.setQuery(m_idKey + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(m_account.id))
+                 + QStringLiteral("&api_secret=") + QString::fromLatin1(QUrl::toPercentEncoding(m_account.secret)));
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     return request;
