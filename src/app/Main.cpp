@@ -82,6 +82,7 @@ Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_o
 
 Main::~Main()
 {
+    finishDeliveries();
     delete m_window;
     // The process's notifier sends through this Main's network.
     DeviceServices::reset();
@@ -224,7 +225,7 @@ bool Main::start()
 
     m_window->installEventFilter(new DebugKeys(m_window));
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &Main::onApplicationStateChanged);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_deliveries.finish(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Main::finishDeliveries);
     connect(m_window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) { onVisibilityChanged(v); });
     connect(m_window, &QWindow::screenChanged, this, &Main::applySizes);
 
@@ -274,6 +275,14 @@ void Main::collectDeliveries()
         if (queue)
             m_deliveries.add(queue);
     }
+}
+
+void Main::finishDeliveries()
+{
+    if (m_deliveriesFinished)
+        return;
+    m_deliveriesFinished = true;
+    m_deliveries.finish();
 }
 
 void Main::onApplicationStateChanged(Qt::ApplicationState state)

@@ -63,6 +63,8 @@ private:
     void applySizes();
     void initializeServices();
     void collectDeliveries();
+    // Quitting: waits briefly for sends in flight and stores the rest.
+    void finishDeliveries();
     void onApplicationStateChanged(Qt::ApplicationState state);
     void onVisibilityChanged(int visibility);
 
@@ -94,5 +96,6 @@ private:
     QPointer<Bootstrap> m_bootstrap;
     AppLifecycle m_lifecycle;
     int m_warnings = 0;
+    bool m_deliveriesFinished = false;
     double m_windowScale = 1;
 };
