@@ -40,12 +40,7 @@
 #include "utils/ScreenSetup.h"
 #include "utils/Settings.h"
 
-<<<<<<< HEAD
 #include <QDateTime>
-#include <QDirIterator>
-#include <QElapsedTimer>
-=======
->>>>>>> main
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
