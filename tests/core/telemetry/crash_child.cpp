@@ -1,5 +1,7 @@
 // Sets crash capture up as the app does, logs a little, then crashes the way
-// its argument names: "null-write", "abort" or "throw". The API key comes
+// its argument names: "null-write", "abort", "throw", "divide" (by zero),
+// "trap" (an illegal instruction) or "bus" (a mapped file that shrank);
+// "unwritable" closes every file first, so the report cannot be written. The API key comes
 // from VERDANTA_BUGSNAG_KEY; without it nothing is captured.
 #include "controllers/BugsnagController.h"
 #include "debug/Debugger.h"
@@ -12,14 +14,38 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 
+#include <QTemporaryFile>
+
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 [[gnu::noinline]] void writeThrough(volatile int *target)
 {
     *target = 42;
+}
+
+[[gnu::noinline]] int divide(int numerator, int denominator)
+{
+    // Both read at run time, so the compiler cannot turn it into a comparison.
+    volatile int dividend = numerator;
+    volatile int divisor = denominator;
+    return dividend / divisor;
+}
+
+[[gnu::noinline]] int readShrunkMapping()
+{
+    QTemporaryFile file;
+    if (!file.open() || ::ftruncate(file.handle(), 4096) != 0)
+        return 4;
+    void *mapped = ::mmap(nullptr, 4096, PROT_READ, MAP_SHARED, file.handle(), 0);
+    if (mapped == MAP_FAILED || ::ftruncate(file.handle(), 0) != 0)
+        return 4;
+    return *static_cast<volatile char *>(mapped);
 }
 } // namespace
 
@@ -39,5 +65,16 @@ int main(int argc, char *argv[])
         std::abort();
     else if (mode == "throw")
         throw std::runtime_error("the journey state broke");
+    else if (mode == "divide")
+        return divide(7, 0);
+    else if (mode == "trap")
+        __builtin_trap();
+    else if (mode == "bus")
+        return readShrunkMapping();
+    else if (mode == "unwritable") {
+        for (int fd = 3; fd < 1024; ++fd)
+            ::close(fd);
+        writeThrough(static_cast<volatile int *>(nullptr));
+    }
     return 3;
 }

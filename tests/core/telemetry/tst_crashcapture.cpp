@@ -71,6 +71,9 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("null write") << "null-write" << int(SIGSEGV) << "SIGSEGV" << "Segmentation violation" << "signal";
         QTest::newRow("abort") << "abort" << int(SIGABRT) << "SIGABRT" << "Abort" << "signal";
+        QTest::newRow("division by zero") << "divide" << int(SIGFPE) << "SIGFPE" << "Floating-point" << "signal";
+        QTest::newRow("illegal instruction") << "trap" << int(SIGILL) << "SIGILL" << "Illegal instruction" << "signal";
+        QTest::newRow("bus error") << "bus" << int(SIGBUS) << "SIGBUS" << "Bus error" << "signal";
         QTest::newRow("uncaught exception") << "throw" << int(SIGABRT) << "std::runtime_error"
                                             << "the journey state broke" << "unhandledException";
     }
@@ -137,6 +140,25 @@ private slots:
         int exitCode = -1;
         QCOMPARE(crashChild("null-write", data.path(), QString(), &exitCode), QProcess::CrashExit);
         QVERIFY(reports(data.path()).isEmpty());
+    }
+
+    void aReportThatCannotBeWrittenLeavesTheCrashToThePlatform()
+    {
+        QTemporaryDir data;
+        int exitCode = -1;
+        QCOMPARE(crashChild("unwritable", data.path(), KEY, &exitCode), QProcess::CrashExit);
+        const QStringList files = reports(data.path());
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(QFileInfo(files.first()).size(), 0);
+        // The next launch finds nothing to send and tidies the empty file away.
+        ServiceFixture service;
+        QVERIFY(service.listen());
+        NetworkCrashNotifier nextLaunch(service.baseUrl(), &m_network, data.path() + "/" + CrashCapture::FOLDER,
+                                        quickPolicy());
+        nextLaunch.setup(KEY);
+        QVERIFY(reports(data.path()).isEmpty());
+        QCOMPARE(nextLaunch.delivery()->pendingCount(), 0);
+        QCOMPARE(service.count(), 0);
     }
 
     void aReportCutShortIsSkippedAndRemoved_data()
