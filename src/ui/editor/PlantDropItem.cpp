@@ -121,38 +121,30 @@ QSizeF PlantDropItem::pictureSize(const QString &name)
 
 QRectF PlantDropItem::confirmRect(int alignment) const
 {
-    const QRectF f = frame();
-    const QSizeF ok = pictureSize(CONFIRM_PICTURE);
-    const QPointF centreLine(f.center().x() - ok.height() / 2 - ok.width() / 2, 0);
-    switch (alignment) {
-    case CONTROLS_POSITION_TOP:
-        return {QPointF(centreLine.x(), f.top() - ok.height() - Theme::scale(TOP_GAP)), ok};
-    case CONTROLS_POSITION_RIGHT:
-        return {QPointF(f.right(), f.center().y() - ok.height()), ok};
-    case CONTROLS_POSITION_BOTTOM:
-        return {QPointF(centreLine.x(), f.bottom()), ok};
-    case CONTROLS_POSITION_LEFT:
-        return {QPointF(f.left() - ok.width(), f.center().y() - ok.height()), ok};
-    default:
-        Debugger::error("[DropArea]", ERROR_UNKNOWN_ALIGNMENT, alignment);
-        return {};
-    }
+    return controlRect(alignment, pictureSize(CONFIRM_PICTURE), -1);
 }
 
 QRectF PlantDropItem::cancelRect(int alignment) const
 {
+    return controlRect(alignment, pictureSize(CANCEL_PICTURE), 1);
+}
+
+QRectF PlantDropItem::controlRect(int alignment, const QSizeF &size, int side) const
+{
+    // Confirm (side -1) and cancel (side 1) meet on the frame's centre line,
+    // each half its height away from it; only the top pair keeps a gap.
     const QRectF f = frame();
-    const QSizeF cancel = pictureSize(CANCEL_PICTURE);
-    const qreal centreLineX = f.center().x() + cancel.height() / 2 - cancel.width() / 2;
+    const qreal acrossX = f.center().x() + side * size.height() / 2 - size.width() / 2;
+    const qreal acrossY = f.center().y() + side * size.height() / 2 - size.height() / 2;
     switch (alignment) {
     case CONTROLS_POSITION_TOP:
-        return {QPointF(centreLineX, f.top() - cancel.height() - Theme::scale(TOP_GAP)), cancel};
+        return {QPointF(acrossX, f.top() - size.height() - Theme::scale(TOP_GAP)), size};
     case CONTROLS_POSITION_RIGHT:
-        return {QPointF(f.right(), f.center().y()), cancel};
+        return {QPointF(f.right(), acrossY), size};
     case CONTROLS_POSITION_BOTTOM:
-        return {QPointF(centreLineX, f.bottom()), cancel};
+        return {QPointF(acrossX, f.bottom()), size};
     case CONTROLS_POSITION_LEFT:
-        return {QPointF(f.left() - cancel.width(), f.center().y()), cancel};
+        return {QPointF(f.left() - size.width(), acrossY), size};
     default:
         Debugger::error("[DropArea]", ERROR_UNKNOWN_ALIGNMENT, alignment);
         return {};

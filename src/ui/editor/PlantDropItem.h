@@ -119,6 +119,7 @@ protected:
 
 private:
     static QSizeF pictureSize(const QString &name);
+    QRectF controlRect(int alignment, const QSizeF &size, int side) const;
     void showControls(int alignment);
 
     QSharedPointer<ContentRecord> m_plant;

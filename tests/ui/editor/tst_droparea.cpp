@@ -251,6 +251,54 @@ private slots:
         QVERIFY2(QRectF(0, 0, 960, 540).contains(shown), qPrintable(QString("%1,%2").arg(shown.x()).arg(shown.y())));
     }
 
+    // The editor's look: the blank room with shipped pictures, the active item
+    // dragged near an edge; its pair stays on the stage with the real pictures.
+    void sceneWithAnItemNearEachEdge_data()
+    {
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("top") << QPoint(640, 40);
+        QTest::newRow("left") << QPoint(30, 330);
+        QTest::newRow("right") << QPoint(940, 330);
+        QTest::newRow("middle") << QPoint(500, 330);
+    }
+    void sceneWithAnItemNearEachEdge()
+    {
+        QFETCH(QPoint, to);
+        m_view->rootObject()->setProperty(
+            "photoUrl", AppPaths::resolveUrl(QStringLiteral("assets/images/blanks/2x/blank-room_indoor.jpg")));
+        auto shipped = [](double id, const QString &name, const QString &file) {
+            auto p = plant(id, name, file + ".png");
+            p->clearUpdated();
+            return p;
+        };
+        auto rug = object(20, "Rug", "jute-rug.png");
+        rug->clearUpdated();
+        const QList<std::pair<QSharedPointer<ContentRecord>, QPoint>> placed{
+            {rug, {430, 470}},
+            {shipped(1, "Parlour palm", "chamaedorea-elegans"), {250, 390}},
+            {shipped(2, "Snake plant", "dracaena-trifasciata"), {760, 400}},
+            {shipped(3, "Meyer lemon", "citrus-meyeri"), {600, 380}},
+        };
+        for (const auto &[model, at] : placed)
+            drop(model, at);
+        area()->adjustBrightness(0.1);
+        PlantDropItem *active = drop(shipped(4, "Aloe", "aloe-vera"), {480, 300});
+        m_touches->press(1, {480, 300});
+        m_touches->move(1, to);
+        m_touches->move(1, to + QPoint(1, 0));
+        m_touches->release(1);
+        QCOMPARE(area()->activePlant(), active);
+        QQuickItem *confirm = findInVisualTree(active, "confirm" + QString::number(active->controlsAlignment()));
+        QQuickItem *cancel = findInVisualTree(active, "cancel" + QString::number(active->controlsAlignment()));
+        QVERIFY(confirm->isVisible() && cancel->isVisible());
+        const QRectF stage(0, 0, Theme::instance()->width(), Theme::instance()->height());
+        QVERIFY(stage.contains(active->mapRectToScene(active->confirmRect(active->controlsAlignment()))));
+        QVERIFY(stage.contains(active->mapRectToScene(active->cancelRect(active->controlsAlignment()))));
+        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            frame().save(dir + "/droparea-" + QTest::currentDataTag() + ".png");
+    }
+
     void movingKeepsTheGrabPointAndSaves()
     {
         PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {400, 300});
@@ -439,6 +487,20 @@ private slots:
             QCOMPARE(item->brightness(), 0.3);
         }
         QCOMPARE(area()->activePlant(), nullptr);
+    }
+
+    // What the editor's "I'M DONE" waits for: once redrawn, no control shows.
+    void deactivatedItemRedrawsWithoutControls()
+    {
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {480, 270});
+        QVERIFY(findInVisualTree(item, "confirm0")->isVisible());
+        QSignalSpy redrawn(item, &PlantDropItem::redrawn);
+        item->setActive(false);
+        QVERIFY(redrawn.wait());
+        for (int alignment = 0; alignment < 4; ++alignment) {
+            QVERIFY(!findInVisualTree(item, "confirm" + QString::number(alignment))->isVisible());
+            QVERIFY(!findInVisualTree(item, "cancel" + QString::number(alignment))->isVisible());
+        }
     }
 
     void missingPictureShowsAnEmptyBoxAndCanBeRemoved()
