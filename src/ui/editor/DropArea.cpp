@@ -113,7 +113,7 @@ void DropArea::setActivePlant(PlantDropItem *item)
         return;
     m_activePlant = item;
     m_hasGrabPoint = false;
-    setMoving(false);
+    updateHeldPointers();
     emit activePlantChanged();
 }
 
@@ -327,7 +327,7 @@ bool DropArea::eventFilter(QObject *watched, QEvent *event)
             kept.insert(MousePointId, m_touchTargets.value(MousePointId));
         m_touchTargets = kept;
         setPinching(false);
-        setMoving(false);
+        updateHeldPointers();
         break;
     }
     case QEvent::MouseButtonPress:
@@ -403,6 +403,22 @@ void DropArea::handleContacts(const QList<Contact> &contacts, bool fromMouse)
         if (contact.state == QEventPoint::Released)
             m_touchTargets.remove(contact.id);
     }
+    updateHeldPointers();
+}
+
+void DropArea::updateHeldPointers()
+{
+    bool touchOnItem = false;
+    bool mouseOnItem = false;
+    for (auto it = m_touchTargets.cbegin(); it != m_touchTargets.cend(); ++it) {
+        if (!m_activePlant || owningItem(it.value()) != m_activePlant || isOnControl(it.value(), m_activePlant))
+            continue;
+        (it.key() == MousePointId ? mouseOnItem : touchOnItem) = true;
+    }
+    setMoving(touchOnItem || mouseOnItem);
+    // A move or a pinch keeps its pointers: no swipe or flick may take them.
+    setKeepTouchGrab(touchOnItem || m_pinching);
+    setKeepMouseGrab(mouseOnItem);
 }
 
 PlantDropItem *DropArea::owningItem(QQuickItem *hit) const
@@ -452,8 +468,6 @@ void DropArea::handleItemTouches(const QList<Contact> &contacts)
             began << &contact;
         else if (contact.state == QEventPoint::Updated)
             moved << &contact;
-        else if (contact.state == QEventPoint::Released)
-            setMoving(false);
     }
     if (began.size() == 1) {
         m_grabPoint = m_activePlant->mapFromScene(began.first()->scene);
@@ -462,7 +476,6 @@ void DropArea::handleItemTouches(const QList<Contact> &contacts)
     if (moved.size() == 1 && !m_pinching && m_hasGrabPoint) {
         m_activePlant->updateControlsPosition();
         m_activePlant->setPosition(mapFromScene(moved.first()->scene) - m_grabPoint);
-        setMoving(true);
         saveItems();
     }
 }

@@ -54,6 +54,9 @@ public:
     // screen's clean-up); it keeps its place.
     Q_INVOKABLE void clearActivePlant();
     bool isPinching() const { return m_pinching; }
+    // A finger or the mouse holds the active item, or a pinch is under way.
+    // Meanwhile the area keeps its touch and mouse grabs, so that no edge
+    // swipe or flick takes them; a screen may also hold its gesture guard.
     bool isGestureInProgress() const { return m_pinching || m_moving; }
 
     // Puts the item on top of the photo, tinted with the journey's brightness.
@@ -120,6 +123,8 @@ private:
     void setActivePlant(PlantDropItem *item);
     void setPinching(bool pinching);
     void setMoving(bool moving);
+    // Whether a finger or the mouse holds the active item, and what the area keeps.
+    void updateHeldPointers();
 
     QPointer<QQuickItem> m_photo;
     QPointer<QQmlComponent> m_itemSkin;

@@ -296,6 +296,17 @@ private slots:
         QCOMPARE(m_log.lines.size(), 5);
     }
 
+    void sourceKeepsThePointerWhileItDrags()
+    {
+        m_source->setKeepMouseGrab(true);
+        run({"touch S", "move A"});
+        QVERIFY(m_source->keepTouchGrab());
+        QVERIFY(m_source->keepMouseGrab());
+        release();
+        QVERIFY(!m_source->keepTouchGrab());
+        QVERIFY(m_source->keepMouseGrab());
+    }
+
     void secondFingerChangesNothing()
     {
         run({"touch S", "move A"});

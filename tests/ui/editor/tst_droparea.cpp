@@ -307,8 +307,10 @@ private slots:
         m_touches->move(1, {460, 350});
         m_touches->move(1, {510, 370});
         QVERIFY(area()->isGestureInProgress());
+        QVERIFY(area()->keepTouchGrab());
         m_touches->release(1);
         QVERIFY(!area()->isGestureInProgress());
+        QVERIFY(!area()->keepTouchGrab());
         QCOMPARE(item->position(), before + QPointF(100, 50));
         QCOMPARE(journey()->placedPlants().size(), 1);
         QCOMPARE(journey()->placedPlants().first().x, item->x());
@@ -347,6 +349,7 @@ private slots:
         m_touches->press(2, {300 + before, 450});
         m_touches->moveBoth(1, {300 - shift, 450}, 2, {300 - shift + after, 450});
         QCOMPARE(area()->isPinching(), active);
+        QCOMPARE(area()->keepTouchGrab(), active);
         m_touches->release(2);
         QVERIFY(!area()->isPinching());
         m_touches->release(1);
@@ -587,7 +590,9 @@ private slots:
         const QPointF before = item->position();
         QTest::mousePress(m_view.get(), Qt::LeftButton, {}, {480, 300});
         QTest::mouseMove(m_view.get(), {530, 330});
+        QVERIFY(area()->keepMouseGrab());
         QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, {530, 330});
+        QVERIFY(!area()->keepMouseGrab());
         QCOMPARE(item->position(), before + QPointF(50, 30));
         const QPoint onItem = QPoint(530, 360);
         auto wheel = [&](int notches) {
