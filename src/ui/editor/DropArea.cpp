@@ -1,5 +1,7 @@
 #include "DropArea.h"
 
+#include "AppServices.h"
+#include "Assets.h"
 #include "DragData.h"
 #include "DragDropManager.h"
 #include "ListItemsController.h"
@@ -40,9 +42,24 @@ DropArea::~DropArea()
     watchWindow(nullptr);
 }
 
-SharedData *DropArea::journey()
+AppServices *DropArea::services() const
 {
-    return SharedData::instance();
+    return AppServices::of(this);
+}
+
+SharedData *DropArea::journey() const
+{
+    const AppServices *all = services();
+    return all ? all->journey() : nullptr;
+}
+
+void DropArea::sendClick(const QString &label) const
+{
+    const AppServices *all = services();
+    if (!all || !all->analytics() || !all->journey())
+        return;
+    all->analytics()->event(all->journey()->selectedJourney() + QStringLiteral(" My Space"), QStringLiteral("Click"),
+                            label);
 }
 
 void DropArea::setPhoto(QQuickItem *photo)
@@ -70,7 +87,8 @@ void DropArea::componentComplete()
     setPinching(false);
     if (m_photo && m_photo->parentItem() == this)
         moveToIndex(m_photo, 0);
-    ListItemsController::redrawListItems(this);
+    if (const SharedData *state = journey())
+        ListItemsController::redrawListItems(this, *state);
 }
 
 void DropArea::itemChange(ItemChange change, const ItemChangeData &data)
@@ -150,7 +168,11 @@ void DropArea::placeItem(PlantDropItem *item, bool active, bool wasDragged, bool
     connect(item, &PlantDropItem::plantRemoved, this, [this, item] { removeItem(item); });
     item->setActive(active);
     item->setWasDragged(wasDragged);
-    item->setBrightness(journey()->brightness());
+    const SharedData *state = journey();
+    item->setBrightness(state ? state->brightness() : 0);
+    if (const AppServices *all = services(); all && all->assets())
+        item->setControlSizes(all->assets()->imageSize(item->confirmPicture()),
+                              all->assets()->imageSize(item->cancelPicture()));
 
     item->setParent(this);
     item->setParentItem(this);
@@ -161,12 +183,10 @@ void DropArea::placeItem(PlantDropItem *item, bool active, bool wasDragged, bool
     m_maxIndex = m_prevIndex = indexOf(item);
     emit placedCountChanged();
 
-    if (analytics) {
-        const QString journeyWord = journey()->selectedJourney();
-        Analytics::event(journeyWord + QStringLiteral(" My Space"), QStringLiteral("Click"),
-                         QStringLiteral("%1, Add %2 %3")
-                             .arg(journeyWord, item->isPlant() ? QStringLiteral("Plant") : QStringLiteral("Object"),
-                                  item->name()));
+    if (analytics && state) {
+        sendClick(QStringLiteral("%1, Add %2 %3")
+                      .arg(state->selectedJourney(), item->isPlant() ? QStringLiteral("Plant") : QStringLiteral("Object"),
+                           item->name()));
     }
 }
 
@@ -207,6 +227,8 @@ void DropArea::moveToIndex(QQuickItem *item, int index)
 void DropArea::saveItems()
 {
     SharedData *state = journey();
+    if (!state)
+        return;
     state->removeAllItems(false);
     for (PlantDropItem *item : placedItems())
         state->addListItem(item->x(), item->y(), item->image(), item->plant());
@@ -214,14 +236,16 @@ void DropArea::saveItems()
 
 void DropArea::adjustBrightness(double value)
 {
-    journey()->setBrightness(value);
+    if (SharedData *state = journey())
+        state->setBrightness(value);
     for (PlantDropItem *item : placedItems())
         item->setBrightness(value);
 }
 
 void DropArea::removeAllItems(bool resetCounter)
 {
-    journey()->removeAllItems(resetCounter);
+    if (SharedData *state = journey())
+        state->removeAllItems(resetCounter);
 }
 
 void DropArea::activateItem(PlantDropItem *item)
@@ -242,6 +266,8 @@ void DropArea::confirmItem(PlantDropItem *item)
         setActivePlant(nullptr);
     }
     emit itemConfirmed(item);
+    // "Style" whatever the journey: the label is the buttons' own.
+    sendClick(QStringLiteral("Style, ") + item->name() + QStringLiteral(", tick"));
 }
 
 void DropArea::removeItem(PlantDropItem *item)
@@ -251,6 +277,7 @@ void DropArea::removeItem(PlantDropItem *item)
     item->setParentItem(nullptr);
     emit placedCountChanged();
     emit itemRemoved(item);
+    sendClick(QStringLiteral("Style, ") + item->name() + QStringLiteral(", close"));
     item->deleteLater();
 }
 

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+class AppServices;
 class QQuickWindow;
 class SharedData;
 
@@ -72,6 +73,8 @@ public:
     Q_INVOKABLE void removeAllItems(bool resetCounter);
 
     QList<PlantDropItem *> placedItems() const;
+    // The journey state of the area's engine; null without services.
+    SharedData *journey() const;
     int placedCount() const { return static_cast<int>(placedItems().size()); }
 
     void dropTargetEvent(const DragDropEvent &event) override;
@@ -102,7 +105,9 @@ protected:
 private:
     struct Contact;
 
-    static SharedData *journey();
+    AppServices *services() const;
+    // "<journey> My Space", "Click" and the label; nothing without services.
+    void sendClick(const QString &label) const;
     void watchWindow(QQuickWindow *window);
     void handleContacts(const QList<Contact> &contacts, bool fromMouse);
     void handleItemTouches(const QList<Contact> &contacts);

@@ -5,15 +5,9 @@
 #include "data/SharedData.h"
 #include "data/models/ListItem.h"
 
-SharedData *ListItemsController::journey()
+void ListItemsController::redrawListItems(DropArea *area, const SharedData &journey)
 {
-    return SharedData::instance();
-}
-
-void ListItemsController::redrawListItems(DropArea *area)
-{
-    const SharedData *state = journey();
-    for (const QList<PlacedItem> &group : {state->placedObjects(), state->placedPlants()}) {
+    for (const QList<PlacedItem> &group : {journey.placedObjects(), journey.placedPlants()}) {
         for (const PlacedItem &record : group) {
             auto *item = new PlantDropItem;
             item->setPlant(record.plant);

@@ -9,8 +9,5 @@ class SharedData;
 class ListItemsController
 {
 public:
-    static void redrawListItems(DropArea *area);
-
-private:
-    static SharedData *journey();
+    static void redrawListItems(DropArea *area, const SharedData &journey);
 };

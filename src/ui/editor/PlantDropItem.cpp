@@ -1,22 +1,12 @@
 #include "PlantDropItem.h"
 
-#include "Assets.h"
 #include "Theme.h"
-#include "controllers/Analytics.h"
-#include "data/SharedData.h"
 #include "data/models/ListItem.h"
 #include "data/models/Plant.h"
 #include "debug/Debugger.h"
 #include "utils/AppPaths.h"
 
 #include <QFileInfo>
-
-namespace {
-SharedData *journey()
-{
-    return SharedData::instance();
-}
-} // namespace
 
 PlantDropItem::PlantDropItem(QQuickItem *parent) : QQuickItem(parent), m_image(new QQuickItem(this))
 {
@@ -114,19 +104,23 @@ QRectF PlantDropItem::frame() const
     return {QPointF(width() / 2 - size.width() / 2, height() / 2 - size.height() / 2), size};
 }
 
-QSizeF PlantDropItem::pictureSize(const QString &name)
+void PlantDropItem::setControlSizes(const QSizeF &confirm, const QSizeF &cancel)
 {
-    return Assets::instance()->imageSize(name);
+    if (m_confirmSize == confirm && m_cancelSize == cancel)
+        return;
+    m_confirmSize = confirm;
+    m_cancelSize = cancel;
+    emit frameChanged();
 }
 
 QRectF PlantDropItem::confirmRect(int alignment) const
 {
-    return controlRect(alignment, pictureSize(CONFIRM_PICTURE), -1);
+    return controlRect(alignment, m_confirmSize, -1);
 }
 
 QRectF PlantDropItem::cancelRect(int alignment) const
 {
-    return controlRect(alignment, pictureSize(CANCEL_PICTURE), 1);
+    return controlRect(alignment, m_cancelSize, 1);
 }
 
 QRectF PlantDropItem::controlRect(int alignment, const QSizeF &size, int side) const
@@ -168,7 +162,7 @@ void PlantDropItem::updateControlsPosition()
         m_pivot = CONTROLS_POSITION_LEFT;
         showControls(CONTROLS_POSITION_RIGHT);
     }
-    if (p.x() + pictureSize(CONFIRM_PICTURE).width() + pictureSize(CANCEL_PICTURE).width() > stageWidth)
+    if (p.x() + m_confirmSize.width() + m_cancelSize.width() > stageWidth)
         showControls(CONTROLS_POSITION_LEFT);
 }
 
@@ -190,15 +184,11 @@ void PlantDropItem::confirm()
 {
     emit plantConfirmed();
     setActive(false);
-    Analytics::event(journey()->selectedJourney() + QStringLiteral(" My Space"), QStringLiteral("Click"),
-                     QStringLiteral("Style, ") + name() + QStringLiteral(", tick"));
 }
 
 void PlantDropItem::cancel()
 {
     emit plantRemoved();
-    Analytics::event(journey()->selectedJourney() + QStringLiteral(" My Space"), QStringLiteral("Click"),
-                     QStringLiteral("Style, ") + name() + QStringLiteral(", close"));
 }
 
 void PlantDropItem::setSkin(QQuickItem *skin)

@@ -13,7 +13,8 @@
 // is active, a confirm and cancel pair on one side of it with the pinch and
 // move hints. The item is as large as the picture's box; its frame is that box
 // scaled about its centre by the picture's scale, which a pinch changes.
-// The look (PlantDropItemSkin.qml) is given by the drop area that shows it.
+// The look (PlantDropItemSkin.qml) is given by the drop area that shows it;
+// the area also sends the analytics of its buttons.
 class PlantDropItem : public QQuickItem
 {
     Q_OBJECT
@@ -80,6 +81,9 @@ public:
     QRectF frame() const;
     int controlsAlignment() const { return m_alignment; }
     int pivotAlignment() const { return m_pivot; }
+    // The sizes of the confirm and cancel pictures, in points (the drop area
+    // measures them when it places the item).
+    void setControlSizes(const QSizeF &confirm, const QSizeF &cancel);
     // Where the confirm and cancel buttons of a pair sit, in the item's coordinates.
     QString confirmPicture() const { return CONFIRM_PICTURE; }
     QString cancelPicture() const { return CANCEL_PICTURE; }
@@ -118,7 +122,6 @@ protected:
     void updatePolish() override;
 
 private:
-    static QSizeF pictureSize(const QString &name);
     QRectF controlRect(int alignment, const QSizeF &size, int side) const;
     void showControls(int alignment);
 
@@ -133,4 +136,6 @@ private:
     int m_pivot = CONTROLS_POSITION_TOP;
     QQuickItem *m_image = nullptr;
     QPointer<QQuickItem> m_skin;
+    QSizeF m_confirmSize;
+    QSizeF m_cancelSize;
 };

@@ -5,6 +5,7 @@
 #include "PlantDropItem.h"
 #include "RecordingSource.h"
 #include "TapCounter.h"
+#include "TestServices.h"
 #include "Theme.h"
 #include "TouchDriver.h"
 #include "VisualTree.h"
@@ -57,23 +58,21 @@ QSharedPointer<Item> object(double id, const QString &name, const QString &file)
     i->setUpdated(QStringLiteral("1"));
     return i;
 }
-
-SharedData *journey()
-{
-    return SharedData::instance();
-}
 } // namespace
 
 class TestDropArea : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_storage;
+    TestServices m_services;
     std::unique_ptr<QQuickView> m_view;
     std::unique_ptr<DragDropManager> m_manager;
     std::optional<TouchDriver> m_touches;
     DragLog m_log;
     RecordingSource *m_row = nullptr;
 
+    SharedData *journey() { return &m_services.journey; }
+    QStringList clicks() const { return m_services.calls.filter(QStringLiteral("event:")); }
     DropArea *area() const { return m_view->rootObject()->property("dropArea").value<DropArea *>(); }
     QQuickItem *named(const char *name) const { return findInVisualTree(m_view->contentItem(), name); }
     static QPoint centreOf(const QQuickItem *item)
@@ -86,6 +85,7 @@ class TestDropArea : public QObject
     {
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_services.publishOn(m_view->engine());
         m_view->setInitialProperties(
             {{"photoUrl", QUrl::fromLocalFile(AppPaths::privateStorage() + "/photo.png")}});
         m_view->setSource(QUrl::fromLocalFile(QStringLiteral(EDITOR_DIR "/DropAreaHarness.qml")));
@@ -131,8 +131,8 @@ private slots:
         if (qEnvironmentVariableIsEmpty("VERDANTA_DATA_DIR"))
             qputenv("VERDANTA_DATA_DIR", m_storage.path().toUtf8());
         Theme::setupStage(1920, 1080, 320, 160, QString());
-        QSignalSpy loaded(Assets::instance(), &Assets::loaded);
-        Assets::instance()->load();
+        QSignalSpy loaded(&m_services.assets, &Assets::loaded);
+        m_services.assets.load();
         QVERIFY(loaded.wait(10000));
         const QString storage = AppPaths::privateStorage();
         writePicture(storage + "/plants/fern.png", {40, 50}, FernColour);
@@ -146,6 +146,7 @@ private slots:
         journey()->removeAllItems();
         journey()->setTotalPlantsCount(0);
         journey()->setBrightness(0);
+        m_services.calls.clear();
         m_manager = std::make_unique<DragDropManager>();
         m_log = {};
         openView();
@@ -174,6 +175,8 @@ private slots:
                                            "row:dragComplete dropped"}));
         // Counting and saving a drop are the editor's.
         QCOMPARE(journey()->countAddedItems(), 0);
+        QCOMPARE(clicks(), (QStringList{"event:Style My Space|Click|Style, Add Plant Fern",
+                                        "event:Style My Space|Click|Style, Add Plant Palm"}));
     }
 
     void stacking_data()
@@ -215,6 +218,10 @@ private slots:
             else if (step == "drop C")
                 names.insert(drop(plant(3, "C", "palm.png"), {700, 300}), "C");
         }
+        if (steps.contains("confirm"))
+            QVERIFY(clicks().contains("event:Style My Space|Click|Style, A, tick"));
+        if (steps.contains("remove"))
+            QVERIFY(clicks().contains("event:Style My Space|Click|Style, B, close"));
         QStringList shown;
         for (PlantDropItem *item : area()->placedItems())
             shown << names.value(item);
@@ -634,6 +641,7 @@ private slots:
     {
         QFETCH(int, alignment);
         PlantDropItem item;
+        item.setControlSizes({52, 52}, {50, 50});
         item.setPictureScale(1.5);
         const QRectF f = item.frame();
         const QRectF ok = item.confirmRect(alignment);
