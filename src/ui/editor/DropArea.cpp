@@ -195,7 +195,7 @@ void DropArea::ensureSkin(PlantDropItem *item)
     if (item->hasSkin() || !m_itemSkin)
         return;
     QObject *made = m_itemSkin->createWithInitialProperties({{QStringLiteral("item"), QVariant::fromValue(item)}},
-                                                            qmlContext(this));
+                                                            m_itemSkin->creationContext());
     auto *skin = qobject_cast<QQuickItem *>(made);
     if (!skin) {
         Debugger::error("[DropArea] The placed item's look could not be made:", m_itemSkin->errorString());

@@ -119,6 +119,7 @@ class TestDropArea : public QObject
     void tap(const QPoint &at) { m_touches->tap(5, at); }
     void tapButton(PlantDropItem *item, const char *button)
     {
+        QVERIFY(item);
         QQuickItem *found = findInVisualTree(item, QString::fromLatin1(button) + QString::number(item->controlsAlignment()));
         QVERIFY(found && found->isVisible());
         tap(centreOf(found));
