@@ -193,6 +193,40 @@ private slots:
         QCOMPARE(item->position(), QPointF(300, 200));
     }
 
+    void touchEndingOnThePictureActivates_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::addColumn<QPoint>("releaseAt");
+        QTest::addColumn<bool>("activated");
+        QTest::newRow("tap") << false << QPoint(330, 250) << true;
+        QTest::newRow("click") << true << QPoint(330, 250) << true;
+        QTest::newRow("touch ending off the picture") << false << QPoint(600, 450) << false;
+        QTest::newRow("click ending off the picture") << true << QPoint(600, 450) << false;
+    }
+    void touchEndingOnThePictureActivates()
+    {
+        QFETCH(bool, mouse);
+        QFETCH(QPoint, releaseAt);
+        QFETCH(bool, activated);
+        auto *item = new PlantDropItem;
+        item->setPlant(plant(1, "Fern", "fern.png"));
+        item->setSource(item->plant().objectCast<ListItem>()->file());
+        item->setPosition({260, 160});
+        area()->placeItem(item);
+        const QPoint onPicture(320, 240);
+        if (mouse) {
+            QTest::mousePress(m_view.get(), Qt::LeftButton, {}, onPicture);
+            QTest::mouseMove(m_view.get(), releaseAt);
+            QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, releaseAt);
+        } else {
+            m_touches->press(1, onPicture);
+            m_touches->move(1, releaseAt);
+            m_touches->release(1);
+        }
+        QCOMPARE(area()->activePlant() == item, activated);
+        QCOMPARE(item->isActive(), activated);
+    }
+
     void placingAnActiveItemMakesItTheOnlyActiveOne()
     {
         PlantDropItem *first = drop(plant(1, "Fern", "fern.png"), {300, 200});
