@@ -103,14 +103,26 @@ class TestDropArea : public QObject
         m_view.reset();
     }
 
-    // A new item carried from the row by touch and let go at the point.
-    PlantDropItem *drop(const QSharedPointer<ContentRecord> &model, const QPoint &at)
+    static PlantDropItem *makeItem(const QSharedPointer<ContentRecord> &model, const QPointF &at = {})
     {
         auto *item = new PlantDropItem;
         item->setPlant(model);
         if (const auto entry = model.objectCast<ListItem>())
             item->setSource(entry->file());
+        item->setPosition(at);
+        return item;
+    }
+    // A new item that the next drag from the row carries.
+    PlantDropItem *carry(const QSharedPointer<ContentRecord> &model)
+    {
+        PlantDropItem *item = makeItem(model);
         m_row->data.setDataForFormat(DropArea::DRAG_FORMAT, QVariant::fromValue<QObject *>(item));
+        return item;
+    }
+    // A new item carried from the row by touch and let go at the point.
+    PlantDropItem *drop(const QSharedPointer<ContentRecord> &model, const QPoint &at)
+    {
+        PlantDropItem *item = carry(model);
         m_touches->press(9, rowPoint());
         m_touches->move(9, at);
         m_touches->release(9);
@@ -182,11 +194,8 @@ private slots:
 
     void itemDraggedBeforeKeepsTheDropPointAsItsCorner()
     {
-        auto model = plant(1, "Fern", "fern.png");
-        auto *item = new PlantDropItem;
-        item->setPlant(model);
+        PlantDropItem *item = carry(plant(1, "Fern", "fern.png"));
         item->setWasDragged(true);
-        m_row->data.setDataForFormat(DropArea::DRAG_FORMAT, QVariant::fromValue<QObject *>(item));
         m_touches->press(9, rowPoint());
         m_touches->move(9, {300, 200});
         m_touches->release(9);
@@ -208,10 +217,7 @@ private slots:
         QFETCH(bool, mouse);
         QFETCH(QPoint, releaseAt);
         QFETCH(bool, activated);
-        auto *item = new PlantDropItem;
-        item->setPlant(plant(1, "Fern", "fern.png"));
-        item->setSource(item->plant().objectCast<ListItem>()->file());
-        item->setPosition({260, 160});
+        PlantDropItem *item = makeItem(plant(1, "Fern", "fern.png"), {260, 160});
         area()->placeItem(item);
         const QPoint onPicture(320, 240);
         if (mouse) {
@@ -230,8 +236,7 @@ private slots:
     void placingAnActiveItemMakesItTheOnlyActiveOne()
     {
         PlantDropItem *first = drop(plant(1, "Fern", "fern.png"), {300, 200});
-        auto *second = new PlantDropItem;
-        second->setPlant(plant(2, "Palm", "palm.png"));
+        PlantDropItem *second = makeItem(plant(2, "Palm", "palm.png"));
         area()->placeItem(second, true);
         QCOMPARE(area()->activePlant(), second);
         QVERIFY(!first->isActive());
@@ -257,10 +262,7 @@ private slots:
         QHash<PlantDropItem *, QString> names;
         const QList<std::pair<QString, QPointF>> placed{{"A", {200, 150}}, {"B", {260, 180}}};
         for (const auto &[name, at] : placed) {
-            auto *item = new PlantDropItem;
-            item->setPlant(plant(names.size() + 1, name, "fern.png"));
-            item->setSource(item->plant().objectCast<ListItem>()->file());
-            item->setPosition(at);
+            PlantDropItem *item = makeItem(plant(names.size() + 1, name, "fern.png"), at);
             area()->placeItem(item);
             names.insert(item, name);
         }
@@ -588,9 +590,7 @@ private slots:
 
     void dragEndingOutsideTheWindowDropsNothing()
     {
-        auto *item = new PlantDropItem(m_row);
-        item->setPlant(plant(1, "Fern", "fern.png"));
-        m_row->data.setDataForFormat(DropArea::DRAG_FORMAT, QVariant::fromValue<QObject *>(item));
+        carry(plant(1, "Fern", "fern.png"))->setParent(m_row);
         QTest::mousePress(m_view.get(), Qt::LeftButton, {}, rowPoint());
         QTest::mouseMove(m_view.get(), {480, 270});
         QTest::mouseMove(m_view.get(), {1100, 270});
@@ -602,9 +602,7 @@ private slots:
     void leavingThePhotoPlacesWhereTheFingerLeftIt()
     {
         QSignalSpy placed(area(), &DropArea::itemPlaced);
-        auto *item = new PlantDropItem;
-        item->setPlant(plant(1, "Fern", "fern.png"));
-        m_row->data.setDataForFormat(DropArea::DRAG_FORMAT, QVariant::fromValue<QObject *>(item));
+        PlantDropItem *item = carry(plant(1, "Fern", "fern.png"));
         m_touches->press(9, rowPoint());
         m_touches->move(9, {700, 200});
         m_touches->move(9, {720, 210});
@@ -619,8 +617,7 @@ private slots:
 
     void sourceFreeingItsDataWhenToldStillGetsTheItemPlaced()
     {
-        auto *item = new PlantDropItem;
-        item->setPlant(plant(1, "Fern", "fern.png"));
+        PlantDropItem *item = makeItem(plant(1, "Fern", "fern.png"));
         auto *data = new DragData;
         data->setDataForFormat(DropArea::DRAG_FORMAT, QVariant::fromValue<QObject *>(item));
         connect(m_manager.get(), &DragDropManager::dragCompleted, data, [data] { delete data; });
@@ -636,9 +633,7 @@ private slots:
     {
         QSignalSpy placed(area(), &DropArea::itemPlaced);
         QSignalSpy errors(m_manager.get(), &DragDropManager::errorRaised);
-        auto *item = new PlantDropItem;
-        item->setPlant(plant(1, "Fern", "fern.png"));
-        m_row->data.setDataForFormat(DropArea::DRAG_FORMAT, QVariant::fromValue<QObject *>(item));
+        PlantDropItem *item = carry(plant(1, "Fern", "fern.png"));
         m_touches->press(9, rowPoint());
         m_touches->move(9, {500, 300});
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
