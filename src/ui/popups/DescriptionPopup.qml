@@ -22,7 +22,7 @@ AbstractBasePopup {
         Item {
             id: iconBox
             width: Theme.scale(643)
-            height: Math.max(textColumn.height, childrenRect.height)
+            height: Math.max(textColumn.height, popup.icon ? popup.icon.height : 0)
             anchors.verticalCenter: parent.verticalCenter
         }
         Column {

@@ -1,0 +1,92 @@
+import QtQuick
+import Verdanta
+
+// The side list over the editor: the veil, the instruction and a tap-to-close
+// area on the left, and the panel sliding in from the right. It fades in over
+// 0.5 s when opened and out over 0.2 s when closed, then hides.
+SidebarOverlay {
+    id: overlay
+
+    readonly property alias leftArea: leftArea
+    readonly property alias closeArea: closeArea
+    readonly property Item panelView: panelLoader.item
+
+    width: Theme.width
+    height: Theme.height
+    opacity: isOpen ? 1 : 0
+    visible: isOpen || opacity > 0
+    panel: panelLoader.item
+
+    Behavior on opacity {
+        NumberAnimation { duration: overlay.isOpen ? 500 : 200; easing.type: Easing.InCubic }
+    }
+
+    Rectangle {
+        objectName: "veil"
+        anchors.fill: parent
+        color: "#000000"
+        opacity: overlay.veilOpacity
+    }
+
+    Item {
+        id: leftArea
+        objectName: "leftArea"
+        width: overlay.width - overlay.panelWidth
+        height: overlay.height
+
+        Column {
+            objectName: "instruction"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.scale(56)
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.scale(26)
+
+            AssetImage {
+                anchors.right: parent.right
+                name: "btn-tutorial"
+                designWidth: 77
+                width: implicitWidth
+                height: implicitHeight
+            }
+            Text {
+                objectName: "instructionText"
+                anchors.right: parent.right
+                width: leftArea.width - Theme.scale(56)
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.WordWrap
+                text: overlay.instruction
+                font: Theme.font(Assets.FONT_GOTHAM_BOOK, 43, false, 3)
+                lineHeight: 1.1
+                color: "#ffffff"
+            }
+        }
+
+        Button {
+            id: closeArea
+            objectName: "closeArea"
+            anchors.fill: parent
+            onClicked: overlay.close()
+        }
+
+        Loader {
+            id: panelLoader
+            objectName: "panel"
+            width: overlay.panelWidth
+            height: overlay.height
+            // Positioned by its own x, in the right-hand part of the screen.
+            x: item && item.toggle ? Theme.width - width : Theme.width
+            sourceComponent: overlay.isObjects ? objectsPanel : plantsPanel
+
+            // The first placement is immediate; every later change slides.
+            Behavior on x {
+                enabled: panelLoader.status === Loader.Ready && panelLoader.placed
+                NumberAnimation { duration: 400; easing.type: Easing.InCubic }
+            }
+            property bool placed: false
+            onLoaded: placed = true
+        }
+    }
+
+    Component { id: plantsPanel; EditorSidebarView {} }
+    Component { id: objectsPanel; ObjectsSidebarView {} }
+}
