@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Verdanta
 import Verdanta.App
 
@@ -6,6 +7,9 @@ import Verdanta.App
 Bootstrap {
     id: root
     objectName: "bootstrap"
+
+    // Drag avatars travel on the popup layer, above every screen.
+    Component.onCompleted: DragDropManager.popupLayer = T.Overlay.overlay
 
     Component {
         id: alertComponent
