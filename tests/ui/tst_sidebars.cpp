@@ -1,4 +1,6 @@
 #include "CatalogueFixture.h"
+#include "DragData.h"
+#include "DragDropManager.h"
 #include "EditorSidebar.h"
 #include "PlantItemRenderer.h"
 #include "RecordingServices.h"
@@ -409,6 +411,7 @@ private slots:
         QTRY_COMPARE(plants->opacity(), 1.0);
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = SidebarFixture::row(SidebarFixture::listView(plants), "Aloe")));
+        DragDropManager *manager = DragDropManager::instance();
         QSignalSpy longPressed(row, SIGNAL(longPressed()));
         QSignalSpy dragStarted(plants, SIGNAL(dragStarted()));
         const QPoint at = m_fixture.centre(row);
@@ -421,15 +424,33 @@ private slots:
         QVERIFY(row->property("longPressArmed").toBool());
         QCOMPARE(longPressed.count(), 0);
         QVERIFY(plants->property("isOpen").toBool());
+        QVERIFY(!manager->isDragging());
         QTRY_COMPARE(longPressed.count(), 1);
         QVERIFY2(held.elapsed() >= PlantItemRenderer::LONG_PRESS_MS, qPrintable(QString::number(held.elapsed())));
+        QVERIFY(manager->isDragging());
+        QCOMPARE(manager->dragSource(), row);
+        QCOMPARE(manager->dragData()->objectForFormat("dragPlan"), row->property("entry").value<QObject *>());
         QCOMPARE(dragStarted.count(), 1);
         QVERIFY(!plants->property("isOpen").toBool());
+
+        // The avatar: half transparent, twice the picture box, centred under the finger.
+        QPointer<QQuickItem> avatar = manager->avatar();
+        QVERIFY(avatar);
+        QCOMPARE(avatar->opacity(), 0.5);
+        QCOMPARE(avatar->size(), QSizeF(2 * Theme::scale(137), 2 * Theme::scale(172)));
+        QCOMPARE(avatar->mapToScene(QPointF(avatar->width() / 2, avatar->height() / 2)).toPoint(), at);
         QTRY_VERIFY(!plants->isVisible());
+
+        // Released where it started: no target, nothing dropped.
+        QSignalSpy completed(manager, &DragDropManager::dragCompleted);
         if (byTouch)
             QTest::touchEvent(m_fixture.view(), m_screen).release(1, at);
         else
             QTest::mouseRelease(m_fixture.view(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(completed.count(), 1);
+        QCOMPARE(completed.first().at(1).toBool(), false);
+        QVERIFY(!manager->isDragging());
+        QTRY_VERIFY(avatar.isNull());
     }
 
     void pressThatScrollsIsNoLongPress()

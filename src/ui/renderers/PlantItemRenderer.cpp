@@ -1,5 +1,8 @@
 #include "PlantItemRenderer.h"
 
+#include "DragData.h"
+#include "DragDropManager.h"
+#include "PlantDragFactory.h"
 #include "SidebarOverlay.h"
 #include "controllers/Analytics.h"
 #include "data/SharedData.h"
@@ -219,10 +222,29 @@ void PlantItemRenderer::reportMissingPicture()
     Debugger::warn("[Assets] Picture not found: ", item ? item->file() : QString());
 }
 
+DragDropManager *PlantItemRenderer::dragManager() const
+{
+    return m_dragManager ? m_dragManager.data() : DragDropManager::instance();
+}
+
+void PlantItemRenderer::setDragManager(DragDropManager *manager)
+{
+    if (m_dragManager == manager)
+        return;
+    m_dragManager = manager;
+    emit dragManagerChanged();
+}
+
 void PlantItemRenderer::pressed(const QEventPoint &point)
 {
+    // The finger that drags must not start a second drag or move the list.
+    if (dragManager()->isDragging())
+        return;
     m_touch = point;
+    m_pressPosition = point.scenePosition();
     m_hasTouch = true;
+    // Every press prepares its own value; only the last one is dragged.
+    m_prepared = PlantDragFactory::prepareDropValue(listItem());
     m_longPress.start();
     emit longPressArmedChanged();
 }
@@ -231,7 +253,8 @@ void PlantItemRenderer::moved(const QEventPoint &point)
 {
     if (!m_longPress.isActive() || point.id() != m_touch.id())
         return;
-    const QPointF travel = point.scenePosition() - m_touch.scenePosition();
+    m_touch = point;
+    const QPointF travel = point.scenePosition() - m_pressPosition;
     if (travel.manhattanLength() > QGuiApplication::styleHints()->startDragDistance())
         disarm();
 }
@@ -247,14 +270,43 @@ void PlantItemRenderer::disarm()
 void PlantItemRenderer::onLongPress()
 {
     emit longPressArmedChanged();
-    if (!m_hasTouch || !m_draggable)
+    if (!m_hasTouch || !m_draggable || !m_prepared)
         return;
+    QQuickItem *avatar = PlantDragFactory::makeAvatar(m_avatarComponent, pictureSource(), this);
+    DragData *data = PlantDragFactory::makeData(m_prepared, this);
+    const qreal offsetX = avatar ? -avatar->width() / 2 : 0;
+    const qreal offsetY = avatar ? -avatar->height() / 2 : 0;
+    if (!dragManager()->startDrag(this, m_touch, data, avatar, offsetX, offsetY)) {
+        Debugger::error("[DragDrop] The drag could not start:", dragManager()->lastError());
+        delete avatar;
+        delete data;
+        return;
+    }
+    m_avatar = avatar;
+    m_dragData = data;
     // The list must not take the finger from the drag.
     setKeepTouchGrab(true);
     setKeepMouseGrab(true);
     emit longPressed();
     if (SidebarOverlay *overlay = SidebarOverlay::enclosing(this))
         overlay->rowDragStarted();
+}
+
+void PlantItemRenderer::dragSourceEvent(const DragDropEvent &event)
+{
+    if (event.type == DragDropEvent::DRAG_COMPLETE)
+        releaseDrag();
+}
+
+void PlantItemRenderer::releaseDrag()
+{
+    setKeepTouchGrab(false);
+    setKeepMouseGrab(false);
+    // The manager has let go of both; nobody else holds them.
+    if (m_avatar)
+        m_avatar->deleteLater();
+    if (m_dragData)
+        m_dragData->deleteLater();
 }
 
 void PlantItemRenderer::touchEvent(QTouchEvent *event)

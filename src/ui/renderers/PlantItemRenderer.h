@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DragSource.h"
 #include "StrippedItemRenderer.h"
 
 #include <QEventPoint>
@@ -8,6 +9,8 @@
 #include <QTimer>
 #include <QUrl>
 
+class DragData;
+class DragDropManager;
 class ListItem;
 class QQmlComponent;
 
@@ -15,7 +18,7 @@ class QQmlComponent;
 // for plants that have a description, and a counter on the result screen.
 // While draggable, holding a finger (or the mouse) on the row for LONG_PRESS_MS
 // starts a drag of a new placed item and closes the overlay that holds the row.
-class PlantItemRenderer : public StrippedItemRenderer
+class PlantItemRenderer : public StrippedItemRenderer, public DragSource
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,7 +41,11 @@ class PlantItemRenderer : public StrippedItemRenderer
     // objects and for plants without a description.
     Q_PROPERTY(QQuickItem *accessory READ accessory NOTIFY accessoryChanged)
     Q_PROPERTY(QQmlComponent *accessoryComponent READ accessoryComponent WRITE setAccessoryComponent NOTIFY accessoryChanged)
+    // The picture that follows the finger, made with a "picture" url when a drag starts.
+    Q_PROPERTY(QQmlComponent *avatarComponent MEMBER m_avatarComponent NOTIFY avatarComponentChanged)
     Q_PROPERTY(bool longPressArmed READ longPressArmed NOTIFY longPressArmedChanged)
+    // The drag manager the row drags with; the app's one unless set.
+    Q_PROPERTY(DragDropManager *dragManager READ dragManager WRITE setDragManager NOTIFY dragManagerChanged)
 
 public:
     static constexpr int LONG_PRESS_MS = 200;
@@ -68,6 +75,12 @@ public:
     QQmlComponent *accessoryComponent() const { return m_accessoryComponent; }
     void setAccessoryComponent(QQmlComponent *component);
     bool longPressArmed() const { return m_longPress.isActive(); }
+    DragDropManager *dragManager() const;
+    void setDragManager(DragDropManager *manager);
+    // The value the next long press will drag, prepared by the last press.
+    QObject *preparedDropValue() const { return m_prepared; }
+
+    void dragSourceEvent(const DragDropEvent &event) override;
 
     // The information button: sends its event and asks the view for the
     // plant's description popup.
@@ -86,8 +99,10 @@ signals:
     void counterChanged();
     void accessoryChanged();
     void longPressArmedChanged();
+    void avatarComponentChanged();
+    void dragManagerChanged();
     void infoRequested(const QString &title, const QString &description, const QUrl &picture);
-    // The press was held long enough.
+    // The press was held long enough and the drag is under way.
     void longPressed();
 
 protected:
@@ -109,6 +124,7 @@ private:
     void moved(const QEventPoint &point);
     void disarm();
     void onLongPress();
+    void releaseDrag();
 
     QPointer<QObject> m_entry;
     QString m_analyticsLabel;
@@ -118,5 +134,11 @@ private:
     QPointer<QQmlComponent> m_accessoryComponent;
     QTimer m_longPress;
     QEventPoint m_touch;
+    QPointF m_pressPosition;
     bool m_hasTouch = false;
+    QPointer<QObject> m_prepared;
+    QPointer<QQmlComponent> m_avatarComponent;
+    QPointer<QQuickItem> m_avatar;
+    QPointer<DragData> m_dragData;
+    QPointer<DragDropManager> m_dragManager;
 };

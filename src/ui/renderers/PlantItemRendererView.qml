@@ -11,6 +11,7 @@ PlantItemRenderer {
     implicitHeight: Math.max(picture.height, caption.implicitHeight) + 2 * padding
     delimiterColor: Theme.colorGray
     accessoryComponent: Component { InfoButton {} }
+    avatarComponent: Component { PlantDragAvatar {} }
 
     onAccessoryChanged: if (accessory) { accessory.parent = accessorySlot; accessory.anchors.centerIn = accessorySlot }
     onInfoRequested: (title, description, picture) => infoPopup.createObject(row, { title: title, description: description, picture: picture }).open()

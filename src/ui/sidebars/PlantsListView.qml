@@ -15,6 +15,8 @@ PlantsList {
         leftMargin: Theme.scale(list.PADDING)
         rightMargin: Theme.scale(list.PADDING)
         clip: true
+        // The finger that drags out of the list must not scroll it.
+        interactive: !DragDropManager.isDragging
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: Theme.height
         model: list.plants
