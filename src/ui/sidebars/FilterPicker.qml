@@ -26,7 +26,9 @@ Item {
         labelFont: Theme.font(Assets.FONT_GOTHAM, 33, false, 2)
         picture: "btn-dropdown"
         iconPosition: "right"
-        onClicked: callout.opened ? callout.close() : callout.open()
+        // While the callout shows, a press on the button only closes it.
+        enabled: !callout.visible
+        onClicked: callout.open()
     }
 
     T.Popup {

@@ -10,6 +10,7 @@ SidebarOverlay {
     readonly property alias leftArea: leftArea
     readonly property alias closeArea: closeArea
     readonly property Item panelView: panelLoader.item
+    readonly property PlantsList list: panelLoader.item ? panelLoader.item.list : null
 
     width: Theme.width
     height: Theme.height
