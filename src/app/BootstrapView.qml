@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Verdanta
@@ -19,7 +21,7 @@ Bootstrap {
     Connections {
         target: AlertRequests
         function onRequested(id, title, text) {
-            alertComponent.createObject(root, { alertId: id, title: title, text: text }).open()
+            (alertComponent.createObject(root, { alertId: id, title: title, text: text }) as AlertPopupView).open()
         }
     }
 
@@ -41,8 +43,8 @@ Bootstrap {
     Connections {
         target: Helpers
         function onExplanationRequested(title, text, picture, color) {
-            explanationComponent.createObject(root, { title: title, description: text,
-                                                      legendPicture: picture, legendColor: color }).open()
+            (explanationComponent.createObject(root, { title: title, description: text,
+                                                       legendPicture: picture, legendColor: color }) as DescriptionPopup).open()
         }
     }
 

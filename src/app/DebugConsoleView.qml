@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 import Verdanta.App
@@ -94,7 +96,10 @@ Rectangle {
                 font: console_.monoFont
                 text: console_.visible ? DebugConsole.styledHtml() : ""
                 onLinkActivated: link => Browser.open(link)
-                onTextChanged: if (logView.atYEnd || logView.contentHeight <= logView.height) Qt.callLater(logView.followEnd)
+                onTextChanged: if (logView.atYEnd || logView.contentHeight <= logView.height) followLater.restart()
+
+                // Scrolls once the new text is laid out, however many lines came at once.
+                Timer { id: followLater; interval: 0; onTriggered: logView.followEnd() }
             }
         }
     }

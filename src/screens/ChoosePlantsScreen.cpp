@@ -20,10 +20,14 @@ ChoosePlantsScreen::ChoosePlantsScreen(QQuickItem *parent) : JourneyScreen(paren
 {
     setTitle(QStringLiteral("How many plants in your space?"));
     setIsInverted(true);
-    for (const QString &key : SIZE_KEYS) {
-        m_counts.insert(key, 0);
+    for (const QString &key : SIZE_KEYS)
         m_minusEnabled.insert(key, true);
-    }
+    connect(SharedData::instance(), &SharedData::plantCountsChanged, this, &ChoosePlantsScreen::countsChanged);
+}
+
+double ChoosePlantsScreen::count(const QString &key) const
+{
+    return SharedData::instance()->plantCount(key);
 }
 
 QVariantList ChoosePlantsScreen::columns() const
@@ -41,8 +45,8 @@ QVariantList ChoosePlantsScreen::columns() const
 QVariantMap ChoosePlantsScreen::counts() const
 {
     QVariantMap map;
-    for (auto it = m_counts.begin(); it != m_counts.end(); ++it)
-        map.insert(it.key(), it.value());
+    for (const QString &key : SIZE_KEYS)
+        map.insert(key, count(key));
     return map;
 }
 
@@ -56,11 +60,12 @@ QVariantMap ChoosePlantsScreen::minusEnabled() const
 
 void ChoosePlantsScreen::plus(const QString &key)
 {
-    if (!m_counts.contains(key))
+    if (!SIZE_KEYS.contains(key))
         return;
     SharedData *journey = SharedData::instance();
     journey->setTotalPlantsCount(journey->totalPlantsCount() + 1);
-    const double count = ++m_counts[key];
+    const double count = journey->plantCount(key) + 1;
+    journey->setPlantCount(key, count);
     if (count == 1)
         journey->setDiffPlantsCounter(journey->diffPlantsCounter() + 1);
     m_minusEnabled[key] = count > 0;
@@ -70,17 +75,18 @@ void ChoosePlantsScreen::plus(const QString &key)
 
 void ChoosePlantsScreen::minus(const QString &key)
 {
-    if (!m_counts.contains(key))
+    if (!SIZE_KEYS.contains(key))
         return;
     SharedData *journey = SharedData::instance();
-    const double count = --m_counts[key];
+    const double count = journey->plantCount(key) - 1;
     if (count == 0)
         journey->setDiffPlantsCounter(journey->diffPlantsCounter() - 1);
-    if (count >= 0)
+    // A press at zero leaves the journey alone.
+    if (count >= 0) {
         journey->setTotalPlantsCount(journey->totalPlantsCount() - 1);
-    else
-        m_counts[key] = 0; // a press at zero leaves the journey alone
-    m_minusEnabled[key] = m_counts[key] > 0;
+        journey->setPlantCount(key, count);
+    }
+    m_minusEnabled[key] = count > 0;
     emit countsChanged();
     sendJourneyEvent(QStringLiteral(", number ") + key + QStringLiteral(", minus"));
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 import Verdanta.Screens
@@ -34,7 +36,7 @@ HomeScreen {
         x: screen.width - width + hitMargin / 2 - Theme.scale(32 + Theme.sideOffset())
         y: -hitMargin / 2 + Theme.scale(32)
         picture: "ico-leafs"
-        onClicked: { screen.openAbout(); aboutComponent.createObject(screen).open() }
+        onClicked: { screen.openAbout(); (aboutComponent.createObject(screen) as AboutPopup).open() }
     }
 
     Component {

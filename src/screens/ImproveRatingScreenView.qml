@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 import Verdanta.Screens
@@ -8,7 +10,7 @@ ImproveRatingScreen {
 
     Rectangle {
         anchors.fill: parent
-        color: "#ffffff"
+        color: Theme.colorWhite
     }
 
     Row {
@@ -31,14 +33,14 @@ ImproveRatingScreen {
             LegendButton {
                 objectName: "airLegend"
                 topPadding: Theme.scale(30)
-                legendColor: "#a2cfdb"
+                legendColor: Theme.colorAirQuality
                 picture: "ico-air"
                 label: " = AIR QUALITY"
                 onClicked: screen.explainAirQuality()
             }
             LegendButton {
                 objectName: "wellbeingLegend"
-                legendColor: "#a9a335"
+                legendColor: Theme.colorWellbeing
                 picture: "ico-heart"
                 label: " = WELLBEING"
                 onClicked: screen.explainWellbeing()

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 import Verdanta.Screens
@@ -8,7 +10,7 @@ IntroScreen {
 
     Rectangle {
         anchors.fill: parent
-        color: "#ffffff"
+        color: Theme.colorWhite
     }
 
     Image {

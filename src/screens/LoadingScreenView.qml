@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 import Verdanta.Screens
@@ -9,8 +11,8 @@ LoadingScreen {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: "#2f5d3a" }
-            GradientStop { position: 1; color: "#1f3f28" }
+            GradientStop { position: 0; color: Theme.colorForest }
+            GradientStop { position: 1; color: Theme.colorForestDark }
         }
     }
 
@@ -28,7 +30,7 @@ LoadingScreen {
         anchors.bottomMargin: Theme.scale(90)
         text: screen.message
         font: Theme.font(Assets.FONT_GOTHAM_MEDIUM, 36, false, 2)
-        color: "#ffffff"
+        color: Theme.colorWhite
         opacity: 0.9
     }
 }

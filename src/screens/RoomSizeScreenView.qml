@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 import Verdanta.Screens
@@ -8,7 +10,7 @@ RoomSizeScreen {
 
     Rectangle {
         anchors.fill: parent
-        color: "#f3ece0"
+        color: Theme.colorSand
     }
 
     Row {

@@ -31,9 +31,23 @@ class Theme : public QObject
     Q_PROPERTY(QColor colorBlack READ colorBlack CONSTANT)
     Q_PROPERTY(QColor colorRed READ colorRed CONSTANT)
     Q_PROPERTY(QColor colorGray READ colorGray CONSTANT)
+    Q_PROPERTY(QColor colorWhite READ colorWhite CONSTANT)
+    Q_PROPERTY(QColor colorPureBlack READ colorPureBlack CONSTANT)
+    Q_PROPERTY(QColor colorPressed READ colorPressed CONSTANT)
+    Q_PROPERTY(QColor colorFieldLine READ colorFieldLine CONSTANT)
+    Q_PROPERTY(QColor colorSand READ colorSand CONSTANT)
+    Q_PROPERTY(QColor colorForest READ colorForest CONSTANT)
+    Q_PROPERTY(QColor colorForestDark READ colorForestDark CONSTANT)
+    Q_PROPERTY(QColor colorAirQuality READ colorAirQuality CONSTANT)
+    Q_PROPERTY(QColor colorWellbeing READ colorWellbeing CONSTANT)
     Q_PROPERTY(double overlayOpacity READ overlayOpacity CONSTANT)
     Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT)
     Q_PROPERTY(double shadowRadius READ shadowRadius CONSTANT)
+    Q_PROPERTY(QColor titleShadowColor READ titleShadowColor CONSTANT)
+    Q_PROPERTY(double titleShadowRadius READ titleShadowRadius CONSTANT)
+    Q_PROPERTY(QColor titleScrimColor READ titleScrimColor CONSTANT)
+    Q_PROPERTY(QColor tileShadowColor READ tileShadowColor CONSTANT)
+    Q_PROPERTY(double tileShadowRadius READ tileShadowRadius CONSTANT)
 
 public:
     static inline const QColor COLOR_BLACK = QColor(0x23, 0x1F, 0x20);
@@ -76,9 +90,29 @@ public:
     QColor colorBlack() const { return COLOR_BLACK; }
     QColor colorRed() const { return COLOR_RED; }
     QColor colorGray() const { return COLOR_GRAY; }
+    QColor colorWhite() const { return QColor(0xFF, 0xFF, 0xFF); }
+    QColor colorPureBlack() const { return QColor(0x00, 0x00, 0x00); }
+    // A white surface while it is pressed.
+    QColor colorPressed() const { return QColor(0xF2, 0xF2, 0xF2); }
+    // The underline of a text field without an error.
+    QColor colorFieldLine() const { return QColor(0x91, 0x8F, 0x8F); }
+    QColor colorSand() const { return QColor(0xF3, 0xEC, 0xE0); }
+    QColor colorForest() const { return QColor(0x2F, 0x5D, 0x3A); }
+    QColor colorForestDark() const { return QColor(0x1F, 0x3F, 0x28); }
+    // The legend keys of the two scores.
+    QColor colorAirQuality() const { return QColor(0xA2, 0xCF, 0xDB); }
+    QColor colorWellbeing() const { return QColor(0xA9, 0xA3, 0x35); }
     double overlayOpacity() const { return POPUP_OVERLAY_OPACITY; }
     QColor shadowColor() const { return QColor(0, 0, 0, 26); }
     double shadowRadius() const { return 2; }
+    // The soft dark glow under light titles over photos; its radius in design units.
+    QColor titleShadowColor() const { return QColor(0, 0, 0, 190); }
+    double titleShadowRadius() const { return 18; }
+    // The shade a light title sits in over photos.
+    QColor titleScrimColor() const { return QColor(0, 0, 0, 96); }
+    // The stronger shadow under a photo tile's title card.
+    QColor tileShadowColor() const { return QColor(0, 0, 0, 0x80); }
+    double tileShadowRadius() const { return 8; }
 
     // The seven info lines of the metrics, in their fixed order.
     static void logMetrics();

@@ -70,6 +70,86 @@ private slots:
             QVERIFY(screen.count(key) >= 0);
     }
 
+    // Coming back to the plant counts (from the rating, or forward again from
+    // the room size) builds a new screen: it must show what will be rated.
+    void rebuiltScreenShowsTheCountsThatAreRated_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QList<double>>("columns");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("sizes");
+        QTest::newRow("back without a press: the earlier counts")
+            << QStringList{"+small", "+small", "+large"} << QStringList{} << QList<double>{2, 0, 1} << 3.0 << 2.0;
+        QTest::newRow("new presses add to the shown counts")
+            << QStringList{"+small", "+small", "+large"} << QStringList{"+small", "+medium"}
+            << QList<double>{3, 1, 1} << 5.0 << 3.0;
+        QTest::newRow("minus takes from a shown count, then stops at zero")
+            << QStringList{"+medium"} << QStringList{"-medium", "-medium", "+large"} << QList<double>{0, 0, 1}
+            << 1.0 << 1.0;
+        QTest::newRow("a size counted down to zero leaves the sizes")
+            << QStringList{"+small", "+large"} << QStringList{"-large"} << QList<double>{1, 0, 0} << 1.0 << 1.0;
+    }
+    void rebuiltScreenShowsTheCountsThatAreRated()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QList<double>, columns);
+        QFETCH(double, total);
+        QFETCH(double, sizes);
+        const auto press = [](ChoosePlantsScreen &screen, const QStringList &presses) {
+            for (const QString &p : presses)
+                p.startsWith('+') ? screen.plus(p.mid(1)) : screen.minus(p.mid(1));
+        };
+        {
+            ChoosePlantsScreen first;
+            press(first, before);
+        }
+        const double ratedTotal = journey()->totalPlantsCount();
+        ChoosePlantsScreen again;
+        double shown = 0;
+        for (const QString &key : ChoosePlantsScreen::SIZE_KEYS) {
+            shown += again.counts().value(key).toDouble();
+            QVERIFY2(again.isMinusEnabled(key), qPrintable(key));
+        }
+        QCOMPARE(shown, ratedTotal);
+        press(again, after);
+        QList<double> got;
+        for (const QString &key : ChoosePlantsScreen::SIZE_KEYS)
+            got << again.counts().value(key).toDouble();
+        QCOMPARE(got, columns);
+        QCOMPARE(journey()->totalPlantsCount(), total);
+        QCOMPARE(journey()->diffPlantsCounter(), sizes);
+    }
+
+    void homeScreenClearsTheCounts()
+    {
+        {
+            ChoosePlantsScreen screen;
+            screen.plus("small");
+            screen.plus("medium");
+        }
+        HomeScreen home;
+        ChoosePlantsScreen fresh;
+        QCOMPARE(fresh.counts(), (QVariantMap{{"small", 0.0}, {"medium", 0.0}, {"large", 0.0}}));
+        QCOMPARE(journey()->totalPlantsCount(), 0.0);
+        QCOMPARE(journey()->diffPlantsCounter(), 0.0);
+        fresh.plus("large");
+        QCOMPARE(journey()->totalPlantsCount(), 1.0);
+        QCOMPARE(journey()->diffPlantsCounter(), 1.0);
+    }
+
+    // A screen on top when the journey is reset shows the reset at once.
+    void shownCountsFollowTheJourneyState()
+    {
+        ChoosePlantsScreen screen;
+        screen.plus("medium");
+        QSignalSpy changed(&screen, &ChoosePlantsScreen::countsChanged);
+        journey()->resetData();
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(screen.counts().value("medium").toDouble(), 0.0);
+    }
+
     void minusAtZeroDisablesItselfAndReportsTheFirstPress()
     {
         ChoosePlantsScreen screen;

@@ -55,6 +55,33 @@ void SharedData::setDiffPlantsCounter(double counter)
     emit diffPlantsCounterChanged();
 }
 
+void SharedData::setPlantCount(const QString &size, double count)
+{
+    if (plantCount(size) == count)
+        return;
+    if (count == 0)
+        m_plantCounts.remove(size);
+    else
+        m_plantCounts.insert(size, count);
+    emit plantCountsChanged();
+}
+
+QVariantMap SharedData::plantCounts() const
+{
+    QVariantMap counts;
+    for (auto it = m_plantCounts.cbegin(); it != m_plantCounts.cend(); ++it)
+        counts.insert(it.key(), it.value());
+    return counts;
+}
+
+void SharedData::clearPlantCounts()
+{
+    if (m_plantCounts.isEmpty())
+        return;
+    m_plantCounts.clear();
+    emit plantCountsChanged();
+}
+
 void SharedData::setSelectedJourney(const QString &journey)
 {
     if (m_selectedJourney == journey)
@@ -140,6 +167,7 @@ void SharedData::resetData(bool resetShortcuts)
     setSpace(0);
     setSelectedAngle(false);
     setDiffPlantsCounter(0);
+    clearPlantCounts();
     removeUserPhoto();
     removeAllItems();
     if (resetShortcuts)

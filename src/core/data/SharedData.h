@@ -6,11 +6,13 @@
 #include "data/models/Look.h"
 #include "data/models/ModelList.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -25,6 +27,7 @@ class SharedData : public QObject
     Q_PROPERTY(double roomSize READ roomSize WRITE setRoomSize NOTIFY roomSizeChanged)
     Q_PROPERTY(double totalPlantsCount READ totalPlantsCount WRITE setTotalPlantsCount NOTIFY totalPlantsCountChanged)
     Q_PROPERTY(double diffPlantsCounter READ diffPlantsCounter WRITE setDiffPlantsCounter NOTIFY diffPlantsCounterChanged)
+    Q_PROPERTY(QVariantMap plantCounts READ plantCounts NOTIFY plantCountsChanged)
     Q_PROPERTY(QString selectedJourney READ selectedJourney WRITE setSelectedJourney NOTIFY selectedJourneyChanged)
     Q_PROPERTY(Look *selectedLook READ selectedLookObject NOTIFY selectedLookChanged)
     Q_PROPERTY(bool selectedAngle READ selectedAngle WRITE setSelectedAngle NOTIFY selectedAngleChanged)
@@ -52,6 +55,11 @@ public:
     // Rating journey: how many plant-size columns have a count of at least one.
     double diffPlantsCounter() const { return m_diffPlantsCounter; }
     void setDiffPlantsCounter(double counter);
+    // Rating journey: the plant-count screen's count per size key ("small",
+    // "medium", "large"), kept here so that a rebuilt screen shows what is rated.
+    double plantCount(const QString &size) const { return m_plantCounts.value(size, 0); }
+    void setPlantCount(const QString &size, double count);
+    QVariantMap plantCounts() const;
     QString selectedJourney() const { return m_selectedJourney; }
     void setSelectedJourney(const QString &journey);
     // Look id 0 stands for no look and selects every plant.
@@ -116,6 +124,7 @@ signals:
     void roomSizeChanged();
     void totalPlantsCountChanged();
     void diffPlantsCounterChanged();
+    void plantCountsChanged();
     void selectedJourneyChanged();
     void selectedLookChanged();
     void selectedAngleChanged();
@@ -132,11 +141,13 @@ private:
     void setSelectedPlants(const PlantList &plants);
     void setSelectedObjects(const ItemList &objects);
     void setFilters(const FilterList &filters);
+    void clearPlantCounts();
 
     int m_space = 0;
     double m_roomSize = DefaultRoomSize;
     double m_totalPlantsCount = 0;
     double m_diffPlantsCounter = 0;
+    QHash<QString, double> m_plantCounts;
     QString m_selectedJourney = QString::fromLatin1(JourneyStyle);
     QSharedPointer<Look> m_selectedLook;
     bool m_selectedAngle = false;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 
@@ -50,7 +52,7 @@ Item {
         anchors.top: photo.bottom
         width: parent.width
         height: parent.height - photo.height
-        color: "#ffffff"
+        color: Theme.colorWhite
         layer.enabled: true
         layer.effect: ThemeShadow {}
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 import QtQuick.Templates as T
@@ -18,20 +20,18 @@ T.AbstractButton {
     implicitHeight: image.height + hitMargin
     focusPolicy: Qt.NoFocus
 
-    contentItem: Item {
-        AssetImage {
-            id: image
-            anchors.centerIn: parent
-            name: control.picture
-            designWidth: control.designWidth
-            designHeight: control.designHeight
-            width: implicitWidth
-            height: implicitHeight
-            tint: control.tint
-            opacity: control.pressed ? 0.6 : 1
-            layer.enabled: control.shadow
-            layer.effect: ThemeShadow {}
-        }
+    AssetImage {
+        id: image
+        anchors.centerIn: parent
+        name: control.picture
+        designWidth: control.designWidth
+        designHeight: control.designHeight
+        width: implicitWidth
+        height: implicitHeight
+        tint: control.tint
+        opacity: control.pressed ? 0.6 : 1
+        layer.enabled: control.shadow
+        layer.effect: ThemeShadow {}
     }
     background: null
 }

@@ -1,13 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 
 // The pill-shaped call to action: a label and an optional picture on the
 // rounded background, tinted `color`. `picture` is the icon's picture name.
-Button {
+BaseButton {
     id: control
 
-    property color color: "#ffffff"
-    property color labelColor: "#000000"
+    property color color: Theme.colorWhite
+    property color labelColor: Theme.colorPureBlack
     property bool uppercase: false
     // Design units on all four sides (Control.padding is in points).
     property int designPadding: 40
@@ -37,30 +39,28 @@ Button {
         layer.effect: ThemeShadow {}
     }
 
-    contentItem: Item {
-        Row {
-            id: content
-            anchors.centerIn: parent
-            spacing: control.picture !== "" && control.shownLabel !== "" ? Theme.scale(20) : 0
-            layoutDirection: control.iconPosition === "right" ? Qt.RightToLeft : Qt.LeftToRight
-            scale: control.pressed ? 0.97 : 1
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: control.picture !== "" && control.shownLabel !== "" ? Theme.scale(20) : 0
+        layoutDirection: control.iconPosition === "right" ? Qt.RightToLeft : Qt.LeftToRight
+        scale: control.pressed ? 0.97 : 1
 
-            AssetImage {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: control.picture !== ""
-                name: control.picture
-                designHeight: control.pictureHeight
-                width: implicitWidth
-                height: implicitHeight
-                tint: control.pictureTint
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: text !== ""
-                text: control.shownLabel
-                font: control.labelFont
-                color: control.labelColor
-            }
+        AssetImage {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.picture !== ""
+            name: control.picture
+            designHeight: control.pictureHeight
+            width: implicitWidth
+            height: implicitHeight
+            tint: control.pictureTint
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text !== ""
+            text: control.shownLabel
+            font: control.labelFont
+            color: control.labelColor
         }
     }
 }

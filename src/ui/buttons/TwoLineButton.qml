@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Verdanta
 
 // A photo tile with a white title card: the title over a caption.
 // The caller sets the size and the background picture (`skin`).
-Button {
+BaseButton {
     id: control
 
     property string title
@@ -17,14 +19,15 @@ Button {
         smooth: true
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         Rectangle {
             id: card
             anchors.horizontalCenter: parent.horizontalCenter
             y: (control.height - height) / 2 + 3
             width: Math.ceil(control.width * 0.82)
             height: column.implicitHeight
-            color: "#ffffff"
+            color: Theme.colorWhite
             scale: control.pressed ? 0.98 : 1
 
             Column {
@@ -54,9 +57,9 @@ Button {
             z: -1
             horizontalOffset: 0
             verticalOffset: 0
-            radius: 8
-            samples: 17
-            color: "#80000000"
+            radius: Theme.tileShadowRadius
+            samples: 2 * radius + 1
+            color: Theme.tileShadowColor
             transparentBorder: true
             scale: card.scale
         }

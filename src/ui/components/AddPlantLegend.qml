@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 
@@ -36,7 +38,7 @@ Item {
             topPadding: Theme.scale(30)
             leftPadding: 0
             enabled: false
-            legendColor: "#a2cfdb"
+            legendColor: Theme.colorAirQuality
             picture: "ico-air"
             label: " = AIR QUALITY"
             labelSize: 31
@@ -44,7 +46,7 @@ Item {
         LegendButton {
             leftPadding: 0
             enabled: false
-            legendColor: "#a9a335"
+            legendColor: Theme.colorWellbeing
             picture: "ico-heart"
             label: " = WELLBEING"
             labelSize: 31

@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 
 // A legend key as a button: the coloured icon followed by its label.
-Button {
+BaseButton {
     id: control
 
     property color legendColor
@@ -14,7 +16,11 @@ Button {
     implicitWidth: leftPadding + row.implicitWidth
     implicitHeight: topPadding + row.implicitHeight
 
-    contentItem: Item {
+    Item {
+        x: control.leftPadding
+        y: control.topPadding
+        width: control.availableWidth
+        height: control.availableHeight
         Row {
             id: row
             anchors.verticalCenter: parent.verticalCenter

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Verdanta
@@ -24,10 +26,9 @@ T.Popup {
 
     contentItem: Item {
         Rectangle {
-            id: panel
             anchors.fill: parent
             anchors.margins: Theme.scale(105)
-            color: "#ffffff"
+            color: Theme.colorWhite
 
             Column {
                 anchors.centerIn: parent

@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import Verdanta
 
 // Multiplies its source's colours by a tint. Use as a layer effect:
 // `layer.enabled: true; layer.effect: TintEffect { tint: "#231f20" }`.

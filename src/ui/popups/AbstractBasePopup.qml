@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Verdanta
@@ -12,7 +14,6 @@ T.Popup {
     readonly property string eventClose: "event.close.popup"
     readonly property bool exists: visible
     property bool _disposeOnClose: false
-    default property alias content: panelContent.data
 
     signal eventOpenPopup()
     signal eventClosePopup()
@@ -45,21 +46,18 @@ T.Popup {
     }
 
     background: Rectangle {
-        color: "#ffffff"
+        color: Theme.colorWhite
     }
 
-    contentItem: Item {
-        Item {
-            id: panelContent
-            anchors.fill: parent
-        }
-        PictureButton {
-            objectName: "closeButton"
-            x: parent.width - width + hitMargin / 2 - Theme.scale(43)
-            y: -hitMargin / 2 + Theme.scale(43)
-            picture: "btn-close"
-            tint: Theme.colorBlack
-            onClicked: popup.onCloseButtonTriggered()
-        }
+    // A child of the popup's content item, as the subclasses' content is;
+    // it stays above that content.
+    PictureButton {
+        objectName: "closeButton"
+        z: 1
+        x: parent.width - width + hitMargin / 2 - Theme.scale(43)
+        y: -hitMargin / 2 + Theme.scale(43)
+        picture: "btn-close"
+        tint: Theme.colorBlack
+        onClicked: popup.onCloseButtonTriggered()
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Verdanta
@@ -17,7 +19,7 @@ T.Popup {
     anchors.centerIn: parent
     width: Math.round(Theme.width * 0.75)
     padding: Theme.scale(40)
-    implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+    implicitHeight: column.implicitHeight + topPadding + bottomPadding
 
     onClosed: alert.destroy()
 
@@ -26,12 +28,15 @@ T.Popup {
     }
 
     background: Rectangle {
-        color: "#ffffff"
+        objectName: "alertPanel"
+        color: Theme.colorWhite
         layer.enabled: true
         layer.effect: ThemeShadow {}
     }
 
-    contentItem: Column {
+    Column {
+        id: column
+        width: parent.width
         spacing: 0
         Text {
             objectName: "alertTitle"
@@ -62,16 +67,15 @@ T.Popup {
                 anchors.horizontalCenter: parent.horizontalCenter
                 // A third of the screen stays free on each side.
                 width: Math.max(implicitWidth, Theme.width / 3 - 2 * Theme.scale(40))
-                implicitWidth: okLabel.implicitWidth + 2 * Theme.scale(20)
-                implicitHeight: okLabel.implicitHeight + 2 * Theme.scale(20)
+                implicitWidth: implicitContentWidth + 2 * Theme.scale(20)
+                implicitHeight: implicitContentHeight + 2 * Theme.scale(20)
                 focusPolicy: Qt.NoFocus
                 background: Rectangle {
-                    color: okButton.pressed ? "#f2f2f2" : "#ffffff"
+                    color: okButton.pressed ? Theme.colorPressed : Theme.colorWhite
                     layer.enabled: true
                     layer.effect: ThemeShadow {}
                 }
                 contentItem: Text {
-                    id: okLabel
                     text: "OK"
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 
@@ -42,9 +44,9 @@ AbstractMessagePopup {
             label: popup.noLabel
             uppercase: true
             color: Theme.colorBlack
-            labelColor: "#ffffff"
+            labelColor: Theme.colorWhite
             picture: popup.noIcon
-            pictureTint: "#ffffff"
+            pictureTint: Theme.colorWhite
             onClicked: popup.cancel()
         }
     ]

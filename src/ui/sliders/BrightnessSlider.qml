@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Verdanta
@@ -41,7 +43,7 @@ Row {
                 anchors.verticalCenter: parent.verticalCenter
                 width: slider.visualPosition * slider.width
                 height: Theme.scale(5)
-                color: "#ffffff"
+                color: Theme.colorWhite
             }
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -61,7 +63,7 @@ Row {
                 anchors.centerIn: parent
                 width: Theme.scale(5)
                 height: Theme.scale(68)
-                color: "#ffffff"
+                color: Theme.colorWhite
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "CatalogueFixture.h"
+#include "ModelNames.h"
 #include "QueryReply.h"
 
 #include "controllers/AlertPopup.h"
@@ -16,15 +17,6 @@
 #include <QtTest>
 
 namespace {
-template <typename List>
-QStringList names(const List &list)
-{
-    QStringList out;
-    for (const auto &model : list)
-        out << model->name();
-    return out;
-}
-
 bool openCatalogue(const QString &file)
 {
     QSignalSpy success(DB::instance(), &DB::databaseSetupSuccess);

@@ -147,6 +147,8 @@ private slots:
         m_data->setRoomSize(64);
         m_data->setTotalPlantsCount(5);
         m_data->setDiffPlantsCounter(2);
+        m_data->setPlantCount("small", 3);
+        m_data->setPlantCount("large", 2);
         m_data->setSelectedJourney("Rate");
         auto look = QSharedPointer<Look>::create();
         look->setId(4);
@@ -170,6 +172,9 @@ private slots:
         QCOMPARE(m_data->roomSize(), 20.0);
         QCOMPARE(m_data->totalPlantsCount(), 0.0);
         QCOMPARE(m_data->diffPlantsCounter(), 0.0);
+        // The column counts go with the total they add up to.
+        QCOMPARE(m_data->plantCounts(), QVariantMap());
+        QCOMPARE(m_data->plantCount("small"), 0.0);
         QCOMPARE(m_data->selectedJourney(), QStringLiteral("Style"));
         QCOMPARE(m_data->selectedLook()->id(), 0.0);
         QVERIFY(!m_data->selectedAngle());

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 
@@ -20,7 +22,7 @@ Rectangle {
         y: Theme.scale(80)
         spacing: Theme.scale(40)
 
-        Button { id: plainButton; objectName: "plainButton" }
+        BaseButton { id: plainButton; objectName: "plainButton" }
         Row {
             spacing: Theme.scale(40)
             RoundedButton { id: sendButton; label: "Send it"; picture: "btn-tick"; pictureTint: Theme.colorBlack }
@@ -30,7 +32,7 @@ Rectangle {
         Rectangle {
             width: emailField.width + Theme.scale(80)
             height: emailField.height + Theme.scale(80)
-            TextInput {
+            FormTextField {
                 id: emailField
                 x: Theme.scale(40); y: Theme.scale(40)
                 icon: "btn-tick"
@@ -43,7 +45,7 @@ Rectangle {
             BrightnessSlider { id: slider; startValue: 0.2 }
             LegendIcon { id: legend; size: 80; color: "#a9a335"; icon: "ico-heart" }
         }
-        Checkbox {
+        FormCheckbox {
             id: consent
             width: Theme.scale(1000)
             required: true

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 
@@ -63,6 +65,6 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: field.hasError ? Theme.colorRed : "#918f8f"
+        color: field.hasError ? Theme.colorRed : Theme.colorFieldLine
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Verdanta
 
@@ -10,7 +12,7 @@ Rectangle {
     property bool required: false
     property string label
     property alias hasError: ruleSet.hasError
-    readonly property color currentColor: hasError ? Theme.colorRed : "#000000"
+    readonly property color currentColor: hasError ? Theme.colorRed : Theme.colorPureBlack
 
     signal changed()
 
@@ -18,7 +20,7 @@ Rectangle {
 
     RuleSet { id: ruleSet }
 
-    color: "#ffffff"
+    color: Theme.colorWhite
     implicitWidth: row.implicitWidth + 2 * Theme.scale(40)
     implicitHeight: row.implicitHeight + 2 * Theme.scale(40)
 
