@@ -16,7 +16,7 @@ FilterItemRenderer {
         focusPolicy: Qt.NoFocus
         onClicked: row.chosen()
         background: Rectangle {
-            color: "#ffffff"
+            color: Theme.colorWhite
             opacity: button.pressed ? 0.12 : 0
         }
     }
@@ -27,7 +27,7 @@ FilterItemRenderer {
         padding: Theme.scale(36)
         text: row.label
         font: Theme.font(Assets.FONT_GOTHAM_BOOK, 32, false, 2)
-        color: "#ffffff"
+        color: Theme.colorWhite
     }
 
     Rectangle {

@@ -9,7 +9,8 @@ Image {
     width: 2 * Theme.scale(137)
     height: 2 * Theme.scale(172)
     source: picture
-    sourceSize: Qt.size(width, height)
+    sourceSize.width: width
+    sourceSize.height: height
     fillMode: Image.PreserveAspectFit
     opacity: 0.5
     smooth: true

@@ -18,7 +18,7 @@ PlantItemRenderer {
 
     Rectangle {
         anchors.fill: parent
-        color: "#ffffff"
+        color: Theme.colorWhite
     }
 
     Text {
@@ -30,7 +30,7 @@ PlantItemRenderer {
         verticalAlignment: Text.AlignVCenter
         text: row.counterText
         font: Theme.font(Assets.FONT_GOTHAM_BOOK, 32)
-        color: "#000000"
+        color: Theme.colorPureBlack
     }
 
     Image {
@@ -41,7 +41,8 @@ PlantItemRenderer {
         width: Theme.scale(row.pictureWidth)
         height: Theme.scale(row.pictureHeight)
         source: row.pictureSource
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         asynchronous: true
         fillMode: Image.PreserveAspectFit
         smooth: true
@@ -87,7 +88,8 @@ PlantItemRenderer {
                 width: Theme.scale(370)
                 height: Theme.scale(600)
                 source: popup.picture
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 smooth: true

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Verdanta
@@ -21,7 +23,7 @@ Item {
         width: picker.sidebar.filterButtonWidth
         designPadding: 20
         color: Theme.colorBlack
-        labelColor: "#ffffff"
+        labelColor: Theme.colorWhite
         label: picker.sidebar.filterLabel
         labelFont: Theme.font(Assets.FONT_GOTHAM, 33, false, 2)
         picture: "btn-dropdown"

@@ -1,6 +1,5 @@
 #include "SidebarOverlay.h"
 
-#include "AbstractSidebar.h"
 #include "EditorSidebar.h"
 
 SidebarOverlay::SidebarOverlay(QQuickItem *parent) : QQuickItem(parent) {}
@@ -25,7 +24,7 @@ double SidebarOverlay::panelWidth() const
     return EditorSidebar::WIDTH();
 }
 
-void SidebarOverlay::setPanel(AbstractSidebar *panel)
+void SidebarOverlay::setPanel(EditorSidebar *panel)
 {
     if (m_panel == panel)
         return;

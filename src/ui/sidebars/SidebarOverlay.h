@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "AbstractSidebar.h"
+#include "EditorSidebar.h"
 
 // The editor's side list over the dimmed photo: a veil, the instruction on
 // the left and a panel of plants or objects sliding in from the right. It
@@ -18,7 +18,7 @@ class SidebarOverlay : public QQuickItem
     Q_PROPERTY(bool isObjects READ isObjects NOTIFY typeChanged)
     Q_PROPERTY(QString instruction READ instruction NOTIFY typeChanged)
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
-    Q_PROPERTY(AbstractSidebar *panel READ panel WRITE setPanel NOTIFY panelChanged)
+    Q_PROPERTY(EditorSidebar *panel READ panel WRITE setPanel NOTIFY panelChanged)
     // Points: the panel's width, EditorSidebar::WIDTH.
     Q_PROPERTY(double panelWidth READ panelWidth CONSTANT)
     Q_PROPERTY(double veilOpacity READ veilOpacity CONSTANT)
@@ -37,8 +37,8 @@ public:
     bool isObjects() const { return m_type == TYPE_OBJECTS; }
     QString instruction() const;
     bool isOpen() const { return m_open; }
-    AbstractSidebar *panel() const { return m_panel; }
-    void setPanel(AbstractSidebar *panel);
+    EditorSidebar *panel() const { return m_panel; }
+    void setPanel(EditorSidebar *panel);
     double panelWidth() const;
     double veilOpacity() const { return VEIL_OPACITY; }
     QString typePlants() const { return TYPE_PLANTS; }
@@ -65,5 +65,5 @@ private:
 
     QString m_type = TYPE_PLANTS;
     bool m_open = false;
-    QPointer<AbstractSidebar> m_panel;
+    QPointer<EditorSidebar> m_panel;
 };

@@ -9,14 +9,12 @@ SidebarOverlay {
 
     readonly property alias leftArea: leftArea
     readonly property alias closeArea: closeArea
-    readonly property Item panelView: panelLoader.item
-    readonly property PlantsList list: panelLoader.item ? panelLoader.item.list : null
 
     width: Theme.width
     height: Theme.height
     opacity: isOpen ? 1 : 0
     visible: isOpen || opacity > 0
-    panel: panelLoader.item
+    panel: panelLoader.item as EditorSidebar
 
     Behavior on opacity {
         NumberAnimation { duration: overlay.isOpen ? 500 : 200; easing.type: Easing.InCubic }
@@ -25,7 +23,7 @@ SidebarOverlay {
     Rectangle {
         objectName: "veil"
         anchors.fill: parent
-        color: "#000000"
+        color: Theme.colorPureBlack
         opacity: overlay.veilOpacity
     }
 
@@ -58,11 +56,11 @@ SidebarOverlay {
                 text: overlay.instruction
                 font: Theme.font(Assets.FONT_GOTHAM_BOOK, 43, false, 3)
                 lineHeight: 1.1
-                color: "#ffffff"
+                color: Theme.colorWhite
             }
         }
 
-        Button {
+        BaseButton {
             id: closeArea
             objectName: "closeArea"
             anchors.fill: parent
@@ -75,7 +73,7 @@ SidebarOverlay {
             width: overlay.panelWidth
             height: overlay.height
             // Positioned by its own x, in the right-hand part of the screen.
-            x: item && item.toggle ? Theme.width - width : Theme.width
+            x: overlay.panel && overlay.panel.toggle ? Theme.width - width : Theme.width
             sourceComponent: overlay.isObjects ? objectsPanel : plantsPanel
 
             // The first placement is immediate; every later change slides.

@@ -11,7 +11,7 @@ Rectangle {
     readonly property alias list: list
     readonly property alias filterPicker: filterPicker
 
-    color: "#ffffff"
+    color: Theme.colorWhite
 
     Column {
         id: column
