@@ -179,13 +179,15 @@ private slots:
         QVERIFY2(fade.elapsed() < 1500, qPrintable(QString::number(fade.elapsed())));
     }
 
-    void tapLeftOfThePanelClosesATapOnThePanelDoesNot()
+    void tapLeftOfThePanelClosesATapOnThePanelStaysOnIt()
     {
         QQuickItem *plants = openPlants();
         QQuickItem *panelSlot = SidebarFixture::named(plants, "panel");
         QTRY_COMPARE(panelSlot->x(), Theme::instance()->width() - panelSlot->width());
+        const int photoTaps = m_fixture.root()->property("photoTaps").toInt();
         m_fixture.click(SidebarFixture::named(plants, "title"));
         QVERIFY(plants->property("isOpen").toBool());
+        QCOMPARE(m_fixture.root()->property("photoTaps").toInt(), photoTaps);
         m_fixture.click(SidebarFixture::named(plants, "closeArea"));
         QVERIFY(!plants->property("isOpen").toBool());
     }

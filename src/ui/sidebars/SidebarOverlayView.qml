@@ -12,13 +12,25 @@ SidebarOverlay {
 
     width: Theme.width
     height: Theme.height
-    opacity: isOpen ? 1 : 0
+    opacity: 0
     visible: isOpen || opacity > 0
     panel: panelLoader.item as EditorSidebar
 
-    Behavior on opacity {
-        NumberAnimation { duration: overlay.isOpen ? 500 : 200; easing.type: Easing.InCubic }
+    states: State {
+        name: "open"
+        when: overlay.isOpen
+        PropertyChanges { target: overlay; opacity: 1 }
     }
+    transitions: [
+        Transition {
+            to: "open"
+            NumberAnimation { property: "opacity"; duration: 500; easing.type: Easing.InCubic }
+        },
+        Transition {
+            from: "open"
+            NumberAnimation { property: "opacity"; duration: 200; easing.type: Easing.InCubic }
+        }
+    ]
 
     Rectangle {
         objectName: "veil"

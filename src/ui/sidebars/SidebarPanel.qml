@@ -13,6 +13,11 @@ Rectangle {
 
     color: Theme.colorWhite
 
+    // Touches on the panel stay on the panel, never reaching the photo below.
+    MouseArea {
+        anchors.fill: parent
+    }
+
     Column {
         id: column
         width: parent.width

@@ -10,11 +10,17 @@ Item {
     height: Theme.height
 
     property alias resultList: resultList
+    // Taps that got through to the photo under the overlays.
+    property int photoTaps: 0
 
     Image {
         anchors.fill: parent
         source: Assets.imageSource("assets/images/blanks/" + Theme.assetScale + "x/blank-room_indoor.jpg")
         fillMode: Image.PreserveAspectCrop
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.photoTaps++
+        }
     }
 
     PlantsListView {
