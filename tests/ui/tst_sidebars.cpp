@@ -3,6 +3,7 @@
 #include "DragDropManager.h"
 #include "EditorSidebar.h"
 #include "PlantItemRenderer.h"
+#include "RecordingTarget.h"
 #include "RecordingServices.h"
 #include "SidebarFixture.h"
 #include "SidebarOverlay.h"
@@ -453,6 +454,35 @@ private slots:
         QCOMPARE(completed.first().at(1).toBool(), false);
         QVERIFY(!manager->isDragging());
         QTRY_VERIFY(avatar.isNull());
+    }
+
+    void heldRowDragsItsEntryOntoThePhoto()
+    {
+        DragLog log;
+        RecordingTarget photo(QStringLiteral("photo"), &log, m_fixture.root());
+        photo.setSize(QSizeF(Theme::instance()->width() / 2.0, Theme::instance()->height()));
+        QQuickItem *plants = openPlants();
+        QTRY_COMPARE(plants->opacity(), 1.0);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = SidebarFixture::row(SidebarFixture::listView(plants), "Aloe")));
+        QObject *aloe = row->property("entry").value<QObject *>();
+        DragDropManager *manager = DragDropManager::instance();
+        QSignalSpy completed(manager, &DragDropManager::dragCompleted);
+        QPoint at = m_fixture.centre(row);
+        QTest::touchEvent(m_fixture.view(), m_screen).press(1, at);
+        QTRY_VERIFY(manager->isDragging());
+        // Found under the finger once the overlay has gone.
+        QTRY_VERIFY(!plants->isVisible());
+        const QPoint onPhoto(Theme::instance()->width() / 4, Theme::instance()->height() / 2);
+        for (int step = 1; step <= 5; ++step)
+            QTest::touchEvent(m_fixture.view(), m_screen).move(1, at + (onPhoto - at) * step / 5);
+        QTRY_VERIFY(log.lines.contains("photo:dragEnter"));
+        QCOMPARE(manager->dragData()->objectForFormat("dragPlan"), aloe);
+        QTest::touchEvent(m_fixture.view(), m_screen).release(1, onPhoto);
+        QTRY_COMPARE(completed.count(), 1);
+        QVERIFY(completed.first().at(1).toBool());
+        QCOMPARE(log.lines.last(), QStringLiteral("photo:dragDrop"));
+        QCOMPARE(log.positions.last().toPoint(), onPhoto);
     }
 
     void pressThatScrollsIsNoLongPress()
