@@ -40,6 +40,9 @@ signals:
     // One entry of `columns`, whose help the view shows.
     void helpRequested(const QVariantMap &column);
 
+protected:
+    void initialize() override;
+
 private:
     QHash<QString, bool> m_minusEnabled;
 };
