@@ -2,6 +2,7 @@
 #include "DragData.h"
 #include "DragDropManager.h"
 #include "EditorSidebar.h"
+#include "PlantDropItem.h"
 #include "PlantItemRenderer.h"
 #include "RecordingTarget.h"
 #include "RecordingServices.h"
@@ -11,10 +12,10 @@
 #include "data/SharedData.h"
 #include "data/models/ContentListModel.h"
 #include "data/models/Filter.h"
+#include "data/models/ListItem.h"
 #include "data/models/Look.h"
 #include "data/models/Plant.h"
 #include "debug/Debugger.h"
-#include "platform/DeviceServices.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -55,12 +56,14 @@ class TestSidebars : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
+    // Outlives the harness's engine.
+    TestServices m_services;
     SidebarFixture m_fixture;
     QList<QPointer<QQuickItem>> m_made;
     // Registered with the application for its lifetime.
     QPointingDevice *m_screen = nullptr;
 
-    static SharedData *journey() { return SharedData::instance(); }
+    SharedData *journey() { return &m_services.journey; }
     QQuickItem *overlay(const QString &type)
     {
         QQuickItem *made = m_fixture.makeOverlay(type);
@@ -74,7 +77,7 @@ class TestSidebars : public QObject
             QMetaObject::invokeMethod(plants, "open");
         return plants;
     }
-    static QList<int> filterRows(const QList<int> &ids)
+    QList<int> filterRows(const QList<int> &ids)
     {
         QList<int> rows;
         const FilterList filters = journey()->filters();
@@ -92,20 +95,19 @@ private slots:
     {
         Theme::setupStage(960, 540, 160, 160, QString());
         m_screen = QTest::createTouchDevice();
-        DeviceServices::setGoogleAnalytics(std::make_unique<RecordingGoogleAnalytics>());
         const QString file = m_dir.filePath("catalogue.sqlite");
         QVERIFY(lightLevels().write(file));
-        QSignalSpy opened(DB::instance(), &DB::databaseSetupSuccess);
-        DB::instance()->init(file);
+        QSignalSpy opened((&m_services.database), &DB::databaseSetupSuccess);
+        (&m_services.database)->init(file);
         QVERIFY(opened.wait(5000));
         bool ready = false;
         journey()->initialize([&] { ready = true; });
         QTRY_VERIFY(ready);
         QCOMPARE(journey()->filters().length(), 4);
         journey()->setSelectedLook(look(1, "Jungle"));
-        QVERIFY(m_fixture.show());
+        QVERIFY(m_fixture.show(m_services));
     }
-    void init() { ServiceLog::calls().clear(); }
+    void init() { m_services.calls.clear(); }
     void cleanup()
     {
         for (const QPointer<QQuickItem> &made : std::as_const(m_made))
@@ -217,9 +219,9 @@ private slots:
         // Rows come in the catalogue's order, by size then name.
         QTRY_COMPARE(SidebarFixture::names(list), shown);
         QCOMPARE(sidebar->property("filterLabel").toString(), label);
-        QCOMPARE(ServiceLog::calls().filter("Filter by").size(), filterIds.size());
+        QCOMPARE(m_services.calls.filter("Filter by").size(), filterIds.size());
         if (!filterIds.isEmpty())
-            QVERIFY(ServiceLog::calls().contains("event:Style My Space|Click|Style, Add Plant, Filter by " + journey()->filters().at(filterRows(filterIds).last())->name()));
+            QVERIFY(m_services.calls.contains("event:Style My Space|Click|Style, Add Plant, Filter by " + journey()->filters().at(filterRows(filterIds).last())->name()));
     }
 
     void filterCalloutChoosesAndCloses()
@@ -295,7 +297,7 @@ private slots:
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.first().at(0).toString(), QStringLiteral("Aloe"));
         QCOMPARE(asked.first().at(1).toString(), QStringLiteral("Water once a month."));
-        QVERIFY(ServiceLog::calls().contains("event:Style My Space|Click|Style, Add Plant Aloe, click info"));
+        QVERIFY(m_services.calls.contains("event:Style My Space|Click|Style, Add Plant Aloe, click info"));
         QObject *popup = nullptr;
         for (QObject *child : row->children()) {
             if (child->inherits("QQuickPopup"))
@@ -432,7 +434,12 @@ private slots:
         QVERIFY2(held.elapsed() >= PlantItemRenderer::LONG_PRESS_MS, qPrintable(QString::number(held.elapsed())));
         QVERIFY(manager->isDragging());
         QCOMPARE(manager->dragSource(), row);
-        QCOMPARE(manager->dragData()->objectForFormat("dragPlan"), row->property("entry").value<QObject *>());
+        // It carries a new placed item for the row's entry, with the entry's picture.
+        auto *dragged = qobject_cast<PlantDropItem *>(manager->dragData()->objectForFormat("dragPlan"));
+        QVERIFY(dragged);
+        QCOMPARE(dragged->plantObject(), row->property("entry").value<QObject *>());
+        QCOMPARE(dragged->source(), qobject_cast<ListItem *>(row->property("entry").value<QObject *>())->file());
+        QVERIFY(!dragged->isActive());
         QCOMPARE(dragStarted.count(), 1);
         QVERIFY(!plants->property("isOpen").toBool());
 
@@ -477,7 +484,7 @@ private slots:
         for (int step = 1; step <= 5; ++step)
             QTest::touchEvent(m_fixture.view(), m_screen).move(1, at + (onPhoto - at) * step / 5);
         QTRY_VERIFY(log.lines.contains("photo:dragEnter"));
-        QCOMPARE(manager->dragData()->objectForFormat("dragPlan"), aloe);
+        QCOMPARE(qobject_cast<PlantDropItem *>(manager->dragData()->objectForFormat("dragPlan"))->plantObject(), aloe);
         QTest::touchEvent(m_fixture.view(), m_screen).release(1, onPhoto);
         QTRY_COMPARE(completed.count(), 1);
         QVERIFY(completed.first().at(1).toBool());

@@ -20,11 +20,13 @@ Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
 class TestSidebarsLook : public QObject
 {
     Q_OBJECT
+    // Outlives the harness's engine.
+    TestServices m_services;
     SidebarFixture m_fixture;
     QString m_device;
     QList<QPointer<QQuickItem>> m_made;
 
-    static SharedData *journey() { return SharedData::instance(); }
+    SharedData *journey() { return &m_services.journey; }
     QQuickItem *openOverlay(const QString &type)
     {
         QQuickItem *made = m_fixture.makeOverlay(type);
@@ -45,10 +47,10 @@ class TestSidebarsLook : public QObject
             });
         }, 10000);
     }
-    static void selectLook(double id)
+    void selectLook(double id)
     {
         bool done = false;
-        DB::instance()->getLook(id, [&](const QString &, const QSharedPointer<Look> &look) {
+        (&m_services.database)->getLook(id, [&](const QString &, const QSharedPointer<Look> &look) {
             journey()->setSelectedLook(look ? look : Look::none());
             done = true;
         });
@@ -64,13 +66,13 @@ private slots:
         Theme::setupStage(size.at(0).toUInt(), size.at(1).toUInt(), 160, 160, QString());
         // Every picture of the shipped catalogue ships with it.
         ImagePaths::setShippedVersionSource([] { return std::optional<double>(std::numeric_limits<double>::max()); });
-        QSignalSpy opened(DB::instance(), &DB::databaseSetupSuccess);
-        DB::instance()->init();
+        QSignalSpy opened((&m_services.database), &DB::databaseSetupSuccess);
+        (&m_services.database)->init();
         QVERIFY(opened.wait(5000));
         bool ready = false;
         journey()->initialize([&] { ready = true; });
         QTRY_VERIFY(ready);
-        QVERIFY(m_fixture.show());
+        QVERIFY(m_fixture.show(m_services));
     }
     void cleanup()
     {

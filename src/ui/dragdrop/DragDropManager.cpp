@@ -75,6 +75,11 @@ bool DragDropManager::beginDrag(QQuickItem *source, const QPointingDevice *devic
     m_avatarOffsetX = avatarOffsetX;
     m_avatarOffsetY = avatarOffsetY;
     m_window = source->window();
+    // The source keeps the pointer: no list flick or edge swipe may take it mid-drag.
+    m_sourceKeptTouch = source->keepTouchGrab();
+    m_sourceKeptMouse = source->keepMouseGrab();
+    source->setKeepTouchGrab(true);
+    source->setKeepMouseGrab(true);
 
     if (m_avatar) {
         m_avatarOldTouchable = m_avatar->isEnabled();
@@ -145,6 +150,10 @@ void DragDropManager::cleanup()
     m_dropTarget = nullptr;
     m_isAccepted = false;
     m_device = nullptr;
+    if (m_dragSource) {
+        m_dragSource->setKeepTouchGrab(m_sourceKeptTouch);
+        m_dragSource->setKeepMouseGrab(m_sourceKeptMouse);
+    }
     m_dragSource = nullptr;
     m_dragData = nullptr;
     m_dragging = false;

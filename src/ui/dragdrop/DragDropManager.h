@@ -139,6 +139,8 @@ private:
     qreal m_dropTargetLocalX = 0;
     qreal m_dropTargetLocalY = 0;
     bool m_avatarOldTouchable = true;
+    bool m_sourceKeptTouch = false;
+    bool m_sourceKeptMouse = false;
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_popupLayer;
     // Counts drags, so that a step can tell when a handler ended (or replaced) its drag.

@@ -1,6 +1,8 @@
 #include "PlantDragFactory.h"
 
 #include "DragData.h"
+#include "DropArea.h"
+#include "PlantDropItem.h"
 #include "data/models/ListItem.h"
 #include "debug/Debugger.h"
 
@@ -8,15 +10,22 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-QObject *PlantDragFactory::prepareDropValue(ListItem *entry)
+PlantDropItem *PlantDragFactory::prepareDropItem(const QSharedPointer<ContentRecord> &entry, QObject *owner)
 {
-    return entry;
+    const auto *listItem = qobject_cast<const ListItem *>(entry.data());
+    if (!listItem)
+        return nullptr;
+    auto *item = new PlantDropItem;
+    item->setParent(owner);
+    item->setPlant(entry);
+    item->setSource(listItem->file());
+    return item;
 }
 
-DragData *PlantDragFactory::makeData(QObject *dropValue, QObject *owner)
+DragData *PlantDragFactory::makeData(PlantDropItem *item, QObject *owner)
 {
     auto *data = new DragData(owner);
-    data->setDataForFormat(DRAG_OBJECT_NAME, QVariant::fromValue(dropValue));
+    data->setDataForFormat(DropArea::DRAG_FORMAT, QVariant::fromValue(static_cast<QObject *>(item)));
     return data;
 }
 

@@ -1,11 +1,15 @@
 #include "PlantItemRenderer.h"
 
+#include "AppServices.h"
 #include "DragData.h"
 #include "DragDropManager.h"
 #include "PlantDragFactory.h"
+#include "EnclosingItem.h"
+#include "PlantsList.h"
 #include "SidebarOverlay.h"
 #include "controllers/Analytics.h"
 #include "data/SharedData.h"
+#include "data/models/ContentListModel.h"
 #include "data/models/ListItem.h"
 #include "data/models/Plant.h"
 #include "debug/Debugger.h"
@@ -23,11 +27,6 @@ QHash<qint64, QSharedPointer<QQuickItem>> &cachedAccessories()
 {
     static QHash<qint64, QSharedPointer<QQuickItem>> cache;
     return cache;
-}
-
-SharedData *journey()
-{
-    return SharedData::instance();
 }
 } // namespace
 
@@ -210,10 +209,13 @@ void PlantItemRenderer::showInfo()
     if (!plant)
         return;
     emit infoRequested(plant->name(), plant->popup(), plant->imageSource());
-    const QString word = journey()->selectedJourney();
+    const AppServices *services = AppServices::of(this);
+    if (!services || !services->journey() || !services->analytics())
+        return;
+    const QString word = services->journey()->selectedJourney();
     QString label = m_analyticsLabel;
     label.replace(QLatin1String("{0}"), plant->name());
-    Analytics::event(word + QStringLiteral(" My Space"), QStringLiteral("Click"), label);
+    services->analytics()->event(word + QStringLiteral(" My Space"), QStringLiteral("Click"), label);
 }
 
 void PlantItemRenderer::reportMissingPicture()
@@ -243,8 +245,12 @@ void PlantItemRenderer::pressed(const QEventPoint &point)
     m_touch = point;
     m_pressPosition = point.scenePosition();
     m_hasTouch = true;
-    // Every press prepares its own value; only the last one is dragged.
-    m_prepared = PlantDragFactory::prepareDropValue(listItem());
+    // Every press prepares its own item; only the last one is dragged.
+    if (m_prepared && m_prepared->parent() == this)
+        m_prepared->deleteLater();
+    const PlantsList *list = enclosingItem<PlantsList>(this);
+    const QSharedPointer<ContentRecord> entry = list && list->plants() ? list->plants()->recordFor(m_entry) : nullptr;
+    m_prepared = PlantDragFactory::prepareDropItem(entry, this);
     m_longPress.start();
     emit longPressArmedChanged();
 }
@@ -288,7 +294,7 @@ void PlantItemRenderer::onLongPress()
     setKeepTouchGrab(true);
     setKeepMouseGrab(true);
     emit longPressed();
-    if (SidebarOverlay *overlay = SidebarOverlay::enclosing(this))
+    if (SidebarOverlay *overlay = enclosingItem<SidebarOverlay>(this))
         overlay->rowDragStarted();
 }
 

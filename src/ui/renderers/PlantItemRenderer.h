@@ -4,6 +4,8 @@
 #include "StrippedItemRenderer.h"
 
 #include <QEventPoint>
+#include "PlantDropItem.h"
+
 #include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
@@ -12,6 +14,7 @@
 class DragData;
 class DragDropManager;
 class ListItem;
+class PlantDropItem;
 class QQmlComponent;
 
 // One plant or object in a side list: picture, caption, an information button
@@ -77,8 +80,8 @@ public:
     bool longPressArmed() const { return m_longPress.isActive(); }
     DragDropManager *dragManager() const;
     void setDragManager(DragDropManager *manager);
-    // The value the next long press will drag, prepared by the last press.
-    QObject *preparedDropValue() const { return m_prepared; }
+    // The item the next long press will drag, prepared by the last press.
+    PlantDropItem *preparedDropItem() const { return m_prepared; }
 
     void dragSourceEvent(const DragDropEvent &event) override;
 
@@ -136,7 +139,7 @@ private:
     QEventPoint m_touch;
     QPointF m_pressPosition;
     bool m_hasTouch = false;
-    QPointer<QObject> m_prepared;
+    QPointer<PlantDropItem> m_prepared;
     QPointer<QQmlComponent> m_avatarComponent;
     QPointer<QQuickItem> m_avatar;
     QPointer<DragData> m_dragData;

@@ -1,5 +1,6 @@
 #include "EditorSidebar.h"
 
+#include "AppServices.h"
 #include "Theme.h"
 #include "controllers/Analytics.h"
 #include "data/DB.h"
@@ -16,13 +17,21 @@ EditorSidebar::EditorSidebar(QQuickItem *parent) : EditorSidebar(Plant::staticMe
 EditorSidebar::EditorSidebar(const QMetaObject &entryType, QQuickItem *parent)
     : AbstractSidebar(parent), m_plants(entryType)
 {
-    connect(journey(), &SharedData::selectedLookChanged, this, &EditorSidebar::titleChanged);
-    connect(journey(), &SharedData::selectedJourneyChanged, this, &EditorSidebar::titleChanged);
 }
 
-SharedData *EditorSidebar::journey()
+void EditorSidebar::classBegin()
 {
-    return SharedData::instance();
+    AbstractSidebar::classBegin();
+    if (SharedData *state = journey()) {
+        connect(state, &SharedData::selectedLookChanged, this, &EditorSidebar::titleChanged);
+        connect(state, &SharedData::selectedJourneyChanged, this, &EditorSidebar::titleChanged);
+    }
+}
+
+SharedData *EditorSidebar::journey() const
+{
+    const AppServices *services = AppServices::of(this);
+    return services ? services->journey() : nullptr;
 }
 
 double EditorSidebar::WIDTH()
@@ -33,7 +42,8 @@ double EditorSidebar::WIDTH()
 
 QString EditorSidebar::title() const
 {
-    const Look *look = journey()->selectedLookObject();
+    const SharedData *state = journey();
+    const Look *look = state ? state->selectedLookObject() : nullptr;
     const QString name = look ? look->name() : QString();
     // The default look stands for every plant and has no name.
     if (name.isEmpty())
@@ -43,12 +53,14 @@ QString EditorSidebar::title() const
 
 ContentListModel *EditorSidebar::filters()
 {
-    return journey()->filtersModel();
+    SharedData *state = journey();
+    return state ? state->filtersModel() : nullptr;
 }
 
 QString EditorSidebar::filterLabel() const
 {
-    const QObject *filter = journey()->filtersModel()->get(m_chosenFilter);
+    SharedData *state = journey();
+    const QObject *filter = state ? state->filtersModel()->get(m_chosenFilter) : nullptr;
     return (filter ? filter->property("name").toString() : FILTER_PROMPT).toUpper();
 }
 
@@ -59,7 +71,8 @@ double EditorSidebar::filterButtonWidth()
 
 QString EditorSidebar::itemAnalyticsLabel() const
 {
-    return journey()->selectedJourney() + QStringLiteral(", Add ") + entryWord() + QStringLiteral(" {0}, click info");
+    const SharedData *state = journey();
+    return (state ? state->selectedJourney() : QString()) + QStringLiteral(", Add ") + entryWord() + QStringLiteral(" {0}, click info");
 }
 
 void EditorSidebar::componentComplete()
@@ -70,10 +83,13 @@ void EditorSidebar::componentComplete()
 
 void EditorSidebar::load()
 {
+    SharedData *state = journey();
+    if (!state)
+        return;
     QPointer<EditorSidebar> self(this);
-    journey()->loadPlants([self] {
+    state->loadPlants([self, state] {
         if (self)
-            self->fill(journey()->selectedPlants().records());
+            self->fill(state->selectedPlants().records());
     });
 }
 
@@ -86,14 +102,16 @@ void EditorSidebar::fill(const QList<QSharedPointer<ContentRecord>> &entries)
 
 void EditorSidebar::chooseFilter(int row)
 {
-    const FilterList filters = journey()->filters();
-    if (!hasFilter() || row < 0 || row >= filters.length())
+    const AppServices *services = AppServices::of(this);
+    SharedData *state = journey();
+    if (!state || !hasFilter() || row < 0 || row >= state->filters().length())
         return;
-    const Filter &filter = *filters.at(row);
-    m_plants.setRecords(DB::filterPlants(journey()->selectedPlants(), filter).records());
+    const Filter &filter = *state->filters().at(row);
+    m_plants.setRecords(DB::filterPlants(state->selectedPlants(), filter).records());
     m_chosenFilter = row;
     emit filterChanged();
-    const QString word = journey()->selectedJourney();
-    Analytics::event(word + QStringLiteral(" My Space"), QStringLiteral("Click"),
-                     word + QStringLiteral(", Add Plant, Filter by ") + filter.name());
+    const QString word = state->selectedJourney();
+    if (services->analytics())
+        services->analytics()->event(word + QStringLiteral(" My Space"), QStringLiteral("Click"),
+                                     word + QStringLiteral(", Add Plant, Filter by ") + filter.name());
 }

@@ -72,7 +72,9 @@ protected:
     virtual void load();
     virtual QString entryWord() const { return QStringLiteral("Plant"); }
     void fill(const QList<QSharedPointer<ContentRecord>> &entries);
-    static SharedData *journey();
+    void classBegin() override;
+    // The engine's journey state; none off an engine.
+    SharedData *journey() const;
 
 private:
     ContentListModel m_plants;

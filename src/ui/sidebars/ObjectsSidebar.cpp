@@ -9,9 +9,12 @@ ObjectsSidebar::ObjectsSidebar(QQuickItem *parent) : EditorSidebar(Item::staticM
 
 void ObjectsSidebar::load()
 {
+    SharedData *state = journey();
+    if (!state)
+        return;
     QPointer<ObjectsSidebar> self(this);
-    journey()->loadObjects([self] {
+    state->loadObjects([self, state] {
         if (self)
-            self->fill(journey()->selectedObjects().records());
+            self->fill(state->selectedObjects().records());
     });
 }

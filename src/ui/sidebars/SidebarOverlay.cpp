@@ -60,15 +60,6 @@ void SidebarOverlay::setOpen(bool open)
         emit overlayClosed();
 }
 
-SidebarOverlay *SidebarOverlay::enclosing(QQuickItem *item)
-{
-    for (QQuickItem *at = item; at; at = at->parentItem()) {
-        if (auto *overlay = qobject_cast<SidebarOverlay *>(at))
-            return overlay;
-    }
-    return nullptr;
-}
-
 void SidebarOverlay::rowDragStarted()
 {
     emit dragStarted();

@@ -47,8 +47,6 @@ public:
     Q_INVOKABLE void open();
     Q_INVOKABLE void close();
 
-    // The overlay that holds `item`, found up its parent chain, or none.
-    static SidebarOverlay *enclosing(QQuickItem *item);
     // A row of this overlay started a drag: tell the editor and get out of the way.
     void rowDragStarted();
 

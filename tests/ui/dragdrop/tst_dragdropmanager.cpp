@@ -3,6 +3,7 @@
 #include "RecordingSource.h"
 #include "RecordingTarget.h"
 #include "StageHitTest.h"
+#include "TouchDriver.h"
 
 #include <QPointingDevice>
 #include <QQuickWindow>
@@ -29,7 +30,6 @@ public:
 class TestDragDropManager : public QObject
 {
     Q_OBJECT
-    QPointingDevice *m_touch = QTest::createTouchDevice();
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<OpenManager> m_manager;
     DragLog m_log;
@@ -43,32 +43,17 @@ class TestDragDropManager : public QObject
     bool m_mouse = false;
     int m_touchId = 1;
     QPoint m_at;
-    QList<int> m_fingersDown;
-
-    // One sequence for the whole test, so that fingers that stay keep their place.
-    std::optional<QTest::QTouchEventSequence> m_sequence;
-
-    // The next touch event, holding the fingers that stay where they are.
-    QTest::QTouchEventSequence &touch(int exceptId)
-    {
-        for (int id : std::as_const(m_fingersDown)) {
-            if (id != exceptId)
-                m_sequence->stationary(id);
-        }
-        return *m_sequence;
-    }
+    std::optional<TouchDriver> m_touches;
 
     void press(bool mouse, int id, const QPoint &at)
     {
         m_mouse = mouse;
         m_touchId = id;
         m_at = at;
-        if (mouse) {
+        if (mouse)
             QTest::mousePress(m_window.get(), Qt::LeftButton, {}, at);
-        } else {
-            touch(id).press(id, at).commit();
-            m_fingersDown << id;
-        }
+        else
+            m_touches->press(id, at);
     }
     void moveTo(const QPoint &at)
     {
@@ -76,16 +61,14 @@ class TestDragDropManager : public QObject
         if (m_mouse)
             QTest::mouseMove(m_window.get(), at);
         else
-            touch(m_touchId).move(m_touchId, at).commit();
+            m_touches->move(m_touchId, at);
     }
     void release()
     {
         if (m_mouse)
             QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, m_at);
-        else {
-            touch(m_touchId).release(m_touchId, m_at).commit();
-            m_fingersDown.removeAll(m_touchId);
-        }
+        else
+            m_touches->release(m_touchId);
     }
     void run(const QStringList &steps)
     {
@@ -104,7 +87,7 @@ class TestDragDropManager : public QObject
             else if (verb == "back")
                 QTest::keyClick(m_window.get(), Qt::Key_Back);
             else if (verb == "cancel") {
-                QTouchEvent cancel(QEvent::TouchCancel, m_touch);
+                QTouchEvent cancel(QEvent::TouchCancel, TouchDriver::device());
                 QCoreApplication::sendEvent(m_window.get(), &cancel);
             } else
                 QFAIL(qPrintable("unknown step " + step));
@@ -116,10 +99,9 @@ private slots:
     {
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(400, 300);
-        m_sequence.emplace(QTest::touchEvent(m_window.get(), m_touch, false));
+        m_touches.emplace(m_window.get());
         m_manager = std::make_unique<OpenManager>();
         m_log = {};
-        m_fingersDown.clear();
         m_mouse = false;
         QQuickItem *root = m_window->contentItem();
         m_source = new RecordingSource("S", &m_log, m_manager.get(), root);
@@ -144,12 +126,8 @@ private slots:
     void cleanup()
     {
         // Lift every finger still down, so the next test starts with none.
-        while (!m_fingersDown.isEmpty()) {
-            const int id = m_fingersDown.takeLast();
-            touch(id).release(id, m_at).commit();
-        }
+        m_touches.reset();
         m_manager.reset();
-        m_sequence.reset();
         m_window.reset();
     }
 
@@ -318,14 +296,25 @@ private slots:
         QCOMPARE(m_log.lines.size(), 5);
     }
 
+    void sourceKeepsThePointerWhileItDrags()
+    {
+        m_source->setKeepMouseGrab(true);
+        run({"touch S", "move A"});
+        QVERIFY(m_source->keepTouchGrab());
+        QVERIFY(m_source->keepMouseGrab());
+        release();
+        QVERIFY(!m_source->keepTouchGrab());
+        QVERIFY(m_source->keepMouseGrab());
+    }
+
     void secondFingerChangesNothing()
     {
         run({"touch S", "move A"});
         const QStringList before = m_log.lines;
-        touch(7).press(7, Places["E"]).commit();
-        touch(7).move(7, Places["B"]).commit();
-        touch(7).move(7, Places["E'"]).commit();
-        touch(7).release(7, Places["E'"]).commit();
+        m_touches->press(7, Places["E"]);
+        m_touches->move(7, Places["B"]);
+        m_touches->move(7, Places["E'"]);
+        m_touches->release(7);
         QCOMPARE(m_log.lines, before);
         QCOMPARE(m_manager->touchPointID(), 1);
         QCOMPARE(m_manager->dropTarget(), m_targetA);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Assets.h"
+#include "TestServices.h"
 #include "Theme.h"
 #include "VisualTree.h"
 
@@ -16,13 +17,15 @@
 class SidebarFixture
 {
 public:
-    bool show()
+    // Shows the harness on an engine given the test's services.
+    bool show(TestServices &services)
     {
-        QSignalSpy loaded(Assets::instance(), &Assets::loaded);
-        Assets::instance()->load();
-        if (!Assets::instance()->isLoaded() && !loaded.wait(10000))
+        QSignalSpy loaded(&services.assets, &Assets::loaded);
+        services.assets.load();
+        if (!services.assets.isLoaded() && !loaded.wait(10000))
             return false;
         m_view = std::make_unique<QQuickView>();
+        services.publishOn(m_view->engine());
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->setSource(QUrl::fromLocalFile(QStringLiteral(SIDEBARS_DIR "/SidebarHarness.qml")));
         if (m_view->status() != QQuickView::Ready) {
