@@ -1,4 +1,5 @@
 #include "LoadingScreen.h"
+#include "IntroScreen.h"
 
 #include "AppServices.h"
 #include "Assets.h"
@@ -66,5 +67,5 @@ void LoadingScreen::handOver()
     m_handedOver = true;
     emit handedOverChanged();
     Debugger::info("[Sync] Content ready, starting the intro.");
-    raise(QStringLiteral("IntroScreen"));
+    raise(IntroScreen::ID);
 }

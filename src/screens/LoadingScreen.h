@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoadingMarks.h"
+#include "ScreenIds.h"
 #include "NavigatorScreen.h"
 
 class DataSynchronization;
@@ -16,7 +17,7 @@ class LoadingScreen : public NavigatorScreen
     Q_PROPERTY(bool handedOver READ handedOver NOTIFY handedOverChanged)
 
 public:
-    static inline const QString ID = QStringLiteral("LoadingScreen");
+    static inline const QString ID = ScreenIds::LOADING;
     static inline const QString SETUP_ERROR_TITLE = QStringLiteral("Warning");
     static inline const QString SETUP_ERROR_TEXT =
         QStringLiteral("Yay! Something went wrong.\nRestart the app and try again, please.");

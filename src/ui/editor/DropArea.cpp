@@ -195,7 +195,7 @@ void DropArea::ensureSkin(PlantDropItem *item)
     if (item->hasSkin() || !m_itemSkin)
         return;
     QObject *made = m_itemSkin->createWithInitialProperties({{QStringLiteral("item"), QVariant::fromValue(item)}},
-                                                            qmlContext(this));
+                                                            m_itemSkin->creationContext());
     auto *skin = qobject_cast<QQuickItem *>(made);
     if (!skin) {
         Debugger::error("[DropArea] The placed item's look could not be made:", m_itemSkin->errorString());
@@ -290,18 +290,24 @@ void DropArea::dropTargetEvent(const DragDropEvent &event)
                          && event.manager->acceptDrag(this);
     } else if (event.type == DragDropEvent::DRAG_DROP) {
         m_acceptedDrag = false;
-        placeDragged(event);
+        placeDragged(draggedItem(event), event.localPosition());
     } else if (event.type == DragDropEvent::DRAG_EXIT && m_acceptedDrag) {
-        // Leaving the photo lets the item go where the finger left it.
+        // Leaving the photo lets the item go where the finger left it. The
+        // item is taken first: the source may let go of its data once told.
         m_acceptedDrag = false;
+        const QPointer<PlantDropItem> item = draggedItem(event);
         event.manager->cancelDrag(true);
-        placeDragged(event);
+        placeDragged(item, event.localPosition());
     }
 }
 
-void DropArea::placeDragged(const DragDropEvent &event)
+PlantDropItem *DropArea::draggedItem(const DragDropEvent &event)
 {
-    auto *item = event.data ? qobject_cast<PlantDropItem *>(event.data->objectForFormat(DRAG_FORMAT)) : nullptr;
+    return event.data ? qobject_cast<PlantDropItem *>(event.data->objectForFormat(DRAG_FORMAT)) : nullptr;
+}
+
+void DropArea::placeDragged(PlantDropItem *item, const QPointF &at)
+{
     if (!item) {
         Debugger::warn("[DropArea] A drag without an item to place was dropped; nothing placed.");
         return;
@@ -310,7 +316,6 @@ void DropArea::placeDragged(const DragDropEvent &event)
         m_activePlant->setActive(false);
         setActivePlant(nullptr);
     }
-    const QPointF at = event.localPosition();
     const QSizeF size = item->frame().size();
     item->setPosition(item->wasDragged() ? at : at - QPointF(size.width() / 2, size.height() / 2));
     setActivePlant(item);

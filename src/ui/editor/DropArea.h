@@ -118,7 +118,8 @@ private:
     static bool isOnControl(QQuickItem *hit, const PlantDropItem *item);
     bool isOnActivePlant(const QPointF &scenePosition) const;
     void scaleActivePlant(qreal ratio);
-    void placeDragged(const DragDropEvent &event);
+    static PlantDropItem *draggedItem(const DragDropEvent &event);
+    void placeDragged(PlantDropItem *item, const QPointF &at);
     void activateItem(PlantDropItem *item);
     void confirmItem(PlantDropItem *item);
     void removeItem(PlantDropItem *item);

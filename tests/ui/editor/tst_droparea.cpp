@@ -119,6 +119,7 @@ class TestDropArea : public QObject
     void tap(const QPoint &at) { m_touches->tap(5, at); }
     void tapButton(PlantDropItem *item, const char *button)
     {
+        QVERIFY(item);
         QQuickItem *found = findInVisualTree(item, QString::fromLatin1(button) + QString::number(item->controlsAlignment()));
         QVERIFY(found && found->isVisible());
         tap(centreOf(found));
@@ -177,6 +178,19 @@ private slots:
         QCOMPARE(journey()->countAddedItems(), 0);
         QCOMPARE(clicks(), (QStringList{"event:Style My Space|Click|Style, Add Plant Fern",
                                         "event:Style My Space|Click|Style, Add Plant Palm"}));
+    }
+
+    void itemDraggedBeforeKeepsTheDropPointAsItsCorner()
+    {
+        auto model = plant(1, "Fern", "fern.png");
+        auto *item = new PlantDropItem;
+        item->setPlant(model);
+        item->setWasDragged(true);
+        m_row->data.setDataForFormat(DropArea::DRAG_FORMAT, QVariant::fromValue<QObject *>(item));
+        m_touches->press(9, rowPoint());
+        m_touches->move(9, {300, 200});
+        m_touches->release(9);
+        QCOMPARE(item->position(), QPointF(300, 200));
     }
 
     void stacking_data()
@@ -557,6 +571,21 @@ private slots:
         QCOMPARE(m_log.lines, (QStringList{"row:dragStart", "row:dragComplete"}));
         m_touches->release(9);
         QCOMPARE(placed.count(), 1);
+    }
+
+    void sourceFreeingItsDataWhenToldStillGetsTheItemPlaced()
+    {
+        auto *item = new PlantDropItem;
+        item->setPlant(plant(1, "Fern", "fern.png"));
+        auto *data = new DragData;
+        data->setDataForFormat(DropArea::DRAG_FORMAT, QVariant::fromValue<QObject *>(item));
+        connect(m_manager.get(), &DragDropManager::dragCompleted, data, [data] { delete data; });
+        m_touches->press(3, {700, 500});
+        QVERIFY(m_manager->startDrag(m_row, 3, QPointF(700, 500), data));
+        m_touches->move(3, {720, 210});
+        m_touches->move(3, centreOf(named("button")));
+        QCOMPARE(area()->activePlant(), item);
+        m_touches->release(3);
     }
 
     void escapeOverTheAreaPlacesOnceAndCompletesOnce()
