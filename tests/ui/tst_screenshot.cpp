@@ -23,6 +23,7 @@ Rectangle {
 class TestScreenshot : public QObject
 {
     Q_OBJECT
+    ScreenshotController m_screenshots;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem *m_area = nullptr;
@@ -41,15 +42,15 @@ class TestScreenshot : public QObject
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
-    static QImage take(bool afterNextFrame, QQuickItem *item)
+    QImage take(bool afterNextFrame, QQuickItem *item)
     {
         QImage taken;
         bool done = false;
         auto deliver = [&](const QImage &image) { taken = image; done = true; };
         if (afterNextFrame)
-            ScreenshotController::getScreenshotAfterNextFrame(item, deliver);
+            m_screenshots.getScreenshotAfterNextFrame(item, deliver);
         else
-            ScreenshotController::getScreenshot(item, deliver);
+            m_screenshots.getScreenshot(item, deliver);
         // Never inside the call.
         [&] { QVERIFY2(!done, "delivered inside the call"); }();
         [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
@@ -72,7 +73,7 @@ class TestScreenshot : public QObject
 private slots:
     void init()
     {
-        ScreenshotController::dispose();
+        m_screenshots.dispose();
         Theme::resetForTesting();
         Theme::setupStage(960, 540, 160, 160, QString());
     }
@@ -80,7 +81,7 @@ private slots:
     {
         m_window.reset();
         m_area = nullptr;
-        ScreenshotController::dispose();
+        m_screenshots.dispose();
         Theme::resetForTesting();
     }
 
@@ -143,7 +144,7 @@ private slots:
         QList<QImage> taken;
         QStringList lines = linesDuring([&] {
             for (int i = 0; i < 2; ++i)
-                ScreenshotController::getScreenshot(m_area, [&](const QImage &image) { taken << image; });
+                m_screenshots.getScreenshot(m_area, [&](const QImage &image) { taken << image; });
             QTRY_COMPARE_WITH_TIMEOUT(taken.size(), 2, 10000);
         });
         QCOMPARE(countContaining(lines, "creating"), 1);
@@ -154,14 +155,14 @@ private slots:
     {
         showArea();
         take(false, m_area);
-        QVERIFY(ScreenshotController::hasCache());
-        QStringList lines = linesDuring([] { ScreenshotController::dispose(); });
+        QVERIFY(m_screenshots.hasCache());
+        QStringList lines = linesDuring([&] { m_screenshots.dispose(); });
         QCOMPARE(lines.size(), 1);
         QVERIFY(lines.first().contains("[Screenshot] Disposing cache."));
-        lines = linesDuring([] { QVERIFY(ScreenshotController::cache().isNull()); });
+        lines = linesDuring([&] { QVERIFY(m_screenshots.cache().isNull()); });
         QCOMPARE(lines.size(), 1);
         QVERIFY(lines.first().contains("[Screenshot] Getting empty cache"));
-        lines = linesDuring([] { ScreenshotController::dispose(); });
+        lines = linesDuring([&] { m_screenshots.dispose(); });
         QVERIFY(lines.isEmpty());
         // The next request renders anew.
         lines = linesDuring([&] { take(false, m_area); });
@@ -174,7 +175,7 @@ private slots:
         loose.setSize(QSizeF(100, 100));
         const QStringList lines = linesDuring([&] { QVERIFY(take(false, &loose).isNull()); });
         QVERIFY(countContaining(lines, "not on the screen") == 1);
-        QVERIFY(!ScreenshotController::hasCache());
+        QVERIFY(!m_screenshots.hasCache());
     }
 };
 
