@@ -4,6 +4,7 @@
 #include "ScreenIds.h"
 #include "NavigatorScreen.h"
 
+class CatalogueOpener;
 class DataSynchronization;
 
 // The first screen of every launch: loads the interface pictures, runs the
@@ -42,6 +43,7 @@ private:
 
     LoadingMarks m_marks;
     DataSynchronization *m_sync = nullptr;
+    CatalogueOpener *m_opener = nullptr;
     QString m_message;
     bool m_handedOver = false;
     bool m_opened = false;
