@@ -162,6 +162,12 @@ void DropArea::placeItem(PlantDropItem *item, bool active, bool wasDragged, bool
 {
     if (!item)
         return;
+    // One active item at a time, and activePlant names it.
+    if (active && m_activePlant != item) {
+        if (m_activePlant)
+            m_activePlant->setActive(false);
+        setActivePlant(item);
+    }
     disconnect(item, nullptr, this, nullptr);
     connect(item, &PlantDropItem::activated, this, [this, item] { activateItem(item); });
     connect(item, &PlantDropItem::plantConfirmed, this, [this, item] { confirmItem(item); });

@@ -60,8 +60,9 @@ public:
     // swipe or flick takes them; a screen may also hold its gesture guard.
     bool isGestureInProgress() const { return m_pinching || m_moving; }
 
-    // Puts the item on top of the photo, tinted with the journey's brightness.
-    // analytics sends the "Add Plant" or "Add Object" event.
+    // Puts the item on top of the photo, tinted with the journey's brightness;
+    // an active one becomes the active item. analytics sends the "Add Plant"
+    // or "Add Object" event.
     Q_INVOKABLE void placeItem(PlantDropItem *item, bool active = false, bool wasDragged = false,
                                bool analytics = false);
     // Rewrites the journey's placed-item records from the items, back to front.

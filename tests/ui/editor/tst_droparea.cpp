@@ -193,6 +193,16 @@ private slots:
         QCOMPARE(item->position(), QPointF(300, 200));
     }
 
+    void placingAnActiveItemMakesItTheOnlyActiveOne()
+    {
+        PlantDropItem *first = drop(plant(1, "Fern", "fern.png"), {300, 200});
+        auto *second = new PlantDropItem;
+        second->setPlant(plant(2, "Palm", "palm.png"));
+        area()->placeItem(second, true);
+        QCOMPARE(area()->activePlant(), second);
+        QVERIFY(!first->isActive());
+    }
+
     void stacking_data()
     {
         QTest::addColumn<QStringList>("steps");
