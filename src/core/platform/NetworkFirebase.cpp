@@ -42,9 +42,10 @@ QString NetworkFirebase::options() const
 
 void NetworkFirebase::enableCrashlytics()
 {
-    // Crashes of this build reach the crash-report service; collection is on.
+    // Crashlytics has no collection protocol of its own to speak here: this
+    // build's crashes are captured and sent by the crash-report service.
     m_crashCollection = true;
-    Debugger::info("[Firebase] Crash collection on, through the crash-report service.");
+    Debugger::info("[Firebase] Crash collection is left to the crash-report service.");
 }
 
 void NetworkFirebase::setCurrentScreen(const QString &screenName)
