@@ -6,6 +6,7 @@
 #include "DesktopGoogleAnalytics.h"
 #include "DesktopUrlOpener.h"
 #include "DesktopCameraService.h"
+#include "DesktopCaptureService.h"
 #include "DesktopLocationService.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct Registry
     std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
     std::unique_ptr<LocationService> location;
     std::unique_ptr<CameraService> camera;
+    std::unique_ptr<CaptureService> capture;
 };
 
 Registry &registry()
@@ -53,8 +55,16 @@ CameraService &DeviceServices::camera()
     return *registry().camera;
 }
 
+CaptureService &DeviceServices::capture()
+{
+    if (!registry().capture)
+        registry().capture = std::make_unique<DesktopCaptureService>();
+    return *registry().capture;
+}
+
 void DeviceServices::setLocation(std::unique_ptr<LocationService> s) { registry().location = std::move(s); }
 void DeviceServices::setCamera(std::unique_ptr<CameraService> s) { registry().camera = std::move(s); }
+void DeviceServices::setCapture(std::unique_ptr<CaptureService> s) { registry().capture = std::move(s); }
 
 void DeviceServices::reset()
 {

@@ -9,6 +9,7 @@ class CrashNotifier;
 class UrlOpener;
 class LocationService;
 class CameraService;
+class CaptureService;
 
 // The one set of outside services the app talks to. Desktop forms by default;
 // tests swap in fakes.
@@ -30,8 +31,10 @@ public:
     // Made on first use: their desktop forms open system back ends.
     static LocationService &location();
     static CameraService &camera();
+    static CaptureService &capture();
     static void setLocation(std::unique_ptr<LocationService> service);
     static void setCamera(std::unique_ptr<CameraService> service);
+    static void setCapture(std::unique_ptr<CaptureService> service);
 
     // Back to the desktop forms.
     static void reset();
