@@ -7,6 +7,7 @@
 #include "DesktopUrlOpener.h"
 #include "DesktopCameraService.h"
 #include "DesktopCaptureService.h"
+#include "DesktopPhotoLibraryService.h"
 #include "DesktopLocationService.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct Registry
     std::unique_ptr<LocationService> location;
     std::unique_ptr<CameraService> camera;
     std::unique_ptr<CaptureService> capture;
+    std::unique_ptr<PhotoLibraryService> photoLibrary;
 };
 
 Registry &registry()
@@ -62,9 +64,17 @@ CaptureService &DeviceServices::capture()
     return *registry().capture;
 }
 
+PhotoLibraryService &DeviceServices::photoLibrary()
+{
+    if (!registry().photoLibrary)
+        registry().photoLibrary = std::make_unique<DesktopPhotoLibraryService>();
+    return *registry().photoLibrary;
+}
+
 void DeviceServices::setLocation(std::unique_ptr<LocationService> s) { registry().location = std::move(s); }
 void DeviceServices::setCamera(std::unique_ptr<CameraService> s) { registry().camera = std::move(s); }
 void DeviceServices::setCapture(std::unique_ptr<CaptureService> s) { registry().capture = std::move(s); }
+void DeviceServices::setPhotoLibrary(std::unique_ptr<PhotoLibraryService> s) { registry().photoLibrary = std::move(s); }
 
 void DeviceServices::reset()
 {

@@ -10,6 +10,7 @@ class UrlOpener;
 class LocationService;
 class CameraService;
 class CaptureService;
+class PhotoLibraryService;
 
 // The one set of outside services the app talks to. Desktop forms by default;
 // tests swap in fakes.
@@ -32,9 +33,11 @@ public:
     static LocationService &location();
     static CameraService &camera();
     static CaptureService &capture();
+    static PhotoLibraryService &photoLibrary();
     static void setLocation(std::unique_ptr<LocationService> service);
     static void setCamera(std::unique_ptr<CameraService> service);
     static void setCapture(std::unique_ptr<CaptureService> service);
+    static void setPhotoLibrary(std::unique_ptr<PhotoLibraryService> service);
 
     // Back to the desktop forms.
     static void reset();
