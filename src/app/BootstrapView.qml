@@ -44,6 +44,8 @@ Bootstrap {
         }
     }
 
+    PhotoPickerDialog {}
+
     DebugConsoleView {
         Component.onCompleted: DebugConsole.setStageSize(Qt.size(root.width, root.height))
     }

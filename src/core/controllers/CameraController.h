@@ -19,15 +19,17 @@ class CameraFeed;
 // camera screen makes it with the video sink of its preview (the videoSink of
 // a QML VideoOutput: the scene graph draws every frame from there, no CPU copy
 // is made), the device's full-screen size in pixels and a frame rate, then
-// calls connect() and waits for one of the signals. The preview turns the
-// live picture by `orientation` degrees counter-clockwise (bind VideoOutput's
-// orientation to it); capture() copies the frame on screen once, and bmd()
-// gives it turned the same way, so the photo is what the user saw.
+// calls connect() and waits for one of the signals. The live picture is
+// turned by `orientation` degrees counter-clockwise (VideoOutput turns the
+// other way: bind its orientation to previewOrientation, as CameraPreview
+// does); capture() copies the frame on screen once, and bmd() gives it turned
+// the same way, so the photo is what the user saw.
 class CameraController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVideoSink *image READ image WRITE setImage NOTIFY imageChanged)
     Q_PROPERTY(int orientation READ orientation NOTIFY orientationChanged)
+    Q_PROPERTY(int previewOrientation READ previewOrientation NOTIFY orientationChanged)
     Q_PROPERTY(bool connected READ isConnected NOTIFY connectedChanged)
 public:
     // Error ids of a permission request, and events of connect().
@@ -74,6 +76,8 @@ public:
     QVideoSink *image() const { return m_image; }
     void setImage(QVideoSink *image);
     int orientation() const { return m_orientation; }
+    // The same turn in VideoOutput's terms, which counts clockwise.
+    int previewOrientation() const { return (360 - m_orientation) % 360; }
     bool isConnected() const { return m_feed != nullptr; }
 
     // The turn, counter-clockwise, that sets upright a picture from a sensor
