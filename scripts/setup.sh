@@ -19,6 +19,7 @@ DEBIAN_PACKAGES=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia
   qml6-module-qtpositioning qml6-module-qttest
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgl1-mesa-dri libglx-mesa0 xvfb xauth xdotool imagemagick
   sqlite3 libsqlite3-dev zip unzip curl python3
 )

@@ -67,13 +67,16 @@ void FileCameraFeed::startPicture(const Mode &mode)
 
 void FileCameraFeed::startVideo()
 {
-    m_player = new QMediaPlayer(this);
-    connect(m_player.data(), &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &text) { fail(text); });
-    m_player->setVideoSink(m_sink);
-    m_player->setLoops(QMediaPlayer::Infinite);
-    m_player->setSource(QUrl::fromLocalFile(m_path));
-    m_player->play();
+    auto *player = new QMediaPlayer(this);
+    m_player = player;
+    // Errors come as a queued report: some back ends raise them inside
+    // setSource(), which must not tear the player down under itself.
+    connect(player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString &text) { fail(text); }, Qt::QueuedConnection);
+    player->setVideoSink(m_sink);
+    player->setLoops(QMediaPlayer::Infinite);
+    player->setSource(QUrl::fromLocalFile(m_path));
+    player->play();
 }
 
 void FileCameraFeed::pushFrame()

@@ -152,6 +152,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("no such file") << "gone.png" << QByteArray();
         QTest::newRow("not a picture") << "notes.png" << QByteArray("just some words");
+        QTest::newRow("a video that does not play") << "clip.mp4" << QByteArray("no frames in here at all");
     }
     void aFileCameraThatCannotBeReadIsMissing()
     {
