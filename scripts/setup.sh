@@ -31,26 +31,46 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-install_debian_packages() {
-  local missing=()
+# VERDANTA_NO_INSTALL=1: install nothing, only say what is missing (for
+# machines whose packages someone else manages).
+no_install() { [ "${VERDANTA_NO_INSTALL:-0}" = "1" ]; }
+
+missing_debian_packages() {
   local p
   for p in "${DEBIAN_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || printf '%s\n' "$p"
   done
-  if ! command -v npm >/dev/null 2>&1; then missing+=(nodejs npm); fi
+  if ! command -v npm >/dev/null 2>&1; then printf '%s\n' nodejs npm; fi
+}
+
+install_debian_packages() {
+  local missing=()
+  mapfile -t missing < <(missing_debian_packages)
   [ ${#missing[@]} -eq 0 ] && return 0
-  log "installing Debian packages: ${missing[*]}"
-  as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if no_install; then
+    log "missing Debian packages (VERDANTA_NO_INSTALL=1, so not installing): ${missing[*]}"
+    return 1
+  fi
+  local how="as root"
+  [ "$(id -u)" -eq 0 ] || how="with sudo"
+  log "about to install Debian packages with apt-get ($how): ${missing[*]}"
+  # Called where errexit is off (`|| ok=1`): every step says its own failure.
+  as_root apt-get update -qq || return 1
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
 }
 
 install_npm_packages() {
   local stamp="$VERDANTA_CACHE/npm/.installed"
   local want="${NPM_PACKAGES[*]}"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return 0; fi
-  log "installing fonts and icons from npm into $VERDANTA_CACHE/npm"
-  mkdir -p "$VERDANTA_CACHE/npm"
-  (cd "$VERDANTA_CACHE/npm" && npm install --no-audit --no-fund --no-save --prefix . "${NPM_PACKAGES[@]}" >/dev/null)
+  if no_install; then
+    log "missing npm packages (VERDANTA_NO_INSTALL=1, so not installing) in $VERDANTA_CACHE/npm: $want"
+    return 1
+  fi
+  log "about to install npm packages into $VERDANTA_CACHE/npm: $want"
+  mkdir -p "$VERDANTA_CACHE/npm" || return 1
+  # The stamp is written only after a complete install.
+  (cd "$VERDANTA_CACHE/npm" && npm install --no-audit --no-fund --no-save --prefix . "${NPM_PACKAGES[@]}" >/dev/null) || return 1
   printf '%s' "$want" > "$stamp"
 }
 
@@ -69,7 +89,12 @@ configure_and_build() {
 }
 
 verdanta_setup() {
-  install_debian_packages
-  install_npm_packages
+  local ok=0
+  install_debian_packages || ok=1
+  install_npm_packages || ok=1
+  if [ "$ok" -ne 0 ]; then
+    log "install the packages above (or unset VERDANTA_NO_INSTALL) and run again"
+    return 1
+  fi
   configure_and_build
 }

@@ -1,21 +1,41 @@
 #include "Main.h"
 
+#include "AppServices.h"
 #include "Assets.h"
 #include "Bootstrap.h"
 #include "DebugKeys.h"
+#include "Helpers.h"
+#include "TextureStore.h"
 #include "Theme.h"
+#include "controllers/AlertPopup.h"
 #include "controllers/Analytics.h"
-#include "data/DbVersion.h"
-#include "data/models/ImagePaths.h"
 #include "controllers/BugsnagController.h"
+#include "controllers/CameraController.h"
+#include "controllers/CameraRollController.h"
+#include "controllers/GeolocationController.h"
+#include "data/DB.h"
+#include "data/DbVersion.h"
+#include "data/SharedData.h"
+#include "data/models/ImagePaths.h"
 #include "debug/Debugger.h"
 #include "navigation/ScreenHost.h"
 #include "navigation/ScreenNavigator.h"
+#include "platform/DesktopCameraService.h"
+#include "platform/DesktopCaptureService.h"
+#include "platform/DesktopCrashNotifier.h"
+#include "platform/DesktopFacebook.h"
+#include "platform/DesktopFirebase.h"
+#include "platform/DesktopGoogleAnalytics.h"
+#include "platform/DesktopLocationService.h"
+#include "platform/DesktopPhotoLibraryService.h"
+#include "platform/DesktopPhotoPicker.h"
+#include "platform/DesktopUrlOpener.h"
 #include "platform/DeviceServices.h"
 #include "platform/FacebookService.h"
 #include "platform/FirebaseService.h"
-#include "rating/FrameClock.h"
 #include "platform/GoogleAnalyticsService.h"
+#include "rating/FrameClock.h"
+#include "rating/RatingController.h"
 #include "utils/DeviceInfo.h"
 #include "utils/ScreenSetup.h"
 #include "utils/Settings.h"
@@ -40,22 +60,78 @@ Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_o
     connect(&m_lifecycle, &AppLifecycle::paused, this, [this] {
         if (m_bootstrap)
             m_bootstrap->setRunning(false);
-        FrameClock::shared()->setPaused(true);
-        Analytics::eventFb(Analytics::FB_DEACTIVATE_APP);
+        if (m_clock)
+            m_clock->setPaused(true);
+        if (m_analytics)
+            m_analytics->eventFb(Analytics::FB_DEACTIVATE_APP);
     });
     connect(&m_lifecycle, &AppLifecycle::resumed, this, [this] {
-        FrameClock::shared()->setPaused(false);
+        if (m_clock)
+            m_clock->setPaused(false);
         if (m_bootstrap)
             m_bootstrap->setRunning(true);
         if (m_window)
             m_window->update();
-        Analytics::eventFb(Analytics::FB_ACTIVATE_APP);
+        if (m_analytics)
+            m_analytics->eventFb(Analytics::FB_ACTIVATE_APP);
     });
 }
 
 Main::~Main()
 {
     delete m_window;
+}
+
+AppServices *Main::services() const
+{
+    return m_services;
+}
+
+void Main::createServices()
+{
+    // Crash reports come from anywhere, the terminate handler too: the
+    // notifier is the process's.
+    DeviceServices::setCrashNotifier(std::make_unique<DesktopCrashNotifier>());
+    m_urlOpener = std::make_unique<DesktopUrlOpener>();
+    m_googleAnalytics = std::make_unique<DesktopGoogleAnalytics>();
+    m_firebase = std::make_unique<DesktopFirebase>();
+    m_facebook = std::make_unique<DesktopFacebook>();
+    m_analytics = std::make_unique<Analytics>(m_googleAnalytics.get(), m_firebase.get(), m_facebook.get());
+    m_clock = std::make_unique<FrameClock>();
+    m_alerts = std::make_unique<AlertPopup>();
+    m_database = std::make_unique<DB>(m_alerts.get());
+    m_journey = std::make_unique<SharedData>(m_database.get());
+    m_rating = std::make_unique<RatingController>(m_journey.get());
+    m_locationService = std::make_unique<DesktopLocationService>();
+    m_location = std::make_unique<GeolocationController>(m_locationService.get());
+    m_cameraService = std::make_unique<DesktopCameraService>();
+    m_captureService = std::make_unique<DesktopCaptureService>();
+    m_camera = std::make_unique<CameraController>(m_cameraService.get(), m_captureService.get());
+    m_photoPicker = std::make_unique<DesktopPhotoPicker>();
+    m_photoLibrary = std::make_unique<DesktopPhotoLibraryService>(m_photoPicker.get());
+    m_cameraRoll = std::make_unique<CameraRollController>(m_photoLibrary.get());
+    m_textures = std::make_unique<TextureStore>();
+    m_assets = std::make_unique<Assets>(m_textures.get());
+    m_helpers = std::make_unique<Helpers>(m_journey.get());
+}
+
+void Main::publishServices()
+{
+    m_services = new AppServices(m_engine.get());
+    m_services->setAnalytics(m_analytics.get());
+    m_services->setClock(m_clock.get());
+    m_services->setAlerts(m_alerts.get());
+    m_services->setDatabase(m_database.get());
+    m_services->setJourney(m_journey.get());
+    m_services->setRating(m_rating.get());
+    m_services->setLocation(m_location.get());
+    m_services->setCamera(m_camera.get());
+    m_services->setCameraRoll(m_cameraRoll.get());
+    m_services->setPhotoPicker(m_photoPicker.get());
+    m_services->setAssets(m_assets.get());
+    m_services->setHelpers(m_helpers.get());
+    m_services->setUrlOpener(m_urlOpener.get());
+    m_services->setApiUrl(Settings::apiUrl());
 }
 
 void Main::setupStage()
@@ -107,8 +183,10 @@ bool Main::start()
     // their pictures from the downloaded archive.
     ImagePaths::setShippedVersionSource([] { return DbVersion::versions().local; });
 
+    createServices();
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    publishServices();
     m_engine->setOutputWarningsToStandardError(false);
     connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
         for (const QQmlError &warning : warnings) {
@@ -148,14 +226,14 @@ bool Main::start()
 void Main::initializeServices()
 {
     try {
-        // The desktop has no native service modules to start; the service
-        // objects exist from the first use of DeviceServices.
-        FacebookService &facebook = DeviceServices::facebook();
+        // The desktop has no native service modules to start; the back ends
+        // were made with the other services.
+        FacebookService &facebook = *m_facebook;
         if (facebook.isSupported())
             facebook.initialize(Settings::facebookAppId());
-        Analytics::init();
+        m_analytics->init();
         BugsnagController::init(Settings::bugsnagKey());
-        FirebaseService &firebase = DeviceServices::firebase();
+        FirebaseService &firebase = *m_firebase;
         if (firebase.isSupported()) {
             Debugger::info("[Firebase] Supported.");
             if (!firebase.initializeApp()) {

@@ -1,5 +1,6 @@
 #include "ChoosePlantsScreen.h"
 
+#include "AppServices.h"
 #include "data/SharedData.h"
 
 const QStringList ChoosePlantsScreen::SIZE_KEYS = {QStringLiteral("small"), QStringLiteral("medium"),
@@ -20,10 +21,19 @@ ChoosePlantsScreen::ChoosePlantsScreen(QQuickItem *parent) : JourneyScreen(paren
 {
     setTitle(QStringLiteral("How many plants in your space?"));
     setIsInverted(true);
-    for (const QString &key : SIZE_KEYS) {
-        m_counts.insert(key, 0);
+    for (const QString &key : SIZE_KEYS)
         m_minusEnabled.insert(key, true);
-    }
+}
+
+void ChoosePlantsScreen::initialize()
+{
+    connect(services()->journey(), &SharedData::plantCountsChanged, this, &ChoosePlantsScreen::countsChanged);
+    JourneyScreen::initialize();
+}
+
+double ChoosePlantsScreen::count(const QString &key) const
+{
+    return services()->journey()->plantCount(key);
 }
 
 QVariantList ChoosePlantsScreen::columns() const
@@ -41,8 +51,8 @@ QVariantList ChoosePlantsScreen::columns() const
 QVariantMap ChoosePlantsScreen::counts() const
 {
     QVariantMap map;
-    for (auto it = m_counts.begin(); it != m_counts.end(); ++it)
-        map.insert(it.key(), it.value());
+    for (const QString &key : SIZE_KEYS)
+        map.insert(key, count(key));
     return map;
 }
 
@@ -56,11 +66,12 @@ QVariantMap ChoosePlantsScreen::minusEnabled() const
 
 void ChoosePlantsScreen::plus(const QString &key)
 {
-    if (!m_counts.contains(key))
+    if (!SIZE_KEYS.contains(key))
         return;
-    SharedData *journey = SharedData::instance();
+    SharedData *journey = services()->journey();
     journey->setTotalPlantsCount(journey->totalPlantsCount() + 1);
-    const double count = ++m_counts[key];
+    const double count = journey->plantCount(key) + 1;
+    journey->setPlantCount(key, count);
     if (count == 1)
         journey->setDiffPlantsCounter(journey->diffPlantsCounter() + 1);
     m_minusEnabled[key] = count > 0;
@@ -70,17 +81,18 @@ void ChoosePlantsScreen::plus(const QString &key)
 
 void ChoosePlantsScreen::minus(const QString &key)
 {
-    if (!m_counts.contains(key))
+    if (!SIZE_KEYS.contains(key))
         return;
-    SharedData *journey = SharedData::instance();
-    const double count = --m_counts[key];
+    SharedData *journey = services()->journey();
+    const double count = journey->plantCount(key) - 1;
     if (count == 0)
         journey->setDiffPlantsCounter(journey->diffPlantsCounter() - 1);
-    if (count >= 0)
+    // A press at zero leaves the journey alone.
+    if (count >= 0) {
         journey->setTotalPlantsCount(journey->totalPlantsCount() - 1);
-    else
-        m_counts[key] = 0; // a press at zero leaves the journey alone
-    m_minusEnabled[key] = m_counts[key] > 0;
+        journey->setPlantCount(key, count);
+    }
+    m_minusEnabled[key] = count > 0;
     emit countsChanged();
     sendJourneyEvent(QStringLiteral(", number ") + key + QStringLiteral(", minus"));
 }

@@ -5,9 +5,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-// How many small, medium and large plants the space holds. Each column keeps
-// its own count from 0; the journey state gets the total and the number of
-// sizes counted.
+// How many small, medium and large plants the space holds. The column counts
+// live in the journey state beside the total and the number of sizes counted,
+// so coming back to the screen shows what will be rated.
 class ChoosePlantsScreen : public JourneyScreen
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     QVariantList columns() const;
     QVariantMap counts() const;
     QVariantMap minusEnabled() const;
-    double count(const QString &key) const { return m_counts.value(key); }
+    double count(const QString &key) const;
     bool isMinusEnabled(const QString &key) const { return m_minusEnabled.value(key, true); }
 
     Q_INVOKABLE void plus(const QString &key);
@@ -40,7 +40,9 @@ signals:
     // One entry of `columns`, whose help the view shows.
     void helpRequested(const QVariantMap &column);
 
+protected:
+    void initialize() override;
+
 private:
-    QHash<QString, double> m_counts;
     QHash<QString, bool> m_minusEnabled;
 };

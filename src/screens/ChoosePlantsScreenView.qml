@@ -14,8 +14,8 @@ ChoosePlantsScreen {
     }
 
     Row {
+        objectName: "columns"
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -Theme.scale(20)
 
         Repeater {
             model: screen.columns
@@ -25,48 +25,62 @@ ChoosePlantsScreen {
                 required property int index
 
                 Rectangle {
+                    objectName: "rule-" + column.modelData.key
                     visible: column.index > 0
                     width: Theme.scale(3)
                     height: Theme.scale(655)
                     color: Theme.colorGray
                 }
 
+                // Laid out by what shows: the title's touch area and the
+                // buttons' hit margins reach past the column without moving it.
                 Item {
+                    id: cell
+                    objectName: "column-" + column.modelData.key
                     width: Theme.scale(666)
                     height: Theme.scale(655)
 
+                    BaseButton {
+                        objectName: "help-" + column.modelData.key
+                        width: parent.width
+                        height: Math.max(Theme.scale(130), titleRow.implicitHeight)
+                        y: -(height - titleRow.height) / 2
+                        onClicked: screen.help(column.modelData.key)
+                        Row {
+                            id: titleRow
+                            objectName: "title-" + column.modelData.key
+                            anchors.centerIn: parent
+                            spacing: Theme.scale(20)
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: column.modelData.title
+                                font: Theme.font(Assets.FONT_GOTHAM, 43, true, 4)
+                                color: Theme.colorBlack
+                            }
+                            AssetImage {
+                                objectName: "question-" + column.modelData.key
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "ico-question"
+                                designWidth: 61
+                                designHeight: 61
+                                width: implicitWidth
+                                height: implicitHeight
+                            }
+                        }
+                    }
+
+                    // The picture and the count, in the middle of what the
+                    // title and the buttons leave.
                     Column {
-                        anchors.centerIn: parent
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: (titleRow.height - buttons.height + minusButton.hitMargin) / 2
                         spacing: Theme.scale(22)
 
                         BaseButton {
-                            objectName: "help-" + column.modelData.key
-                            width: Theme.scale(666)
-                            height: Math.max(Theme.scale(130), titleRow.implicitHeight)
-                            onClicked: screen.help(column.modelData.key)
-                            Row {
-                                id: titleRow
-                                anchors.centerIn: parent
-                                spacing: Theme.scale(20)
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: column.modelData.title
-                                    font: Theme.font(Assets.FONT_GOTHAM, 43, true, 4)
-                                    color: Theme.colorBlack
-                                }
-                                AssetImage {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: "ico-question"
-                                    designWidth: 61
-                                    designHeight: 61
-                                    width: implicitWidth
-                                    height: implicitHeight
-                                }
-                            }
-                        }
-
-                        BaseButton {
-                            width: Theme.scale(666)
+                            objectName: "picture-" + column.modelData.key
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: cell.width
                             height: plantPicture.height
                             onClicked: screen.help(column.modelData.key)
                             AssetImage {
@@ -85,27 +99,32 @@ ChoosePlantsScreen {
                             font: Theme.font(Assets.FONT_GOTHAM, 72, true)
                             color: Theme.colorBlack
                         }
+                    }
 
-                        Row {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            spacing: Theme.scale(76)
-                            readonly property real buttonWidth: Assets.revision, Assets.textureWidth("btn-add", 0, false)
-                            PictureButton {
-                                objectName: "minus-" + column.modelData.key
-                                picture: "btn-remove"
-                                designWidth: parent.buttonWidth
-                                hitMargin: Theme.scale(40)
-                                enabled: screen.minusEnabled[column.modelData.key]
-                                opacity: enabled ? 1 : 0.4
-                                onClicked: screen.minus(column.modelData.key)
-                            }
-                            PictureButton {
-                                objectName: "plus-" + column.modelData.key
-                                picture: "btn-add"
-                                designWidth: parent.buttonWidth
-                                hitMargin: Theme.scale(40)
-                                onClicked: screen.plus(column.modelData.key)
-                            }
+                    // The pictures sit 76 apart on the column's bottom edge.
+                    Row {
+                        id: buttons
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: parent.height - height + minusButton.hitMargin / 2
+                        height: minusButton.height
+                        spacing: Theme.scale(76) - minusButton.hitMargin
+                        readonly property real buttonWidth: Assets.revision, Assets.textureWidth("btn-add", 0, false)
+                        PictureButton {
+                            id: minusButton
+                            objectName: "minus-" + column.modelData.key
+                            picture: "btn-remove"
+                            designWidth: buttons.buttonWidth
+                            hitMargin: Theme.scale(40)
+                            enabled: screen.minusEnabled[column.modelData.key]
+                            opacity: enabled ? 1 : 0.4
+                            onClicked: screen.minus(column.modelData.key)
+                        }
+                        PictureButton {
+                            objectName: "plus-" + column.modelData.key
+                            picture: "btn-add"
+                            designWidth: buttons.buttonWidth
+                            hitMargin: Theme.scale(40)
+                            onClicked: screen.plus(column.modelData.key)
                         }
                     }
                 }
@@ -121,8 +140,6 @@ ChoosePlantsScreen {
         anchors.bottomMargin: Theme.scale(32)
         label: "RATE MY SPACE!"
         picture: "btn-leafs"
-        color: Theme.colorBlack
-        labelColor: "#ffffff"
         onClicked: screen.rate()
     }
 

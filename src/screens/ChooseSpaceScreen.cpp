@@ -1,9 +1,9 @@
 #include "ChooseSpaceScreen.h"
 
+#include "AppServices.h"
 #include "controllers/AlertPopup.h"
 #include "controllers/CameraController.h"
 #include "data/Enum.h"
-#include "data/JourneyFlags.h"
 #include "data/SharedData.h"
 
 
@@ -15,15 +15,16 @@ ChooseSpaceScreen::ChooseSpaceScreen(QQuickItem *parent) : JourneyScreen(parent)
 void ChooseSpaceScreen::chooseTile(const QString &title)
 {
     const bool indoor = title == INDOOR_TITLE;
-    SharedData::instance()->setSpace(indoor ? Enum::INDOOR : Enum::OUTDOOR);
+    SharedData *journey = services()->journey();
+    journey->setSpace(indoor ? Enum::INDOOR : Enum::OUTDOOR);
     sendJourneyEvent(indoor ? QStringLiteral(", Indoor/Outdoor, Indoor") : QStringLiteral(", Indoor/Outdoor, Outdoor"));
 
-    if (JourneyFlags::chooseSpaceShortcutTemplate) {
+    if (journey->chooseSpaceShortcutTemplate()) {
         raise(QStringLiteral("PlantEditorScreen"));
         return;
     }
-    if (!JourneyFlags::chooseSpaceShortcut) {
-        CameraController::requestPermissions(
+    if (!journey->chooseSpaceShortcut()) {
+        services()->camera()->requestPermissions(
             this, [this] { raise(QStringLiteral("CameraScreen")); },
             [this](const QString &errorId) { handlePermissionError(errorId); });
         return;
@@ -33,15 +34,15 @@ void ChooseSpaceScreen::chooseTile(const QString &title)
 
 void ChooseSpaceScreen::handlePermissionError(const QString &errorId)
 {
-    if (errorId == CameraController::EVENT_PERMISSIONS_DENIED && CameraController::canOpenDeviceSettings()) {
+    if (errorId == CameraController::EVENT_PERMISSIONS_DENIED && services()->camera()->canOpenDeviceSettings()) {
         emit permissionWarningRequested(DENIED_MESSAGE);
         return;
     }
     QString text = CAMERA_ERROR_TEXT;
-    AlertPopup::show(QStringLiteral("Whoa!"), text.replace(QStringLiteral("{0}"), errorId));
+    services()->alerts()->show(QStringLiteral("Whoa!"), text.replace(QStringLiteral("{0}"), errorId));
 }
 
 void ChooseSpaceScreen::openDeviceSettings()
 {
-    CameraController::openSettings();
+    services()->camera()->openSettings();
 }

@@ -26,5 +26,7 @@ public:
     Q_INVOKABLE void aboutClosed();
 
 protected:
+    // Every home screen starts a fresh journey.
+    void initialize() override;
     void onEntranceFinished() override;
 };

@@ -1,5 +1,6 @@
 #include "IntroScreen.h"
 
+#include "AppServices.h"
 #include "Assets.h"
 #include "TextureStore.h"
 
@@ -39,7 +40,7 @@ QRectF IntroScreen::coverRect(const QSizeF &frame, const QSizeF &stage)
 
 void IntroScreen::initialize()
 {
-    m_frames = Assets::instance()->getTextures(FRAME_PREFIX);
+    m_frames = services()->assets()->getTextures(FRAME_PREFIX);
     updateRect();
     if (m_frames.isEmpty()) {
         finish();
@@ -63,14 +64,14 @@ void IntroScreen::finish()
     m_timer.stop();
     m_frames.clear();
     emit frameChanged();
-    Assets::instance()->removeAtlas(FRAME_PREFIX.chopped(1));
+    services()->assets()->removeAtlas(FRAME_PREFIX.chopped(1));
     emit finished();
     replaceRoot(QStringLiteral("HomeScreen"));
 }
 
 void IntroScreen::updateRect()
 {
-    const QSizeF frameSize = m_frames.isEmpty() ? QSizeF() : TextureStore::instance()->designSize(m_frames.first());
+    const QSizeF frameSize = m_frames.isEmpty() ? QSizeF() : services()->textures()->designSize(m_frames.first());
     const QRectF rect = coverRect(frameSize, size());
     if (rect != m_frameRect) {
         m_frameRect = rect;

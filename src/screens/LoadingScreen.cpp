@@ -1,5 +1,6 @@
 #include "LoadingScreen.h"
 
+#include "AppServices.h"
 #include "Assets.h"
 #include "controllers/AlertPopup.h"
 #include "data/DB.h"
@@ -11,19 +12,20 @@
 
 LoadingScreen::LoadingScreen(QQuickItem *parent) : NavigatorScreen(parent)
 {
-    Assets *assets = Assets::instance();
-    if (assets->isLoaded())
-        m_marks.markPicturesLoaded();
-    else
-        connect(assets, &Assets::loaded, this, [this] { m_marks.markPicturesLoaded(); });
     connect(&m_marks, &LoadingMarks::complete, this, &LoadingScreen::handOver);
-    assets->load();
 }
 
 void LoadingScreen::initialize()
 {
+    Assets *assets = services()->assets();
+    if (assets->isLoaded())
+        m_marks.markPicturesLoaded();
+    else
+        connect(assets, &Assets::loaded, this, [this] { m_marks.markPicturesLoaded(); });
+    assets->load();
+
     setMessage(QString::fromLatin1(DataSynchronization::MESSAGE_CHECKING));
-    m_sync = new DataSynchronization(this);
+    m_sync = new DataSynchronization(services()->apiUrl(), this);
     connect(m_sync, &DataSynchronization::messageChanged, this, [this] { setMessage(m_sync->message()); });
     connect(m_sync, &DataSynchronization::syncEnded, this,
             [this](const QString &, const QString &file) { openDatabase(file); });
@@ -43,17 +45,17 @@ void LoadingScreen::openDatabase(const QString &file)
     if (m_opened)
         return;
     m_opened = true;
-    DB *db = DB::instance();
+    DB *db = services()->database();
     connect(db, &DB::databaseSetupSuccess, this, [this] {
         QPointer<LoadingScreen> self(this);
-        SharedData::instance()->initialize([self] {
+        services()->journey()->initialize([self] {
             if (self)
                 self->m_marks.markDatabaseLoaded();
         });
     }, Qt::SingleShotConnection);
-    connect(db, &DB::databaseSetupError, this, [] {
+    connect(db, &DB::databaseSetupError, this, [this] {
         // The app cannot go on without a catalogue; the screen stays as it is.
-        AlertPopup::show(SETUP_ERROR_TITLE, SETUP_ERROR_TEXT);
+        services()->alerts()->show(SETUP_ERROR_TITLE, SETUP_ERROR_TEXT);
     }, Qt::SingleShotConnection);
     db->init(file);
     m_marks.markSyncDone();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+
+class AppServices;
 
 // A screen of the navigator. It never creates another screen: it raises an
 // event (a screen id, "GoBack" or "GoHome") and the navigator decides.
@@ -21,6 +24,11 @@ public:
     QString screenId() const { return m_screenId; }
     // Set by the navigator before the screen completes, so initialize() knows it.
     void setScreenId(const QString &id);
+
+    // The app-wide services the screen works with: those given to it, else
+    // those of the engine that built it.
+    AppServices *services() const;
+    void setServices(AppServices *services);
 
     // False while the app is in the background: views pause their animations.
     bool isRunning() const { return m_running; }
@@ -49,6 +57,7 @@ protected:
     virtual void onEntranceFinished() {}
 
 private:
+    QPointer<AppServices> m_services;
     QString m_screenId;
     bool m_running = true;
     bool m_entered = false;

@@ -1,5 +1,6 @@
 #include "RoomSizeScreen.h"
 
+#include "AppServices.h"
 #include "data/Enum.h"
 #include "data/SharedData.h"
 
@@ -42,7 +43,7 @@ double RoomSizeScreen::areaFor(const QString &key)
 
 QVariantList RoomSizeScreen::sizes() const
 {
-    const QString base = pictureBase(SharedData::instance()->space());
+    const QString base = pictureBase(services()->journey()->space());
     QVariantList list;
     for (const RoomSize &size : ROOM_SIZES) {
         list.append(QVariantMap{{QStringLiteral("key"), QString::fromLatin1(size.key)},
@@ -58,7 +59,7 @@ void RoomSizeScreen::chooseSize(const QString &key)
     const double area = areaFor(key);
     if (area <= 0)
         return;
-    SharedData::instance()->setRoomSize(area);
+    services()->journey()->setRoomSize(area);
     raise(QStringLiteral("ChoosePlantsScreen"));
     sendJourneyEvent(QStringLiteral(", size, ") + key);
 }

@@ -20,6 +20,13 @@ Item {
     width: Theme.width - 2 * Theme.scale(50)
     height: Math.max(backButton.height, homeButton.height, titleText.implicitHeight)
 
+    TitleScrim {
+        visible: !header.inverted
+        anchors.centerIn: titleText
+        width: titleText.width + Theme.scale(360)
+        height: titleText.height + Theme.scale(170)
+    }
+
     Text {
         id: titleText
         objectName: "headerTitle"
@@ -28,7 +35,7 @@ Item {
         font: Theme.font(Assets.FONT_GOTHAM, 32)
         color: header.inverted ? "#000000" : "#ffffff"
         layer.enabled: !header.inverted
-        layer.effect: ThemeShadow {}
+        layer.effect: TitleShadow {}
     }
 
     PictureButton {

@@ -1,18 +1,19 @@
 #include "Browser.h"
 
-#include "platform/DeviceServices.h"
+#include "AppServices.h"
 #include "platform/UrlOpener.h"
 
 #include <QQmlEngine>
 
-Browser *Browser::create(QQmlEngine *, QJSEngine *)
+Browser *Browser::create(QQmlEngine *engine, QJSEngine *)
 {
-    static Browser *browser = new Browser;
-    QQmlEngine::setObjectOwnership(browser, QQmlEngine::CppOwnership);
-    return browser;
+    const AppServices *services = AppServices::of(engine);
+    if (!services || !services->urlOpener())
+        Debugger::error("[Services] The engine was given no URL opener.");
+    return new Browser(services ? services->urlOpener() : nullptr);
 }
 
 bool Browser::open(const QString &url)
 {
-    return DeviceServices::urlOpener().open(QUrl(url));
+    return m_opener && m_opener->open(QUrl(url));
 }

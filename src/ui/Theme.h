@@ -43,6 +43,9 @@ class Theme : public QObject
     Q_PROPERTY(double overlayOpacity READ overlayOpacity CONSTANT)
     Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT)
     Q_PROPERTY(double shadowRadius READ shadowRadius CONSTANT)
+    Q_PROPERTY(QColor titleShadowColor READ titleShadowColor CONSTANT)
+    Q_PROPERTY(double titleShadowRadius READ titleShadowRadius CONSTANT)
+    Q_PROPERTY(QColor titleScrimColor READ titleScrimColor CONSTANT)
     Q_PROPERTY(QColor tileShadowColor READ tileShadowColor CONSTANT)
     Q_PROPERTY(double tileShadowRadius READ tileShadowRadius CONSTANT)
 
@@ -102,6 +105,11 @@ public:
     double overlayOpacity() const { return POPUP_OVERLAY_OPACITY; }
     QColor shadowColor() const { return QColor(0, 0, 0, 26); }
     double shadowRadius() const { return 2; }
+    // The soft dark glow under light titles over photos; its radius in design units.
+    QColor titleShadowColor() const { return QColor(0, 0, 0, 190); }
+    double titleShadowRadius() const { return 18; }
+    // The shade a light title sits in over photos.
+    QColor titleScrimColor() const { return QColor(0, 0, 0, 96); }
     // The stronger shadow under a photo tile's title card.
     QColor tileShadowColor() const { return QColor(0, 0, 0, 0x80); }
     double tileShadowRadius() const { return 8; }

@@ -1,3 +1,4 @@
+#include "AppServices.h"
 #include "Bootstrap.h"
 #include "controllers/AlertPopup.h"
 #include "Main.h"
@@ -28,41 +29,89 @@ class TestJourney : public QObject
 
     ScreenHost *host() const { return m_app->bootstrap()->host(); }
     NavigatorScreen *active() const { return host()->activeScreen(); }
+    SharedData *journey() const { return m_app->services()->journey(); }
+    RatingController *rating() const { return m_app->services()->rating(); }
     QString activeId() const { return active() ? active()->screenId() : QString(); }
 
     QQuickItem *find(const QString &name) const { return findInVisualTree(active(), name); }
+    QQuickItem *overlayItem(const QString &name) const { return findInVisualTree(m_app->window()->contentItem(), name); }
     bool waitFor(const QString &screenId, int ms = 15000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            if (activeId() == screenId && !host()->isTransitioning())
-                return true;
-            QTest::qWait(20);
+        return QTest::qWaitFor([&] { return activeId() == screenId && !host()->isTransitioning(); }, ms);
+    }
+    // The opacity the item is drawn with, its ancestors' fades included.
+    static qreal shownOpacity(const QQuickItem *item)
+    {
+        qreal opacity = 1;
+        for (; item; item = item->parentItem())
+            opacity *= item->opacity();
+        return opacity;
+    }
+    void tapAt(QQuickItem *item)
+    {
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        if (m_touch) {
+            QTest::touchEvent(m_app->window(), m_touchScreen).press(0, centre);
+            QTest::touchEvent(m_app->window(), m_touchScreen).release(0, centre);
+        } else {
+            QTest::mouseClick(m_app->window(), Qt::LeftButton, {}, centre);
         }
-        return false;
     }
     void tap(const QString &name)
     {
         QQuickItem *item = find(name);
         QVERIFY2(item, qPrintable("no item " + name + " on " + activeId()));
         QTRY_VERIFY(item->isVisible() && item->width() > 0);
-        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        if (m_touch) {
-            QTest::touchEvent(m_app->window(), m_touchScreen).press(0, centre);
-            QTest::touchEvent(m_app->window(), m_touchScreen).release(0, centre);
-            QTest::qWait(20);
-        } else {
-            QTest::mouseClick(m_app->window(), Qt::LeftButton, {}, centre);
-        }
+        tapAt(item);
+    }
+    QString shown(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QString();
     }
     bool m_touch = false;
     QPointingDevice *m_touchScreen = QTest::createTouchDevice();
+    QStringList m_launchScreens;
     void shoot(const QString &name)
     {
         const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             m_app->window()->grabWindow().save(dir + "/journey-" + name + ".png");
+    }
+
+    // Rate My Space from the home screen: indoor, medium, 2 small and 1 large.
+    void rateIndoorMediumSpace(bool screenshots = false)
+    {
+        tap("rateTile");
+        QVERIFY(waitFor("ChooseSpaceScreen"));
+        if (screenshots)
+            shoot("space");
+        tap("indoorTile");
+        QVERIFY(waitFor("RoomSizeScreen"));
+        if (screenshots)
+            shoot("room-size");
+        tap("size-medium");
+        QVERIFY(waitFor("ChoosePlantsScreen"));
+        tap("plus-small");
+        tap("plus-small");
+        tap("plus-large");
+        QTRY_COMPARE(shown("count-small"), QStringLiteral("2"));
+        QCOMPARE(shown("count-large"), QStringLiteral("1"));
+        if (screenshots)
+            shoot("plants");
+        tap("rateButton");
+        QVERIFY(waitFor("ImproveRatingScreen"));
+    }
+
+    // Back from the left edge, as a finger would.
+    void swipeBack()
+    {
+        QQuickWindow *window = m_app->window();
+        const int y = window->height() / 2;
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(3, y));
+        for (int x = 20; x <= 500; x += 40)
+            QTest::mouseMove(window, QPoint(x, y));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(500, y));
     }
 
 private slots:
@@ -85,43 +134,47 @@ private slots:
         }
         m_app = std::make_unique<Main>(options);
         QVERIFY(m_app->start());
+        const auto record = [this] {
+            if (!activeId().isEmpty() && (m_launchScreens.isEmpty() || m_launchScreens.last() != activeId()))
+                m_launchScreens << activeId();
+        };
+        record();
+        const QMetaObject::Connection recording = connect(host(), &ScreenHost::activeScreenChanged, this, record);
         QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+        // Every function starts from the home screen the launch ends on.
+        QVERIFY(waitFor("HomeScreen", 40000));
+        disconnect(recording);
+        shoot("home");
     }
     void cleanupTestCase() { m_app.reset(); }
 
+    // Each function starts a journey of its own from a fresh home screen.
+    void init()
+    {
+        m_touch = false;
+        if (activeId() != QLatin1String("HomeScreen")) {
+            QVERIFY(active());
+            active()->raise(QStringLiteral("GoHome"));
+        }
+        QVERIFY(waitFor("HomeScreen"));
+        QCOMPARE(m_app->bootstrap()->navigator()->stack(), QStringList({"HomeScreen"}));
+    }
 
     void launchReachesTheHomeScreen()
     {
-        QVERIFY(waitFor("IntroScreen", 20000));
-        QVERIFY(waitFor("HomeScreen", 20000));
-        QCOMPARE(m_app->bootstrap()->navigator()->stack(), QStringList({"HomeScreen"}));
-        shoot("home");
+        QCOMPARE(m_launchScreens, QStringList({"LoadingScreen", "IntroScreen", "HomeScreen"}));
     }
 
     void rateMySpace()
     {
-        tap("rateTile");
-        QVERIFY(waitFor("ChooseSpaceScreen"));
-        shoot("space");
-        tap("indoorTile");
-        QVERIFY(waitFor("RoomSizeScreen"));
-        shoot("room-size");
-        tap("size-medium");
-        QVERIFY(waitFor("ChoosePlantsScreen"));
-        tap("plus-small");
-        tap("plus-small");
-        tap("plus-large");
-        QTRY_COMPARE(find("count-small")->property("text").toString(), QStringLiteral("2"));
-        shoot("plants");
-        SharedData *journey = SharedData::instance();
+        rateIndoorMediumSpace(true);
+        SharedData *journey = this->journey();
         QCOMPARE(journey->space(), 1);
         QCOMPARE(journey->roomSize(), 20.0);
         QCOMPARE(journey->totalPlantsCount(), 3.0);
         QCOMPARE(journey->diffPlantsCounter(), 2.0);
-        tap("rateButton");
-        QVERIFY(waitFor("ImproveRatingScreen"));
 
-        const QString better = RatingController::getRatingCopy(0.16866478870682008).description;
+        const QString better = rating()->getRatingCopy(0.16866478870682008).description;
         QCOMPARE(find("message")->property("text").toString(), better);
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
         QVERIFY(gauge);
@@ -132,71 +185,95 @@ private slots:
 
         // The wellbeing key explains its score in a popup over the screen.
         tap("wellbeingLegend");
-        QQuickItem *overlay = m_app->window()->contentItem();
-        QTRY_VERIFY(findInVisualTree(overlay, "gotItButton") && findInVisualTree(overlay, "gotItButton")->isVisible());
-        QCOMPARE(findInVisualTree(overlay, "title")->property("text").toString(), QStringLiteral("WELLBEING"));
-        QTest::qWait(600);
+        QTRY_VERIFY(overlayItem("gotItButton") && overlayItem("gotItButton")->isVisible());
+        QCOMPARE(overlayItem("title")->property("text").toString(), QStringLiteral("WELLBEING"));
+        QTRY_COMPARE(shownOpacity(overlayItem("gotItButton")), 1.0);
         shoot("wellbeing-help");
-        QQuickItem *gotIt = findInVisualTree(overlay, "gotItButton");
-        QTest::mouseClick(m_app->window(), Qt::LeftButton, {},
-                          gotIt->mapToScene(QPointF(gotIt->width() / 2, gotIt->height() / 2)).toPoint());
-        QTRY_VERIFY(!findInVisualTree(overlay, "gotItButton"));
+        tapAt(overlayItem("gotItButton"));
+        QTRY_VERIFY(!overlayItem("gotItButton"));
     }
 
-    void goingBackAndChangingTheAnswersMovesTheRating()
+    void goingBackShowsTheCountsThatAreRated()
     {
-        // Swipe back from the left edge to the plant counts, add a medium plant.
-        QQuickWindow *window = m_app->window();
-        const int y = window->height() / 2;
-        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(3, y));
-        for (int x = 20; x <= 500; x += 40)
-            QTest::mouseMove(window, QPoint(x, y));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(500, y));
+        rateIndoorMediumSpace();
+        const double rated = rating()->rating().wellbeing();
+        swipeBack();
         QVERIFY(waitFor("ChoosePlantsScreen"));
+        // The rebuilt columns show what the rating used.
+        QCOMPARE(shown("count-small"), QStringLiteral("2"));
+        QCOMPARE(shown("count-medium"), QStringLiteral("0"));
+        QCOMPARE(shown("count-large"), QStringLiteral("1"));
+        QCOMPARE(journey()->totalPlantsCount(), 3.0);
+        QCOMPARE(rating()->rating().wellbeing(), rated);
+        shoot("plants-again");
+
+        // New presses add to the shown counts, and the rating follows.
         tap("plus-medium");
-        QCOMPARE(SharedData::instance()->totalPlantsCount(), 4.0);
+        tap("minus-small");
+        QTRY_COMPARE(shown("count-medium"), QStringLiteral("1"));
+        QCOMPARE(shown("count-small"), QStringLiteral("1"));
+        QCOMPARE(journey()->totalPlantsCount(), 3.0);
+        QCOMPARE(journey()->diffPlantsCounter(), 3.0);
         tap("rateButton");
         QVERIFY(waitFor("ImproveRatingScreen"));
-        const RatingResult expected = RatingController::rating();
-        QVERIFY(expected.wellbeing() > 0.16866478870682008);
+        const RatingResult expected = rating()->rating();
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), expected.wellbeing(), 5000);
         QCOMPARE(find("message")->property("text").toString(),
-                 RatingController::getRatingCopy(expected.wellbeing()).description);
+                 rating()->getRatingCopy(expected.wellbeing()).description);
     }
 
-    void aSecondJourneyByTouchOutdoors()
+    void goingBackAndAddingAPlantMovesTheRating()
     {
+        rateIndoorMediumSpace();
+        swipeBack();
+        QVERIFY(waitFor("ChoosePlantsScreen"));
+        tap("plus-medium");
+        QCOMPARE(journey()->totalPlantsCount(), 4.0);
+        tap("rateButton");
+        QVERIFY(waitFor("ImproveRatingScreen"));
+        const RatingResult expected = rating()->rating();
+        QVERIFY(expected.wellbeing() > 0.16866478870682008);
+        QObject *gauge = find("gauge")->property("model").value<QObject *>();
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), expected.wellbeing(), 5000);
+    }
+
+    void homeButtonStartsAFreshJourneyByTouchOutdoors()
+    {
+        rateIndoorMediumSpace();
         m_touch = true;
         tap("homeButton");
         QVERIFY(waitFor("HomeScreen"));
         // The new home screen started a fresh journey.
-        QCOMPARE(SharedData::instance()->totalPlantsCount(), 0.0);
+        QCOMPARE(journey()->totalPlantsCount(), 0.0);
         tap("rateTile");
         QVERIFY(waitFor("ChooseSpaceScreen"));
         tap("outdoorTile");
         QVERIFY(waitFor("RoomSizeScreen"));
         tap("size-large");
         QVERIFY(waitFor("ChoosePlantsScreen"));
+        // The columns start from nothing again.
+        QCOMPARE(shown("count-small"), QStringLiteral("0"));
+        QCOMPARE(shown("count-large"), QStringLiteral("0"));
         tap("plus-medium");
         tap("plus-medium");
         tap("minus-medium");
-        QTRY_COMPARE(find("count-medium")->property("text").toString(), QStringLiteral("1"));
+        QTRY_COMPARE(shown("count-medium"), QStringLiteral("1"));
         tap("rateButton");
         QVERIFY(waitFor("ImproveRatingScreen"));
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
         // Outdoors the air is clean whatever the plants.
         QTRY_COMPARE_WITH_TIMEOUT(gauge->property("airquality").toDouble(), 1.0, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), RatingController::rating().wellbeing(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), rating()->rating().wellbeing(), 5000);
         QTRY_VERIFY(find("airTick")->isVisible());
         shoot("rating-outdoor");
-        m_touch = false;
     }
 
     void anAlertShowsOverAnyScreenAndItsOkAnswersOnce()
     {
         int answers = 0;
-        AlertPopup::show("Warning", "The catalogue could not be read.", [&answers] { ++answers; });
+        AlertPopup *alerts = m_app->services()->alerts();
+        alerts->show("Warning", "The catalogue could not be read.", [&answers] { ++answers; });
         QQuickItem *overlay = m_app->window()->contentItem();
         QTRY_VERIFY(findInVisualTree(overlay, "okButton") && findInVisualTree(overlay, "okButton")->isVisible());
         QQuickItem *panel = findInVisualTree(overlay, "alertPanel");
@@ -217,7 +294,7 @@ private slots:
                           ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
         QTRY_VERIFY(!findInVisualTree(overlay, "okButton"));
         QCOMPARE(answers, 1);
-        QCOMPARE(AlertPopup::notifier()->pendingCount(), 0);
+        QCOMPARE(alerts->pendingCount(), 0);
     }
 };
 

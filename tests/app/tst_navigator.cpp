@@ -4,7 +4,7 @@
 #include "RecordingServices.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
-#include "platform/DeviceServices.h"
+#include "TestServices.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -20,6 +20,7 @@ class TestNavigator : public QObject
 {
     Q_OBJECT
 
+    TestServices m_services;
     QQuickView *m_view = nullptr;
     Bootstrap *m_root = nullptr;
 
@@ -37,20 +38,20 @@ class TestNavigator : public QObject
         for (const QString &e : events)
             raise(e);
     }
-    QStringList events() const { return ServiceLog::calls().filter(QStringLiteral("event:")); }
+    QStringList events() const { return m_services.calls.filter(QStringLiteral("event:")); }
 
 private slots:
     void initTestCase()
     {
-        QSignalSpy loaded(Assets::instance(), &Assets::loaded);
-        Assets::instance()->load();
+        QSignalSpy loaded(&m_services.assets, &Assets::loaded);
+        m_services.assets.load();
         QVERIFY(loaded.wait(10000));
     }
     void init()
     {
-        DeviceServices::setGoogleAnalytics(std::make_unique<RecordingGoogleAnalytics>());
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
         m_view = new QQuickView;
+        m_services.publishOn(m_view->engine());
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->setSource(QUrl::fromLocalFile(QStringLiteral(VIEWS_DIR "/NavigatorHarness.qml")));
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
@@ -64,7 +65,6 @@ private slots:
     {
         delete m_view;
         m_view = nullptr;
-        DeviceServices::reset();
     }
 
     void onlyRegisteredScreensWithViewsAreEntries()
@@ -106,7 +106,7 @@ private slots:
     {
         navigator()->replaceRoot("HomeScreen", ScreenTransition::None, 0);
         push({"ChooseSpaceScreen", "RoomSizeScreen"});
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
         auto *screen = qobject_cast<AbstractScreen *>(active());
         QVERIFY(screen);
         QQuickItem *back = screen->header()->findChild<QQuickItem *>("backButton");
@@ -124,20 +124,20 @@ private slots:
         QPointer<NavigatorScreen> firstHome = active();
         push({"ChooseSpaceScreen", "RoomSizeScreen", "ChoosePlantsScreen"});
         QTRY_VERIFY(firstHome.isNull());
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
         qobject_cast<AbstractScreen *>(active())->onHomeButtonTriggered();
         host()->finishTransition();
         QCOMPARE(navigator()->stack(), QStringList({"HomeScreen"}));
         QCOMPARE(active()->screenId(), QStringLiteral("HomeScreen"));
         QCOMPARE(events(), QStringList({"event:ChoosePlantsScreen|Click|Home"}));
-        QVERIFY(ServiceLog::calls().contains("screen:HomeScreen"));
+        QVERIFY(m_services.calls.contains("screen:HomeScreen"));
     }
 
     void swipeFromTheLeftEdgePopsWithoutAnalytics()
     {
         navigator()->replaceRoot("HomeScreen", ScreenTransition::None, 0);
         push({"ChooseSpaceScreen"});
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
         const int y = m_view->height() / 2;
         QTest::mousePress(m_view, Qt::LeftButton, {}, QPoint(3, y));
         for (int x = 20; x <= 400; x += 40)
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(active() != nullptr);
         QCOMPARE(active()->screenId(), QStringLiteral("HomeScreen"));
         // Coming back builds it anew and reports the screen view again.
-        QCOMPARE(ServiceLog::calls().count("screen:HomeScreen"), 2);
+        QCOMPARE(m_services.calls.count("screen:HomeScreen"), 2);
     }
 
     void introIsPushedWithATwoSecondCrossfade()

@@ -1,5 +1,6 @@
 #include "controllers/CameraController.h"
-#include "platform/DeviceServices.h"
+#include "platform/DesktopCameraService.h"
+#include "platform/DesktopCaptureService.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
@@ -47,8 +48,6 @@ private slots:
         QVERIFY(markedPicture().save(m_picture));
         qputenv("VERDANTA_CAMERA_SOURCE", m_picture.toUtf8());
     }
-    void cleanup() { DeviceServices::reset(); }
-
     void theLivePictureIsTurnedLikeTheCapture_data()
     {
         QTest::addColumn<QString>("sensor");
@@ -63,7 +62,8 @@ private slots:
         QFETCH(QString, sensor);
         QFETCH(Quarter, marked);
         qputenv("VERDANTA_CAMERA_ORIENTATION", sensor.toUtf8());
-        CameraController camera(nullptr, 200, 200);
+        std::unique_ptr<CameraController> live = m_devices.live(nullptr, 200, 200);
+        CameraController &camera = *live;
 
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -89,6 +89,9 @@ private slots:
     }
 
 private:
+    DesktopCameraService m_cameras;
+    DesktopCaptureService m_capture;
+    CameraController m_devices{&m_cameras, &m_capture};
     QTemporaryDir m_dir;
     QString m_picture;
 };

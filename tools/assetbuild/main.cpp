@@ -3,12 +3,17 @@
 // verdanta-assetbuild contact-sheet <images> <out> [--fonts <dir>]
 //   Writes one labelled review sheet per picture folder under <images>
 //   (1x, 2x and any other), named contact-<folder>.png.
+// verdanta-assetbuild icon <svg> <out> --sizes 48,128,256
+//   Renders the app icon into an icon theme tree: <out>/<N>x<N>/apps/<name>.png.
 #include "ContactSheet.h"
 #include "ImageBuild.h"
+#include "SvgRasterizer.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -47,6 +52,31 @@ int writeContactSheets(const QString &imagesDir, const QString &outDir)
     }
     return written > 0 ? 0 : fail(QStringLiteral("no pictures under %1").arg(imagesDir));
 }
+
+int writeIconSizes(const QString &svgFile, const QString &outDir, const QString &sizes)
+{
+    QFile file(svgFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1").arg(svgFile));
+    const SvgRasterizer svg(file.readAll(), svgFile);
+    if (!svg.isValid())
+        return fail(svg.error());
+    const QStringList list = sizes.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (list.isEmpty())
+        return fail(QStringLiteral("--sizes names no size"));
+    const QString name = QFileInfo(svgFile).completeBaseName() + QStringLiteral(".png");
+    for (const QString &size : list) {
+        bool ok = false;
+        const int pixels = size.toInt(&ok);
+        if (!ok || pixels <= 0)
+            return fail(QStringLiteral("%1 is not an icon size").arg(size));
+        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(outDir).arg(pixels);
+        QDir().mkpath(folder);
+        if (!svg.render(QSize(pixels, pixels)).save(folder + QLatin1Char('/') + name))
+            return fail(QStringLiteral("could not write %1/%2").arg(folder, name));
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -59,6 +89,7 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("output folder"));
     parser.addOption({QStringLiteral("glyphs"), QStringLiteral("Stock icon folder"), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("fonts"), QStringLiteral("Folder of fonts that SVG texts use"), QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("sizes"), QStringLiteral("Icon sizes in pixels, comma-separated"), QStringLiteral("list")});
     parser.process(app);
     if (parser.isSet(QStringLiteral("fonts"))) {
         const QDir fonts(parser.value(QStringLiteral("fonts")));
@@ -73,6 +104,9 @@ int main(int argc, char *argv[])
     }
     if (args.size() == 3 && command == QLatin1String("contact-sheet"))
         return writeContactSheets(args.at(1), args.at(2));
+    if (args.size() == 3 && command == QLatin1String("icon"))
+        return writeIconSizes(args.at(1), args.at(2), parser.value(QStringLiteral("sizes")));
     return fail(QStringLiteral("usage: verdanta-assetbuild images <src> <out> [--glyphs dir] [--fonts dir]\n"
-                               "       verdanta-assetbuild contact-sheet <images> <out> [--fonts dir]"));
+                               "       verdanta-assetbuild contact-sheet <images> <out> [--fonts dir]\n"
+                               "       verdanta-assetbuild icon <svg> <out> --sizes 48,128,256"));
 }

@@ -4,10 +4,26 @@
 #include "platform/CameraFeed.h"
 #include "platform/CameraService.h"
 #include "platform/CaptureService.h"
-#include "platform/DeviceServices.h"
 
 #include <QTransform>
 #include <QVideoFrame>
+
+CameraController::CameraController(CameraService *service, QObject *parent) : QObject(parent), m_service(service) {}
+
+CameraController::CameraController(CameraService *service, CaptureService *capture, QObject *parent)
+    : QObject(parent), m_service(service), m_capture(capture)
+{
+}
+
+std::unique_ptr<CameraController> CameraController::live(QVideoSink *image, int width, int height, qreal fps) const
+{
+    auto camera = std::make_unique<CameraController>(m_service, m_capture);
+    camera->m_image = image;
+    camera->m_width = width;
+    camera->m_height = height;
+    camera->m_fps = fps > 0 ? fps : DEFAULT_FPS;
+    return camera;
+}
 
 void CameraController::requestPermissions(SuccessCallback onSuccess, ErrorCallback onError)
 {
@@ -16,7 +32,7 @@ void CameraController::requestPermissions(SuccessCallback onSuccess, ErrorCallba
 
 void CameraController::requestPermissions(const QObject *context, SuccessCallback onSuccess, ErrorCallback onError)
 {
-    CameraService &service = DeviceServices::camera();
+    CameraService &service = *m_service;
     if (!service.isSupported()) {
         if (onError)
             onError(EVENT_NOT_SUPPORTED);
@@ -63,21 +79,15 @@ void CameraController::requestPermissions(const QObject *context, SuccessCallbac
     }
 }
 
-bool CameraController::canOpenDeviceSettings()
+bool CameraController::canOpenDeviceSettings() const
 {
-    return DeviceServices::camera().canOpenSettings();
+    return m_service->canOpenSettings();
 }
 
 void CameraController::openSettings()
 {
-    CameraService &service = DeviceServices::camera();
-    if (service.canOpenSettings())
-        service.openSettings();
-}
-
-CameraController::CameraController(QVideoSink *image, int width, int height, qreal fps, QObject *parent)
-    : QObject(parent), m_image(image), m_width(width), m_height(height), m_fps(fps > 0 ? fps : DEFAULT_FPS)
-{
+    if (m_service->canOpenSettings())
+        m_service->openSettings();
 }
 
 CameraController::~CameraController()
@@ -101,12 +111,12 @@ int CameraController::rotationFor(int sensorOrientation)
 void CameraController::connect()
 {
     disconnect();
-    CaptureService &capture = DeviceServices::capture();
-    const std::optional<CaptureService::Camera> camera = capture.defaultCamera();
-    if (!capture.isSupported()) {
+    if (!m_capture || !m_capture->isSupported()) {
         emit cameraNotSupported();
         return;
     }
+    CaptureService &capture = *m_capture;
+    const std::optional<CaptureService::Camera> camera = capture.defaultCamera();
     if (!capture.isPermissionGranted()) {
         emit permissionsFailed();
         return;
@@ -133,10 +143,9 @@ void CameraController::connect()
 
 void CameraController::findOrientation(const QString &cameraName, int cameraIndex)
 {
-    CameraService &service = DeviceServices::camera();
-    if (!service.isSupported())
+    if (!m_service || !m_service->isSupported())
         return;
-    for (const CameraService::Device &device : service.devices()) {
+    for (const CameraService::Device &device : m_service->devices()) {
         Debugger::log("[Camera] device info: ", cameraIndex, cameraName, device.name, device.orientation);
         if (device.name != cameraName)
             continue;

@@ -10,20 +10,23 @@
 #include <memory>
 
 class CameraFeed;
+class CameraService;
+class CaptureService;
 
-// Puts the device's camera to use for the user's photo. Its class-wide face
-// asks for camera permission before a screen opens the camera and can send
-// the user to the app's page in the device settings.
+// Puts the device's camera to use for the user's photo: asks the camera
+// service it is given for permission before a screen opens the camera and can
+// send the user to the app's page in the device settings.
 //
-// An instance shows the default camera live and hands over one frame. The
-// camera screen makes it with the video sink of its preview (the videoSink of
-// a QML VideoOutput: the scene graph draws every frame from there, no CPU copy
-// is made), the device's full-screen size in pixels and a frame rate, then
-// calls connect() and waits for one of the signals. The live picture is
-// turned by `orientation` degrees counter-clockwise (VideoOutput turns the
-// other way: bind its orientation to previewOrientation, as CameraPreview
-// does); capture() copies the frame on screen once, and bmd() gives it turned
-// the same way, so the photo is what the user saw.
+// A live instance, made by the camera screen through live(), shows the
+// default camera and hands over one frame. The screen gives it the video sink
+// of its preview (the videoSink of a QML VideoOutput, as CameraPreview does:
+// the scene graph draws every frame from there, no CPU copy is made), the
+// device's full-screen size in pixels and a frame rate, then calls connect()
+// and waits for one of the signals. The live picture is turned by
+// `orientation` degrees counter-clockwise (VideoOutput turns the other way:
+// bind its orientation to previewOrientation); capture() copies the frame on
+// screen once, and bmd() gives it turned the same way, so the photo is what
+// the user saw.
 class CameraController : public QObject
 {
     Q_OBJECT
@@ -44,21 +47,25 @@ public:
     using SuccessCallback = std::function<void()>;
     using ErrorCallback = std::function<void(const QString &errorId)>;
 
+    explicit CameraController(CameraService *service, QObject *parent = nullptr);
+    // With the capture layer, live() can make instances that show the camera.
+    CameraController(CameraService *service, CaptureService *capture, QObject *parent = nullptr);
+    ~CameraController() override;
+
+    // A live camera on the same services, unconnected. Without an image it
+    // feeds a sink of its own (a capture still works, nothing is shown).
+    std::unique_ptr<CameraController> live(QVideoSink *image, int width, int height, qreal fps = DEFAULT_FPS) const;
+
     // Calls onSuccess once access is there, now or after a later grant (in the
     // dialog or the device settings); every refusal on the way calls onError.
     // With a context, nothing is called once the context is gone, so a screen
     // that has left the top is never called back.
-    static void requestPermissions(SuccessCallback onSuccess, ErrorCallback onError);
-    static void requestPermissions(const QObject *context, SuccessCallback onSuccess, ErrorCallback onError);
+    void requestPermissions(SuccessCallback onSuccess, ErrorCallback onError);
+    void requestPermissions(const QObject *context, SuccessCallback onSuccess, ErrorCallback onError);
 
-    static bool canOpenDeviceSettings();
+    bool canOpenDeviceSettings() const;
     // Does nothing where the settings page cannot be opened.
-    static void openSettings();
-
-    // Nothing happens until connect(). Without an image the controller feeds
-    // a sink of its own (a capture still works, nothing is shown).
-    CameraController(QVideoSink *image, int width, int height, qreal fps = DEFAULT_FPS, QObject *parent = nullptr);
-    ~CameraController() override;
+    void openSettings();
 
     // Attaches the default camera. Ends in cameraInitialized, or in one of
     // cameraNotSupported, permissionsFailed and cameraMissing. Connecting
@@ -101,11 +108,13 @@ private:
     void onPermissionRefused();
     QVideoSink *sink();
 
+    CameraService *m_service;
+    CaptureService *m_capture = nullptr;
     QPointer<QVideoSink> m_image;
     std::unique_ptr<QVideoSink> m_ownSink;
-    int m_width;
-    int m_height;
-    qreal m_fps;
+    int m_width = 0;
+    int m_height = 0;
+    qreal m_fps = DEFAULT_FPS;
     int m_orientation = 0;
     std::unique_ptr<CameraFeed> m_feed;
     QImage m_bmd;

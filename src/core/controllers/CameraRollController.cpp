@@ -1,10 +1,8 @@
 #include "CameraRollController.h"
 
 #include "debug/Debugger.h"
-#include "platform/DeviceServices.h"
 #include "utils/TextureLimit.h"
 
-#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QTransform>
 #include <QtConcurrent>
@@ -17,20 +15,12 @@ struct UprightPicture
 };
 } // namespace
 
-CameraRollController *CameraRollController::instance()
+CameraRollController::CameraRollController(PhotoLibraryService *library, QObject *parent)
+    : QObject(parent), m_library(library)
 {
-    static CameraRollController *s_instance = new CameraRollController(QCoreApplication::instance());
-    return s_instance;
 }
 
-CameraRollController::CameraRollController(QObject *parent) : QObject(parent) {}
-
-PhotoLibraryService &CameraRollController::library()
-{
-    return DeviceServices::photoLibrary();
-}
-
-bool CameraRollController::isSupported()
+bool CameraRollController::isSupported() const
 {
     return library().isSupported();
 }

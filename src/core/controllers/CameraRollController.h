@@ -12,23 +12,22 @@
 // of pictureSelected, canceled or terminated; a picture that cannot be used
 // is logged and ends in nothing, so the camera screen keeps its state.
 //
-// The camera screen subscribes to the three outcome signals, calls
-// choosePictures() from its "Choose photo" button and dispose() when it goes.
+// One app-wide instance works with the photo library it is given. The camera
+// screen subscribes to the three outcome signals, calls choosePictures() from
+// its "Choose photo" button and dispose() when it goes.
 class CameraRollController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char *SingletonError =
-        "CameraRollController is a singleton. Call CameraRollController.instance() instead";
     static inline const QString EVENT_PICTURE_SELECTED = QStringLiteral("event.picture.selected");
     static inline const QString EVENT_CANCELED = QStringLiteral("event.canceled");
     static inline const QString EVENT_TERMINATED = QStringLiteral("event.terminated");
     static inline const QString EVENT_AUTHORIZED_ACCESS = QStringLiteral("event.authorized.access");
 
-    static CameraRollController *instance();
+    explicit CameraRollController(PhotoLibraryService *library, QObject *parent = nullptr);
 
     // Without a photo library the camera screen offers no "Choose photo".
-    static bool isSupported();
+    bool isSupported() const;
 
     Q_INVOKABLE void choosePictures();
     void requestAccess();
@@ -49,9 +48,7 @@ signals:
     void accessAuthorized();
 
 private:
-    explicit CameraRollController(QObject *parent = nullptr);
-
-    static PhotoLibraryService &library();
+    PhotoLibraryService &library() const { return *m_library; }
     void onAuthorisationChanged(PhotoLibraryService::Authorisation state);
     void onAccessAuthorized();
     void onAssetsLoaded(const QList<PhotoLibraryService::Asset> &assets);
@@ -62,4 +59,5 @@ private:
 
     // Pictures still being turned when dispose() runs are dropped.
     int m_generation = 0;
+    PhotoLibraryService *m_library;
 };

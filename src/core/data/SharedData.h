@@ -6,18 +6,24 @@
 #include "data/models/Look.h"
 #include "data/models/ModelList.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 
+class DB;
+
 // The one state of the current journey: the space and its size, the plant
 // counts, the selected look and photo angle, the plants, objects and filters
-// on offer, the items placed in the editor and the user's photo. Nothing here
-// is saved; the rating is computed from it on demand.
+// on offer, the items placed in the editor, the user's photo and the three
+// journey flags that steer screens built anew each time. Nothing here is
+// saved; the rating is computed from it on demand. The lists come from the
+// catalogue it is given.
 class SharedData : public QObject
 {
     Q_OBJECT
@@ -25,6 +31,7 @@ class SharedData : public QObject
     Q_PROPERTY(double roomSize READ roomSize WRITE setRoomSize NOTIFY roomSizeChanged)
     Q_PROPERTY(double totalPlantsCount READ totalPlantsCount WRITE setTotalPlantsCount NOTIFY totalPlantsCountChanged)
     Q_PROPERTY(double diffPlantsCounter READ diffPlantsCounter WRITE setDiffPlantsCounter NOTIFY diffPlantsCounterChanged)
+    Q_PROPERTY(QVariantMap plantCounts READ plantCounts NOTIFY plantCountsChanged)
     Q_PROPERTY(QString selectedJourney READ selectedJourney WRITE setSelectedJourney NOTIFY selectedJourneyChanged)
     Q_PROPERTY(Look *selectedLook READ selectedLookObject NOTIFY selectedLookChanged)
     Q_PROPERTY(bool selectedAngle READ selectedAngle WRITE setSelectedAngle NOTIFY selectedAngleChanged)
@@ -35,13 +42,16 @@ class SharedData : public QObject
     Q_PROPERTY(ContentListModel *filters READ filtersModel CONSTANT)
     Q_PROPERTY(int countAddedItems READ countAddedItems NOTIFY placedItemsChanged)
     Q_PROPERTY(bool hasUserPhoto READ hasUserPhoto NOTIFY userPhotoChanged)
+    Q_PROPERTY(bool chooseSpaceShortcut READ chooseSpaceShortcut WRITE setChooseSpaceShortcut NOTIFY journeyFlagsChanged)
+    Q_PROPERTY(bool chooseSpaceShortcutTemplate READ chooseSpaceShortcutTemplate WRITE setChooseSpaceShortcutTemplate
+                   NOTIFY journeyFlagsChanged)
+    Q_PROPERTY(bool lookAndFeelShortcut READ lookAndFeelShortcut WRITE setLookAndFeelShortcut NOTIFY journeyFlagsChanged)
 public:
-    static constexpr const char *SingletonError = "SharedData is a singleton. Call SharedData.instance() instead.";
     static constexpr const char *JourneyStyle = "Style";
     static constexpr const char *JourneyRate = "Rate";
     static constexpr double DefaultRoomSize = 20;
 
-    static SharedData *instance();
+    explicit SharedData(DB *database, QObject *parent = nullptr);
 
     int space() const { return m_space; }
     void setSpace(int space);
@@ -52,6 +62,11 @@ public:
     // Rating journey: how many plant-size columns have a count of at least one.
     double diffPlantsCounter() const { return m_diffPlantsCounter; }
     void setDiffPlantsCounter(double counter);
+    // Rating journey: the plant-count screen's count per size key ("small",
+    // "medium", "large"), kept here so that a rebuilt screen shows what is rated.
+    double plantCount(const QString &size) const { return m_plantCounts.value(size, 0); }
+    void setPlantCount(const QString &size, double count);
+    QVariantMap plantCounts() const;
     QString selectedJourney() const { return m_selectedJourney; }
     void setSelectedJourney(const QString &journey);
     // Look id 0 stands for no look and selects every plant.
@@ -66,6 +81,16 @@ public:
     void setBrightness(double brightness);
     bool isListDownloaded() const { return m_isListDownloaded; }
     void setListDownloaded(bool downloaded);
+
+    // ChooseSpaceScreen `shortcut`: the rating journey skips the camera.
+    bool chooseSpaceShortcut() const { return m_chooseSpaceShortcut; }
+    void setChooseSpaceShortcut(bool on);
+    // ChooseSpaceScreen `shortcutTemplate`: straight on to the editor's template.
+    bool chooseSpaceShortcutTemplate() const { return m_chooseSpaceShortcutTemplate; }
+    void setChooseSpaceShortcutTemplate(bool on);
+    // LookAndFeelScreen `shortcut`.
+    bool lookAndFeelShortcut() const { return m_lookAndFeelShortcut; }
+    void setLookAndFeelShortcut(bool on);
 
     PlantList selectedPlants() const { return m_selectedPlants; }
     ItemList selectedObjects() const { return m_selectedObjects; }
@@ -116,6 +141,7 @@ signals:
     void roomSizeChanged();
     void totalPlantsCountChanged();
     void diffPlantsCounterChanged();
+    void plantCountsChanged();
     void selectedJourneyChanged();
     void selectedLookChanged();
     void selectedAngleChanged();
@@ -126,23 +152,29 @@ signals:
     void selectedPlantsChanged();
     void selectedObjectsChanged();
     void filtersChanged();
+    void journeyFlagsChanged();
 
 private:
-    explicit SharedData(QObject *parent = nullptr);
     void setSelectedPlants(const PlantList &plants);
     void setSelectedObjects(const ItemList &objects);
     void setFilters(const FilterList &filters);
+    void clearPlantCounts();
 
     int m_space = 0;
     double m_roomSize = DefaultRoomSize;
     double m_totalPlantsCount = 0;
     double m_diffPlantsCounter = 0;
+    QHash<QString, double> m_plantCounts;
     QString m_selectedJourney = QString::fromLatin1(JourneyStyle);
     QSharedPointer<Look> m_selectedLook;
     bool m_selectedAngle = false;
     double m_brightness = 0;
     bool m_isListDownloaded = false;
+    bool m_chooseSpaceShortcut = false;
+    bool m_chooseSpaceShortcutTemplate = false;
+    bool m_lookAndFeelShortcut = false;
 
+    DB *m_database;
     PlantList m_selectedPlants;
     ItemList m_selectedObjects;
     FilterList m_filters;

@@ -1,12 +1,10 @@
 #include "DesktopPhotoLibraryService.h"
 
-#include "DesktopPhotoPicker.h"
+#include "PhotoPicker.h"
 #include "PhotoLoader.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent>
-
-DesktopPhotoLibraryService::DesktopPhotoLibraryService() : DesktopPhotoLibraryService(DesktopPhotoPicker::hub()) {}
 
 DesktopPhotoLibraryService::DesktopPhotoLibraryService(PhotoPicker *picker) : m_picker(picker)
 {

@@ -13,9 +13,7 @@ class DesktopPhotoLibraryService : public PhotoLibraryService
 {
     Q_OBJECT
 public:
-    // The app's own dialog.
-    DesktopPhotoLibraryService();
-    // Another dialog, such as a test's; not owned.
+    // The dialog is not owned: the app's DesktopPhotoPicker, or a test's.
     explicit DesktopPhotoLibraryService(PhotoPicker *picker);
 
     bool isSupported() const override { return true; }

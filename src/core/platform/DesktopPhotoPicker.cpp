@@ -1,14 +1,7 @@
 #include "DesktopPhotoPicker.h"
 
-#include <QCoreApplication>
 #include <QImageReader>
 #include <QStandardPaths>
-
-DesktopPhotoPicker *DesktopPhotoPicker::hub()
-{
-    static DesktopPhotoPicker *s_hub = new DesktopPhotoPicker(QCoreApplication::instance());
-    return s_hub;
-}
 
 void DesktopPhotoPicker::open()
 {

@@ -6,7 +6,7 @@
 #include <QUrl>
 
 // The desktop's picture dialog. The dialog itself is a Qt Quick Dialogs
-// FileDialog in the app's root view (the platform's native dialog where the
+// FileDialog in the app's root view (PhotoPickerDialog) (the platform's native dialog where the
 // platform theme has one, Qt's own otherwise); this object asks it to open and
 // takes its answer. Without that view attached there is no dialog to show.
 class DesktopPhotoPicker : public PhotoPicker
@@ -15,8 +15,7 @@ class DesktopPhotoPicker : public PhotoPicker
     Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
     Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
 public:
-    // The one the root view talks to.
-    static DesktopPhotoPicker *hub();
+    using PhotoPicker::PhotoPicker;
 
     bool isAvailable() const override { return m_views > 0; }
     void open() override;
@@ -34,8 +33,6 @@ signals:
     void openRequested();
 
 private:
-    using PhotoPicker::PhotoPicker;
-
     int m_views = 0;
     bool m_open = false;
 };

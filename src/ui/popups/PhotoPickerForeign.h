@@ -1,11 +1,12 @@
 #pragma once
 
+#include "AppServices.h"
 #include "platform/DesktopPhotoPicker.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
-// Publishes the desktop's picture dialog requests to QML as the singleton
+// Publishes the engine's picture dialog requests to QML as the singleton
 // PhotoPickerRequests.
 struct PhotoPickerForeign
 {
@@ -15,10 +16,8 @@ struct PhotoPickerForeign
     QML_SINGLETON
 
 public:
-    static DesktopPhotoPicker *create(QQmlEngine *, QJSEngine *)
+    static DesktopPhotoPicker *create(QQmlEngine *engine, QJSEngine *)
     {
-        DesktopPhotoPicker *picker = DesktopPhotoPicker::hub();
-        QQmlEngine::setObjectOwnership(picker, QQmlEngine::CppOwnership);
-        return picker;
+        return AppServices::publish(AppServices::of(engine), &AppServices::photoPicker, "photo picker");
     }
 };

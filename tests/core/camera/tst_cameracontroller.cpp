@@ -3,7 +3,8 @@
 #include "FakeCameraService.h"
 #include "FakeCaptureService.h"
 #include "platform/CaptureFormatChoice.h"
-#include "platform/DeviceServices.h"
+#include "platform/DesktopCameraService.h"
+#include "platform/DesktopCaptureService.h"
 #include "platform/FileCameraFeed.h"
 
 #include <QImage>
@@ -66,7 +67,6 @@ private slots:
     {
         qunsetenv("VERDANTA_CAMERA_SOURCE");
         qunsetenv("VERDANTA_CAMERA_ORIENTATION");
-        DeviceServices::reset();
     }
 
     void theFileCameraTurnsTheCapturedFrameUpright_data()
@@ -96,7 +96,7 @@ private slots:
 
         QVideoSink preview;
         QSignalSpy frames(&preview, &QVideoSink::videoFrameChanged);
-        CameraController camera(&preview, 960, 540);
+        CameraController &camera = *live(&preview);
         EventLog log;
         log.watch(camera);
         camera.connect();
@@ -118,25 +118,26 @@ private slots:
     void theOrientationOutlivesAReconnection()
     {
         qputenv("VERDANTA_CAMERA_SOURCE", m_picturePath.toUtf8());
-        qputenv("VERDANTA_CAMERA_ORIENTATION", "270");
-        CameraController camera(nullptr, 960, 540);
-        camera.connect();
-        QCOMPARE(camera.orientation(), 180);
+        FakeCameraService cameras;
+        cameras.cameras = {{QStringLiteral("Front camera"), 90}, {QStringLiteral("File camera room.png"), 270}};
+        std::unique_ptr<CameraController> camera = CameraController(&cameras, &m_capture).live(nullptr, 960, 540);
+        camera->connect();
+        QCOMPARE(camera->orientation(), 180);
 
-        // Another camera service that knows no such device leaves the turn.
-        DeviceServices::setCamera(std::make_unique<FakeCameraService>());
-        camera.disconnect();
-        camera.disconnect();
-        QVERIFY(!camera.isConnected());
-        camera.connect();
-        QVERIFY(camera.isConnected());
-        QCOMPARE(camera.orientation(), 180);
+        // A device list that no longer names the camera leaves the turn found.
+        cameras.cameras = {{QStringLiteral("Front camera"), 90}};
+        camera->disconnect();
+        camera->disconnect();
+        QVERIFY(!camera->isConnected());
+        camera->connect();
+        QVERIFY(camera->isConnected());
+        QCOMPARE(camera->orientation(), 180);
     }
 
     void aCaptureBeforeTheFirstFrameGivesNoPhoto()
     {
         qputenv("VERDANTA_CAMERA_SOURCE", m_picturePath.toUtf8());
-        CameraController camera(nullptr, 960, 540);
+        CameraController &camera = *live(nullptr);
         EventLog log;
         log.watch(camera);
         camera.capture();
@@ -165,7 +166,7 @@ private slots:
             out.write(content);
         }
         qputenv("VERDANTA_CAMERA_SOURCE", path.toUtf8());
-        CameraController camera(nullptr, 960, 540);
+        CameraController &camera = *live(nullptr);
         EventLog log;
         log.watch(camera);
         camera.connect();
@@ -192,12 +193,14 @@ private slots:
         QFETCH(bool, granted);
         QFETCH(bool, hasCamera);
         QFETCH(QString, event);
-        FakeCaptureService *capture = installFakeCapture();
+        FakeCaptureService fake;
+        FakeCaptureService *capture = &fake;
         capture->supported = supported;
         capture->granted = granted;
         if (!hasCamera)
             capture->camera.reset();
-        CameraController camera(nullptr, 2048, 1536, 24);
+        std::unique_ptr<CameraController> made = CameraController(&m_cameras, capture).live(nullptr, 2048, 1536, 24);
+        CameraController &camera = *made;
         EventLog log;
         log.watch(camera);
         camera.connect();
@@ -222,9 +225,11 @@ private slots:
     {
         QFETCH(bool, refused);
         QFETCH(QString, event);
-        FakeCaptureService *capture = installFakeCapture();
+        FakeCaptureService fake;
+        FakeCaptureService *capture = &fake;
         QVideoSink preview;
-        CameraController camera(&preview, 960, 540);
+        std::unique_ptr<CameraController> made = CameraController(&m_cameras, capture).live(&preview, 960, 540);
+        CameraController &camera = *made;
         EventLog log;
         log.watch(camera);
         camera.connect();
@@ -269,14 +274,17 @@ private slots:
     }
 
 private:
-    FakeCaptureService *installFakeCapture()
+    // A live camera on the desktop's services, kept until the next one.
+    CameraController *live(QVideoSink *image)
     {
-        auto fake = std::make_unique<FakeCaptureService>();
-        FakeCaptureService *raw = fake.get();
-        DeviceServices::setCapture(std::move(fake));
-        return raw;
+        m_live = m_devices.live(image, 960, 540);
+        return m_live.get();
     }
 
+    DesktopCameraService m_cameras;
+    DesktopCaptureService m_capture;
+    CameraController m_devices{&m_cameras, &m_capture};
+    std::unique_ptr<CameraController> m_live;
     QTemporaryDir m_dir;
     QString m_picturePath;
 };

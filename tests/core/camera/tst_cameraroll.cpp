@@ -2,9 +2,9 @@
 
 #include "ExifJpeg.h"
 #include "FakePhotoLibrary.h"
+#include "FakePhotoPicker.h"
 #include "debug/Debugger.h"
 #include "platform/DesktopPhotoLibraryService.h"
-#include "platform/DeviceServices.h"
 #include "utils/ExifOrientation.h"
 #include "utils/TextureLimit.h"
 
@@ -97,9 +97,9 @@ private slots:
     void init() { Debugger::clear(); }
     void cleanup()
     {
-        CameraRollController::instance()->dispose();
+        m_roll.reset();
+        m_library.reset();
         TextureLimit::setMaxTextureSize(0);
-        DeviceServices::reset();
     }
 
     void aPictureArrivesUprightByItsTag_data()
@@ -133,7 +133,7 @@ private slots:
 
         FakePhotoPicker *picker = installDesktopLibrary();
         picker->answer = path;
-        CameraRollController *roll = CameraRollController::instance();
+        CameraRollController *roll = controller();
         Outcomes outcomes(roll);
         roll->choosePictures();
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 5000);
@@ -164,7 +164,7 @@ private slots:
         QFETCH(QSize, photoSize);
         FakePhotoPicker *picker = installDesktopLibrary();
         picker->answer = write(file, content);
-        CameraRollController *roll = CameraRollController::instance();
+        CameraRollController *roll = controller();
         Outcomes outcomes(roll);
         roll->choosePictures();
         if (photoSize.isValid()) {
@@ -194,7 +194,7 @@ private slots:
 
         FakePhotoPicker *picker = installDesktopLibrary();
         picker->answer = path;
-        CameraRollController *roll = CameraRollController::instance();
+        CameraRollController *roll = controller();
         Outcomes outcomes(roll);
         roll->choosePictures();
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 30000);
@@ -236,11 +236,11 @@ private slots:
         QFETCH(QStringList, events);
         auto fake = std::make_unique<FakePhotoLibrary>();
         FakePhotoLibrary *library = fake.get();
-        DeviceServices::setPhotoLibrary(std::move(fake));
+        m_library = std::move(fake);
         library->supported = supported;
         library->state = state;
 
-        CameraRollController *roll = CameraRollController::instance();
+        CameraRollController *roll = controller();
         Outcomes outcomes(roll);
         roll->choosePictures();
         if (!answers.isEmpty())
@@ -265,7 +265,7 @@ private slots:
         QFETCH(QString, event);
         FakePhotoPicker *picker = installDesktopLibrary();
         picker->available = dialogShown;
-        CameraRollController *roll = CameraRollController::instance();
+        CameraRollController *roll = controller();
         Outcomes outcomes(roll);
         roll->choosePictures();
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 5000);
@@ -276,7 +276,7 @@ private slots:
     void choosingAgainSubscribesOnce()
     {
         FakePhotoPicker *picker = installDesktopLibrary();
-        CameraRollController *roll = CameraRollController::instance();
+        CameraRollController *roll = controller();
         Outcomes outcomes(roll);
         roll->choosePictures();
         roll->choosePictures();
@@ -290,8 +290,8 @@ private slots:
     {
         auto fake = std::make_unique<FakePhotoLibrary>();
         FakePhotoLibrary *library = fake.get();
-        DeviceServices::setPhotoLibrary(std::move(fake));
-        CameraRollController *roll = CameraRollController::instance();
+        m_library = std::move(fake);
+        CameraRollController *roll = controller();
         Outcomes outcomes(roll);
         roll->choosePictures();
         roll->dispose();
@@ -305,8 +305,15 @@ private:
     FakePhotoPicker *installDesktopLibrary()
     {
         m_picker = std::make_unique<FakePhotoPicker>();
-        DeviceServices::setPhotoLibrary(std::make_unique<DesktopPhotoLibraryService>(m_picker.get()));
+        m_library = std::make_unique<DesktopPhotoLibraryService>(m_picker.get());
         return m_picker.get();
+    }
+
+    // The controller on this test's library, made once the library is there.
+    CameraRollController *controller()
+    {
+        m_roll = std::make_unique<CameraRollController>(m_library.get());
+        return m_roll.get();
     }
 
     QString write(const QString &name, const QByteArray &content)
@@ -321,6 +328,8 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<FakePhotoPicker> m_picker;
+    std::unique_ptr<PhotoLibraryService> m_library;
+    std::unique_ptr<CameraRollController> m_roll;
 };
 
 QTEST_MAIN(TestCameraRoll)

@@ -1,0 +1,279 @@
+#include "Assets.h"
+#include "TestServices.h"
+#include "Theme.h"
+#include "VisualTree.h"
+#include "data/SharedData.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
+
+namespace {
+struct Device
+{
+    unsigned width;
+    unsigned height;
+    double dpi;
+    QString os;
+};
+
+void addDeviceColumns()
+{
+    QTest::addColumn<unsigned>("fullWidth");
+    QTest::addColumn<unsigned>("fullHeight");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<QString>("os");
+}
+
+// The three devices the screens are designed for, by their stage sizes.
+const QList<std::pair<const char *, Device>> kDevices = {
+    {"960x540 phone", {1920, 1080, 320, QString()}},
+    {"853x480 phone", {2560, 1440, 480, QString()}},
+    {"1024x768 iPad", {2048, 1536, 264, QStringLiteral("iPad")}},
+};
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb pixel)
+{
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+} // namespace
+
+// The questionnaire's views at each device: the plant-count layout measured in
+// design units, and the light header title over the space screen's photos.
+class TestQuestionnaireViews : public QObject
+{
+    Q_OBJECT
+
+    TestServices m_services;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem *m_screen = nullptr;
+
+    void setUpDevice()
+    {
+        QFETCH(unsigned, fullWidth);
+        QFETCH(unsigned, fullHeight);
+        QFETCH(double, dpi);
+        QFETCH(QString, os);
+        Theme::resetForTesting();
+        Theme::setupStage(fullWidth, fullHeight, dpi, dpi, os);
+    }
+
+    // Builds a screen's view at the stage size in a fresh engine, so every
+    // binding reads the device set up last. Returns why it could not.
+    QString show(const QString &view)
+    {
+        m_screen = nullptr;
+        m_window.reset();
+        m_engine = std::make_unique<QQmlEngine>();
+        m_services.publishOn(m_engine.get());
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Verdanta/Screens/") + view));
+        const int width = Theme::instance()->width();
+        const int height = Theme::instance()->height();
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(width, height);
+        QObject *object = component.beginCreate(m_engine->rootContext());
+        m_screen = qobject_cast<QQuickItem *>(object);
+        if (!m_screen) {
+            delete object;
+            return component.errorString();
+        }
+        m_screen->setParentItem(m_window->contentItem());
+        m_screen->setSize(QSizeF(width, height));
+        component.completeCreate();
+        m_window->show();
+        return QTest::qWaitForWindowExposed(m_window.get()) ? QString() : QStringLiteral("the window never showed");
+    }
+
+    QQuickItem *item(const QString &name) const { return findInVisualTree(m_screen, name); }
+    static QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    // A picture button's picture: its touch area less the hit margin.
+    static QRectF pictureRect(const QQuickItem *button)
+    {
+        const qreal margin = button->property("hitMargin").toReal() / 2;
+        return sceneRect(button).adjusted(margin, margin, -margin, -margin);
+    }
+
+    void shoot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            m_window->grabWindow().save(dir + "/" + name + ".png");
+    }
+
+    // Lengths are compared in design units; each length is rounded up to a
+    // whole point, so a sum may be one point off.
+    struct Measure
+    {
+        QStringList misses;
+        void design(const QString &what, qreal points, double designUnits)
+        {
+            const double tolerance = 1.01 / Theme::instance()->scaleFactor();
+            const double measured = points / Theme::instance()->scaleFactor();
+            if (std::abs(measured - designUnits) > tolerance)
+                misses << QStringLiteral("%1: %2 design units, expected %3").arg(what).arg(measured, 0, 'f', 1).arg(designUnits);
+        }
+        void atLeast(const QString &what, qreal points, double designUnits)
+        {
+            const double measured = points / Theme::instance()->scaleFactor();
+            if (measured + 1.01 / Theme::instance()->scaleFactor() < designUnits)
+                misses << QStringLiteral("%1: %2 design units, at least %3 expected").arg(what).arg(measured, 0, 'f', 1).arg(designUnits);
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        Theme::setupStage(1920, 1080, 320, 320, QString());
+        QSignalSpy loaded(&m_services.assets, &Assets::loaded);
+        m_services.assets.load();
+        QVERIFY(loaded.wait(10000));
+    }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_engine.reset();
+    }
+
+    void plantCountLayoutFollowsTheDesign_data()
+    {
+        addDeviceColumns();
+        for (const auto &[name, d] : kDevices)
+            QTest::newRow(name) << d.width << d.height << d.dpi << d.os;
+    }
+    void plantCountLayoutFollowsTheDesign()
+    {
+        setUpDevice();
+        const QString shown = show(QStringLiteral("ChoosePlantsScreenView.qml"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        const QSizeF stage(Theme::instance()->width(), Theme::instance()->height());
+        for (const QString part : {"column", "rule", "help", "title", "question", "picture", "count", "minus", "plus"})
+            for (const QString key : {"small", "medium", "large"})
+                QVERIFY2(item(part + "-" + key), qPrintable(part + "-" + key));
+        QVERIFY(item("rateButton"));
+        Measure m;
+
+        const QRectF middle = sceneRect(item("column-medium"));
+        m.design("middle column width", middle.width(), 666);
+        m.design("column height", middle.height(), 655);
+        m.design("columns' horizontal centre off the stage's", middle.center().x() - stage.width() / 2, 0);
+        for (const QString key : {"medium", "large"}) {
+            const QRectF rule = sceneRect(item("rule-" + key));
+            m.design("rule width", rule.width(), 3);
+            m.design("rule height", rule.height(), 655);
+            m.design("rule centre off the stage's middle", rule.center().y() - stage.height() / 2, 0);
+        }
+        QCOMPARE(item("rule-small")->isVisible(), false);
+
+        for (const QString key : {"small", "medium", "large"}) {
+            const QRectF column = sceneRect(item("column-" + key));
+            const QRectF help = sceneRect(item("help-" + key));
+            m.design(key + " title touch width", help.width(), 666);
+            m.atLeast(key + " title touch height", help.height(), 130);
+            const QRectF question = sceneRect(item("question-" + key));
+            m.design("question icon width", question.width(), 61);
+            m.design("question icon height", question.height(), 61);
+            m.design(key + " title top off the column top", sceneRect(item("title-" + key)).top() - column.top(), 0);
+            m.design(key + " picture touch width", sceneRect(item("picture-" + key)).width(), 666);
+
+            const QRectF minus = pictureRect(item("minus-" + key));
+            const QRectF plus = pictureRect(item("plus-" + key));
+            const double addWidth = m_services.assets.textureWidth(QStringLiteral("btn-add"), 0, false);
+            m.design("minus picture width", minus.width(), addWidth);
+            m.design("plus picture width", plus.width(), addWidth);
+            m.design(key + " gap between minus and plus", plus.left() - minus.right(), 76);
+            m.design(key + " buttons' bottom off the column bottom", minus.bottom() - column.bottom(), 0);
+            m.design(key + " buttons off the column centre", (minus.left() + plus.right()) / 2 - column.center().x(), 0);
+            QVERIFY(sceneRect(item("count-" + key)).bottom() <= minus.top());
+        }
+
+        QQuickItem *rate = item("rateButton");
+        const QRectF button = sceneRect(rate);
+        m.design("rate button from the right", stage.width() - button.right(), 32 + Theme::sideOffset());
+        m.design("rate button from the bottom", stage.height() - button.bottom(), 32);
+        QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
+        // The default white pill with a black label.
+        QCOMPARE(rate->property("color").value<QColor>(), QColor(Qt::white));
+        QCOMPARE(rate->property("labelColor").value<QColor>(), QColor(Qt::black));
+        shoot(QStringLiteral("plants-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    // The light header title must read well over either photo at any device.
+    void headerTitleIsLegibleOverThePhotos_data()
+    {
+        addDeviceColumns();
+        QTest::addColumn<QString>("photo");
+        for (const auto &[name, d] : kDevices)
+            for (const QString photo : {"bg-outdoor", "bg-indoor"})
+                QTest::addRow("%s, %s", name, qPrintable(photo)) << d.width << d.height << d.dpi << d.os << photo;
+    }
+    void headerTitleIsLegibleOverThePhotos()
+    {
+        QFETCH(QString, photo);
+        setUpDevice();
+        m_services.journey.setSelectedJourney(QStringLiteral("Rate"));
+        const QString shown = show(QStringLiteral("ChooseSpaceScreenView.qml"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        // Both tiles show the same photo, so the whole title lies over it.
+        for (const QString tile : {"outdoorTile", "indoorTile"}) {
+            item(tile)->setProperty("skin", photo);
+            // The photo is the tile's background image; wait until it is drawn.
+            const auto *background = item(tile)->property("background").value<QQuickItem *>();
+            QVERIFY(background);
+            QTRY_COMPARE(background->property("status").toInt(), 1);
+            QVERIFY(background->property("source").toString().contains(photo));
+        }
+        QQuickItem *title = item("headerTitle");
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("MY SPACE IS..."));
+        shoot(QStringLiteral("space-%1").arg(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
+
+        // The glyphs are where the title's colour shows; the rest of its box
+        // is what the reader sees around them.
+        const QImage light = m_window->grabWindow();
+        title->setProperty("color", QColor(Qt::black));
+        const QImage dark = m_window->grabWindow();
+        const QRect box = sceneRect(title).toAlignedRect().intersected(light.rect());
+        QList<double> around;
+        int glyphs = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb a = light.pixel(x, y);
+                const QRgb b = dark.pixel(x, y);
+                if (qAbs(qGray(a) - qGray(b)) > 8)
+                    ++glyphs;
+                else
+                    around << luminance(a);
+            }
+        }
+        QVERIFY2(glyphs > box.width() * box.height() / 20, "the title's glyphs are not drawn");
+        QVERIFY(!around.isEmpty());
+        std::sort(around.begin(), around.end());
+        // White on the brightest twentieth of what lies around the glyphs.
+        const double bright = around.at(static_cast<int>(around.size() * 0.95));
+        const double contrast = 1.05 / (bright + 0.05);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
+    }
+};
+
+QTEST_MAIN(TestQuestionnaireViews)
+#include "tst_questionnaireviews.moc"
