@@ -1,5 +1,6 @@
 #include "DesktopPhotoPicker.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QStandardPaths>
 
@@ -15,15 +16,20 @@ void DesktopPhotoPicker::open()
 
 QStringList DesktopPhotoPicker::nameFilters() const
 {
+    // Photo formats only: icons, cursors and drawings are no photo of a space.
+    static const QList<QByteArray> photoFormats{"jpg", "jpeg", "png", "webp", "heic", "heif", "tif", "tiff", "bmp", "gif"};
+    const QList<QByteArray> supported = QImageReader::supportedImageFormats();
     QStringList patterns;
-    for (const QByteArray &format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    for (const QByteArray &format : photoFormats)
+        if (supported.contains(format))
+            patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     return {QStringLiteral("Pictures (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')')};
 }
 
 QUrl DesktopPhotoPicker::startFolder() const
 {
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(QDir(pictures).exists() ? pictures : QDir::homePath());
 }
 
 void DesktopPhotoPicker::attachView()

@@ -4,22 +4,28 @@ import Verdanta
 
 // The desktop's dialog for one picture of the photo library: the platform's
 // own where its theme has one, Qt's otherwise. Lives in the root view and
-// opens when the library asks.
-FileDialog {
-    id: dialog
-    title: "Choose a photo of your space"
-    fileMode: FileDialog.OpenFile
-    nameFilters: PhotoPickerRequests.nameFilters
-    currentFolder: PhotoPickerRequests.startFolder
+// opens when the library asks, over the window it is in.
+Item {
+    id: host
+    property alias dialog: dialog
 
-    onAccepted: PhotoPickerRequests.choose(selectedFile)
-    onRejected: PhotoPickerRequests.cancel()
+    FileDialog {
+        id: dialog
+        title: "Choose a photo of your space"
+        parentWindow: host.Window.window
+        fileMode: FileDialog.OpenFile
+        nameFilters: PhotoPickerRequests.nameFilters
+        currentFolder: PhotoPickerRequests.startFolder
 
-    Component.onCompleted: PhotoPickerRequests.attachView()
-    Component.onDestruction: PhotoPickerRequests.detachView()
+        onAccepted: PhotoPickerRequests.choose(selectedFile)
+        onRejected: PhotoPickerRequests.cancel()
+    }
 
-    property Connections requests: Connections {
+    Connections {
         target: PhotoPickerRequests
         function onOpenRequested() { dialog.open() }
     }
+
+    Component.onCompleted: PhotoPickerRequests.attachView()
+    Component.onDestruction: PhotoPickerRequests.detachView()
 }
