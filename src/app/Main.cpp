@@ -5,6 +5,7 @@
 #include "Bootstrap.h"
 #include "DebugKeys.h"
 #include "Helpers.h"
+#include "SelfTest.h"
 #include "TextureStore.h"
 #include "Theme.h"
 #include "controllers/AlertPopup.h"
@@ -40,8 +41,6 @@
 #include "utils/ScreenSetup.h"
 #include "utils/Settings.h"
 
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -177,6 +176,7 @@ void Main::applySizes()
 
 bool Main::start()
 {
+    Debugger::installMessageHandler();
     setupStage();
     Debugger::enableTrace = true;
     // Content rows stamped at or after the shipped catalogue's version take
@@ -273,34 +273,8 @@ void Main::onVisibilityChanged(int visibility)
 
 int Main::runSelfTest()
 {
-    // Every view of the modules must compile without a warning.
-    QDirIterator it(QStringLiteral(":/qt/qml/Verdanta"), {QStringLiteral("*.qml")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc") + path));
-        if (component.isError()) {
-            ++m_warnings;
-            Debugger::error("[SelfTest] Does not compile:", path, component.errorString());
-        }
-    }
-    // Then every registered screen is built and shown once.
-    ScreenNavigator *navigator = m_bootstrap ? m_bootstrap->navigator() : nullptr;
-    if (!navigator) {
-        Debugger::error("[SelfTest] The navigator was not built.");
-        return 1;
-    }
-    for (const QString &id : m_bootstrap->registeredScreens()) {
-        navigator->replaceRoot(id, ScreenTransition::None, 0);
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 150)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!m_bootstrap->host()->activeScreen()) {
-            ++m_warnings;
-            Debugger::error("[SelfTest] Screen could not be built:", id);
-        }
-    }
-    Debugger::info("[SelfTest] Views checked; QML warnings:", m_warnings);
-    return m_warnings == 0 ? 0 : 1;
+    SelfTest test(m_engine.get(), m_bootstrap);
+    const int failures = test.run() + m_warnings;
+    Debugger::info("[SelfTest] Views, screens, popups and the console checked; failures:", failures);
+    return failures == 0 ? 0 : 1;
 }

@@ -50,7 +50,7 @@ public:
 
     // Opens the window; false if the root view could not be built.
     bool start();
-    // Loads every view once and reports how many QML warnings came up.
+    // The --self-test run (SelfTest); non-zero when anything failed or warned.
     int runSelfTest();
 
     QQuickWindow *window() const { return m_window; }

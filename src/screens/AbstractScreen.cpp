@@ -65,7 +65,7 @@ void AbstractScreen::buildHeader()
 
 void AbstractScreen::onBackButtonTriggered()
 {
-    raise(GO_BACK);
+    goBack();
     services()->analytics()->event(screenId(), QStringLiteral("Click"), QStringLiteral("Back"));
 }
 

@@ -1,4 +1,5 @@
 #include "ChoosePlantsScreen.h"
+#include "ImproveRatingScreen.h"
 
 #include "AppServices.h"
 #include "data/SharedData.h"
@@ -108,6 +109,6 @@ void ChoosePlantsScreen::help(const QString &key)
 
 void ChoosePlantsScreen::rate()
 {
-    raise(QStringLiteral("ImproveRatingScreen"));
+    raise(ImproveRatingScreen::ID);
     sendJourneyEvent(QStringLiteral(", rate my space"));
 }

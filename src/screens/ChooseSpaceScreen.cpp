@@ -1,4 +1,5 @@
 #include "ChooseSpaceScreen.h"
+#include "RoomSizeScreen.h"
 
 #include "AppServices.h"
 #include "controllers/AlertPopup.h"
@@ -20,16 +21,16 @@ void ChooseSpaceScreen::chooseTile(const QString &title)
     sendJourneyEvent(indoor ? QStringLiteral(", Indoor/Outdoor, Indoor") : QStringLiteral(", Indoor/Outdoor, Outdoor"));
 
     if (journey->chooseSpaceShortcutTemplate()) {
-        raise(QStringLiteral("PlantEditorScreen"));
+        raise(ScreenIds::PLANT_EDITOR);
         return;
     }
     if (!journey->chooseSpaceShortcut()) {
         services()->camera()->requestPermissions(
-            this, [this] { raise(QStringLiteral("CameraScreen")); },
+            this, [this] { raise(ScreenIds::CAMERA); },
             [this](const QString &errorId) { handlePermissionError(errorId); });
         return;
     }
-    raise(QStringLiteral("RoomSizeScreen"));
+    raise(RoomSizeScreen::ID);
 }
 
 void ChooseSpaceScreen::handlePermissionError(const QString &errorId)

@@ -1,4 +1,5 @@
 #include "HomeScreen.h"
+#include "ChooseSpaceScreen.h"
 
 #include "AppServices.h"
 #include "controllers/Analytics.h"
@@ -33,7 +34,7 @@ void HomeScreen::chooseStyle()
     journey->resetData();
     journey->setLookAndFeelShortcut(false);
     journey->setSelectedJourney(QStringLiteral("Style"));
-    raise(QStringLiteral("LookAndFeelScreen"));
+    raise(ScreenIds::LOOK_AND_FEEL);
     services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Style my space"));
 }
 
@@ -43,7 +44,7 @@ void HomeScreen::chooseRate()
     journey->resetData();
     journey->setChooseSpaceShortcut(true);
     journey->setSelectedJourney(QStringLiteral("Rate"));
-    raise(QStringLiteral("ChooseSpaceScreen"));
+    raise(ChooseSpaceScreen::ID);
     services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Rate my space"));
 }
 

@@ -26,7 +26,7 @@ void ImproveRatingScreen::initialize()
 void ImproveRatingScreen::addNewPlants()
 {
     services()->journey()->setLookAndFeelShortcut(true);
-    raise(QStringLiteral("LookAndFeelScreen"));
+    raise(ScreenIds::LOOK_AND_FEEL);
     sendJourneyEvent(QStringLiteral(", your rating, add new"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JourneyScreen.h"
+#include "ScreenIds.h"
 
 // The end of the questionnaire: the gauge with its legend and the message of
 // the rating band, and the way on into the looks browser.
@@ -13,7 +14,7 @@ class ImproveRatingScreen : public JourneyScreen
     Q_PROPERTY(QString message READ message NOTIFY ratingShown)
 
 public:
-    static inline const QString ID = QStringLiteral("ImproveRatingScreen");
+    static inline const QString ID = ScreenIds::IMPROVE_RATING;
 
     explicit ImproveRatingScreen(QQuickItem *parent = nullptr);
 

@@ -1,4 +1,5 @@
 #include "LoadingScreen.h"
+#include "IntroScreen.h"
 
 #include "AppServices.h"
 #include "Assets.h"
@@ -6,6 +7,7 @@
 #include "data/DB.h"
 #include "data/SharedData.h"
 #include "debug/Debugger.h"
+#include "sync/CatalogueOpener.h"
 #include "sync/DataSynchronization.h"
 
 #include <QPointer>
@@ -45,19 +47,20 @@ void LoadingScreen::openDatabase(const QString &file)
     if (m_opened)
         return;
     m_opened = true;
-    DB *db = services()->database();
-    connect(db, &DB::databaseSetupSuccess, this, [this] {
+    // A stored download that does not open gives way to the shipped catalogue.
+    m_opener = new CatalogueOpener(services()->database(), this);
+    connect(m_opener, &CatalogueOpener::opened, this, [this] {
         QPointer<LoadingScreen> self(this);
         services()->journey()->initialize([self] {
             if (self)
                 self->m_marks.markDatabaseLoaded();
         });
     }, Qt::SingleShotConnection);
-    connect(db, &DB::databaseSetupError, this, [this] {
+    connect(m_opener, &CatalogueOpener::failed, this, [this] {
         // The app cannot go on without a catalogue; the screen stays as it is.
         services()->alerts()->show(SETUP_ERROR_TITLE, SETUP_ERROR_TEXT);
     }, Qt::SingleShotConnection);
-    db->init(file);
+    m_opener->open(file);
     m_marks.markSyncDone();
 }
 
@@ -66,5 +69,5 @@ void LoadingScreen::handOver()
     m_handedOver = true;
     emit handedOverChanged();
     Debugger::info("[Sync] Content ready, starting the intro.");
-    raise(QStringLiteral("IntroScreen"));
+    raise(IntroScreen::ID);
 }

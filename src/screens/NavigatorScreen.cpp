@@ -62,3 +62,23 @@ void NavigatorScreen::finishEntrance()
     onEntranceFinished();
     emit entranceFinished();
 }
+
+void NavigatorScreen::goBack()
+{
+    beforeGoingBack();
+    raise(GO_BACK);
+}
+
+void NavigatorScreen::beginGesture()
+{
+    if (m_gestures++ == 0)
+        emit gestureInProgressChanged();
+}
+
+void NavigatorScreen::endGesture()
+{
+    if (m_gestures == 0)
+        return;
+    if (--m_gestures == 0)
+        emit gestureInProgressChanged();
+}

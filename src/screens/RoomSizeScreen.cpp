@@ -1,4 +1,5 @@
 #include "RoomSizeScreen.h"
+#include "ChoosePlantsScreen.h"
 
 #include "AppServices.h"
 #include "data/Enum.h"
@@ -60,6 +61,6 @@ void RoomSizeScreen::chooseSize(const QString &key)
     if (area <= 0)
         return;
     services()->journey()->setRoomSize(area);
-    raise(QStringLiteral("ChoosePlantsScreen"));
+    raise(ChoosePlantsScreen::ID);
     sendJourneyEvent(QStringLiteral(", size, ") + key);
 }

@@ -5,6 +5,7 @@
 #include "NavigatorScreen.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
+#include "TestDevice.h"
 #include "VisualTree.h"
 #include "data/SharedData.h"
 #include "rating/RatingController.h"
@@ -120,19 +121,8 @@ private slots:
         qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
         // Nothing listens there: the launch is offline.
         qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
-        // The 960 x 540 phone by default; VERDANTA_JOURNEY_DEVICE runs it as
-        // another device, e.g. "2048x1536,264,iPad".
-        DeviceOptions options;
-        options.screen = QSize(1920, 1080);
-        options.dpi = 320;
-        const QStringList device = qEnvironmentVariable("VERDANTA_JOURNEY_DEVICE").split(',');
-        if (device.size() >= 2) {
-            const QStringList size = device.at(0).split('x');
-            options.screen = QSize(size.value(0).toInt(), size.value(1).toInt());
-            options.dpi = device.at(1).toDouble();
-            options.os = device.value(2);
-        }
-        m_app = std::make_unique<Main>(options);
+        // VERDANTA_JOURNEY_DEVICE runs it as another device than the 960 x 540 phone.
+        m_app = std::make_unique<Main>(testDevice("VERDANTA_JOURNEY_DEVICE"));
         QVERIFY(m_app->start());
         const auto record = [this] {
             if (!activeId().isEmpty() && (m_launchScreens.isEmpty() || m_launchScreens.last() != activeId()))

@@ -1,6 +1,7 @@
 #include "AbstractScreen.h"
 #include "Assets.h"
 #include "Bootstrap.h"
+#include "LogRecorder.h"
 #include "RecordingServices.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
@@ -100,6 +101,25 @@ private slots:
         push(events);
         QCOMPARE(navigator()->stack(), stack);
         QCOMPARE(active()->screenId(), stack.last());
+    }
+
+    void onlyAPushToAnUnregisteredScreenWarns_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("listed, unregistered screen")
+            << QStringList{"IntroScreen", "HomeScreen", "LookAndFeelScreen"}
+            << QStringList{"warn|[Navigator] Push to a screen that is not registered: LookAndFeelScreen from HomeScreen"};
+        QTest::newRow("event the screen does not list") << QStringList{"RoomSizeScreen"} << QStringList{};
+        QTest::newRow("registered screens") << QStringList{"IntroScreen", "HomeScreen"} << QStringList{};
+    }
+    void onlyAPushToAnUnregisteredScreenWarns()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(QStringList, warnings);
+        LogRecorder log;
+        push(events);
+        QCOMPARE(log.matching("[Navigator]"), warnings);
     }
 
     void backButtonPopsOneAndRecordsBack()
