@@ -2,6 +2,7 @@
 
 #include "FakeCameraService.h"
 #include "FakeCaptureService.h"
+#include "MjpegAvi.h"
 #include "platform/CaptureFormatChoice.h"
 #include "platform/DesktopCameraService.h"
 #include "platform/DesktopCaptureService.h"
@@ -113,6 +114,32 @@ private slots:
         QVERIFY2(isMark(photo, markedCorner), "the marked corner is not where the turn puts it");
         const QPoint opposite(size.width() - 1 - markedCorner.x(), size.height() - 1 - markedCorner.y());
         QVERIFY(!isMark(photo, opposite));
+    }
+
+    void aVideoFileCameraPlaysIntoThePreview()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("walkthrough.avi"));
+        QFile video(path);
+        QVERIFY(video.open(QIODevice::WriteOnly));
+        video.write(MjpegAvi::write({markedPicture(), markedPicture(), markedPicture()}, 10));
+        video.close();
+        qputenv("VERDANTA_CAMERA_SOURCE", path.toUtf8());
+        qputenv("VERDANTA_CAMERA_ORIENTATION", "270");
+
+        QVideoSink preview;
+        QSignalSpy frames(&preview, &QVideoSink::videoFrameChanged);
+        CameraController &camera = *live(&preview);
+        EventLog log;
+        log.watch(camera);
+        camera.connect();
+        QTRY_VERIFY_WITH_TIMEOUT(preview.videoFrame().isValid(), 10000);
+        camera.capture();
+        QCOMPARE(log.events,
+                 QStringList({CameraController::EVENT_CAMERA_INITIALIZED, CameraController::EVENT_CAPTURE_SUCCESS}));
+        const QImage photo = camera.bmd();
+        QCOMPARE(photo.size(), QSize(PICTURE_WIDTH, PICTURE_HEIGHT));
+        QVERIFY(isMark(photo, QPoint(PICTURE_WIDTH - 2, PICTURE_HEIGHT - 2)));
+        camera.disconnect();
     }
 
     void theOrientationOutlivesAReconnection()
