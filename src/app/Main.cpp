@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "AppServices.h"
+#include "ScreenshotController.h"
 #include "Assets.h"
 #include "Bootstrap.h"
 #include "DebugKeys.h"
@@ -100,6 +101,7 @@ void Main::createServices()
     m_alerts = std::make_unique<AlertPopup>();
     m_database = std::make_unique<DB>(m_alerts.get());
     m_journey = std::make_unique<SharedData>(m_database.get());
+    m_screenshots = std::make_unique<ScreenshotController>();
     m_rating = std::make_unique<RatingController>(m_journey.get());
     m_locationService = std::make_unique<DesktopLocationService>();
     m_location = std::make_unique<GeolocationController>(m_locationService.get());
@@ -129,6 +131,7 @@ void Main::publishServices()
     m_services->setPhotoPicker(m_photoPicker.get());
     m_services->setAssets(m_assets.get());
     m_services->setHelpers(m_helpers.get());
+    m_services->setScreenshots(m_screenshots.get());
     m_services->setUrlOpener(m_urlOpener.get());
     m_services->setApiUrl(Settings::apiUrl());
 }

@@ -32,6 +32,7 @@ class PhotoLibraryService;
 class QQmlEngine;
 class QWindow;
 class RatingController;
+class ScreenshotController;
 class SharedData;
 class TextureStore;
 class UrlOpener;
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<AlertPopup> m_alerts;
     std::unique_ptr<DB> m_database;
     std::unique_ptr<SharedData> m_journey;
+    std::unique_ptr<ScreenshotController> m_screenshots;
     std::unique_ptr<RatingController> m_rating;
     std::unique_ptr<LocationService> m_locationService;
     std::unique_ptr<GeolocationController> m_location;

@@ -111,6 +111,12 @@ void AppServices::setHelpers(Helpers *helpers)
     emit servicesChanged();
 }
 
+void AppServices::setScreenshots(ScreenshotController *screenshots)
+{
+    m_screenshots = screenshots;
+    emit servicesChanged();
+}
+
 void AppServices::setUrlOpener(UrlOpener *opener)
 {
     m_urlOpener = opener;

@@ -18,6 +18,7 @@ class DesktopPhotoPicker;
 class GeolocationController;
 class Helpers;
 class RatingController;
+class ScreenshotController;
 class SharedData;
 class TextureStore;
 class UrlOpener;
@@ -69,6 +70,9 @@ public:
     Assets *assets() const { return m_assets; }
     Helpers *helpers() const { return m_helpers; }
     void setHelpers(Helpers *helpers);
+    // The picture of the styled space, from the editor to the result screen.
+    ScreenshotController *screenshots() const { return m_screenshots; }
+    void setScreenshots(ScreenshotController *screenshots);
     UrlOpener *urlOpener() const { return m_urlOpener; }
     void setUrlOpener(UrlOpener *opener);
     // The content server the loading screen's synchronisation talks to.
@@ -106,6 +110,7 @@ private:
     TextureStore *m_textures = nullptr;
     Assets *m_assets = nullptr;
     Helpers *m_helpers = nullptr;
+    ScreenshotController *m_screenshots = nullptr;
     UrlOpener *m_urlOpener = nullptr;
     QString m_apiUrl;
 };

@@ -6,6 +6,7 @@
 #include "FakeLocationService.h"
 #include "Helpers.h"
 #include "RecordingServices.h"
+#include "ScreenshotController.h"
 #include "TextureStore.h"
 #include "controllers/AlertPopup.h"
 #include "controllers/Analytics.h"
@@ -52,6 +53,7 @@ struct TestServices
     TextureStore textures;
     Assets assets{&textures};
     Helpers helpers{&journey};
+    ScreenshotController screenshots;
     RecordingUrlOpener urlOpener{&calls};
     // Nothing listens there: a sync that is started fails at once.
     QString apiUrl = QStringLiteral("http://127.0.0.1:9");
@@ -71,6 +73,7 @@ struct TestServices
         services->setPhotoPicker(&photoPicker);
         services->setAssets(&assets);
         services->setHelpers(&helpers);
+        services->setScreenshots(&screenshots);
         services->setUrlOpener(&urlOpener);
         services->setApiUrl(apiUrl);
         return services;
