@@ -48,6 +48,8 @@ Bootstrap {
         }
     }
 
+    PhotoPickerDialog {}
+
     DebugConsoleView {
         Component.onCompleted: DebugConsole.setStageSize(Qt.size(root.width, root.height))
     }

@@ -71,6 +71,18 @@ void AppServices::setCamera(CameraController *camera)
     emit servicesChanged();
 }
 
+void AppServices::setCameraRoll(CameraRollController *cameraRoll)
+{
+    m_cameraRoll = cameraRoll;
+    emit servicesChanged();
+}
+
+void AppServices::setPhotoPicker(DesktopPhotoPicker *picker)
+{
+    m_photoPicker = picker;
+    emit servicesChanged();
+}
+
 void AppServices::setAnalytics(Analytics *analytics)
 {
     m_analytics = analytics;

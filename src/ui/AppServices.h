@@ -12,7 +12,9 @@ class Analytics;
 class AnimationClock;
 class Assets;
 class CameraController;
+class CameraRollController;
 class DB;
+class DesktopPhotoPicker;
 class GeolocationController;
 class Helpers;
 class RatingController;
@@ -53,6 +55,11 @@ public:
     void setLocation(GeolocationController *location);
     CameraController *camera() const { return m_camera; }
     void setCamera(CameraController *camera);
+    CameraRollController *cameraRoll() const { return m_cameraRoll; }
+    void setCameraRoll(CameraRollController *cameraRoll);
+    // The desktop's picture dialog that the root view hosts; null elsewhere.
+    DesktopPhotoPicker *photoPicker() const { return m_photoPicker; }
+    void setPhotoPicker(DesktopPhotoPicker *picker);
     Analytics *analytics() const { return m_analytics; }
     void setAnalytics(Analytics *analytics);
     AnimationClock *clock() const { return m_clock; }
@@ -96,6 +103,8 @@ private:
     RatingController *m_rating = nullptr;
     GeolocationController *m_location = nullptr;
     CameraController *m_camera = nullptr;
+    CameraRollController *m_cameraRoll = nullptr;
+    DesktopPhotoPicker *m_photoPicker = nullptr;
     Analytics *m_analytics = nullptr;
     AnimationClock *m_clock = nullptr;
     TextureStore *m_textures = nullptr;

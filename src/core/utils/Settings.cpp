@@ -31,3 +31,5 @@ QString Settings::bugsnagKey() { return value("BUGSNAG_KEY", verdanta::build::Bu
 QString Settings::bugsnagEndpoint() { return value("BUGSNAG_ENDPOINT", verdanta::build::BugsnagEndpoint); }
 QString Settings::testEmail() { return value("TEST_EMAIL", verdanta::build::TestEmail); }
 QString Settings::version() { return QString::fromUtf8(verdanta::build::Version); }
+QString Settings::cameraSource() { return value("CAMERA_SOURCE", ""); }
+QString Settings::cameraOrientation() { return value("CAMERA_ORIENTATION", "0"); }
