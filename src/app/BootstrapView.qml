@@ -44,6 +44,16 @@ Bootstrap {
         }
     }
 
+    Component {
+        id: shareSheetComponent
+        ShareSheetView {}
+    }
+
+    Connections {
+        target: ShareSheet
+        function onRequested() { (shareSheetComponent.createObject(root) as ShareSheetView).open() }
+    }
+
     DebugConsoleView {
         Component.onCompleted: DebugConsole.setStageSize(Qt.size(root.width, root.height))
     }

@@ -1,5 +1,6 @@
 #include "Browser.h"
 
+#include "controllers/NurseryFinder.h"
 #include "platform/DeviceServices.h"
 #include "platform/UrlOpener.h"
 
@@ -15,4 +16,9 @@ Browser *Browser::create(QQmlEngine *, QJSEngine *)
 bool Browser::open(const QString &url)
 {
     return DeviceServices::urlOpener().open(QUrl(url));
+}
+
+bool Browser::openNurseryFinder()
+{
+    return NurseryFinder::open();
 }

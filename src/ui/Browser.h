@@ -16,6 +16,8 @@ class Browser : public QObject
 public:
     static Browser *create(QQmlEngine *, QJSEngine *);
     Q_INVOKABLE bool open(const QString &url);
+    // The nursery finder near the latest known position.
+    Q_INVOKABLE bool openNurseryFinder();
 
 private:
     explicit Browser(QObject *parent = nullptr) : QObject(parent) {}

@@ -3,6 +3,7 @@
 #include "platform/FacebookService.h"
 #include "platform/GoogleAnalyticsService.h"
 #include "platform/UrlOpener.h"
+#include "platform/ShareService.h"
 
 #include <QStringList>
 
@@ -35,5 +36,29 @@ public:
     {
         ServiceLog::calls() << "open:" + url.toString();
         return true;
+    }
+};
+
+class RecordingFacebook : public FacebookService
+{
+public:
+    bool isSupported() const override { return true; }
+    void initialize(const QString &) override {}
+    void logEvent(const QString &eventName) override { ServiceLog::calls() << "fb:" + eventName; }
+};
+
+// A phone's share sheet stand-in: records the share and finishes as told.
+class FakeShareService : public ShareService
+{
+public:
+    bool isSupported() const override { return true; }
+    void share(const QString &text, const QImage &image, const QString &link) override
+    {
+        ServiceLog::calls() << "share:" + text + "|" + link + "|" + QString::number(image.width()) + "x"
+                                   + QString::number(image.height());
+    }
+    void finish(Outcome outcome, const QString &error = {})
+    {
+        emit finished(outcome, QStringLiteral("fake"), outcomeName(outcome), error);
     }
 };

@@ -4,6 +4,7 @@
 #include "DesktopFacebook.h"
 #include "DesktopFirebase.h"
 #include "DesktopGoogleAnalytics.h"
+#include "DesktopShareService.h"
 #include "DesktopUrlOpener.h"
 #include "DesktopCameraService.h"
 #include "DesktopLocationService.h"
@@ -16,6 +17,7 @@ struct Registry
     std::unique_ptr<FacebookService> facebook = std::make_unique<DesktopFacebook>();
     std::unique_ptr<CrashNotifier> crashNotifier = std::make_unique<DesktopCrashNotifier>();
     std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
+    std::unique_ptr<ShareService> share = std::make_unique<DesktopShareService>();
     std::unique_ptr<LocationService> location;
     std::unique_ptr<CameraService> camera;
 };
@@ -32,12 +34,14 @@ FirebaseService &DeviceServices::firebase() { return *registry().firebase; }
 FacebookService &DeviceServices::facebook() { return *registry().facebook; }
 CrashNotifier &DeviceServices::crashNotifier() { return *registry().crashNotifier; }
 UrlOpener &DeviceServices::urlOpener() { return *registry().urlOpener; }
+ShareService &DeviceServices::share() { return *registry().share; }
 
 void DeviceServices::setGoogleAnalytics(std::unique_ptr<GoogleAnalyticsService> s) { registry().googleAnalytics = std::move(s); }
 void DeviceServices::setFirebase(std::unique_ptr<FirebaseService> s) { registry().firebase = std::move(s); }
 void DeviceServices::setFacebook(std::unique_ptr<FacebookService> s) { registry().facebook = std::move(s); }
 void DeviceServices::setCrashNotifier(std::unique_ptr<CrashNotifier> s) { registry().crashNotifier = std::move(s); }
 void DeviceServices::setUrlOpener(std::unique_ptr<UrlOpener> s) { registry().urlOpener = std::move(s); }
+void DeviceServices::setShare(std::unique_ptr<ShareService> s) { registry().share = std::move(s); }
 
 LocationService &DeviceServices::location()
 {

@@ -1,0 +1,149 @@
+#include "FormController.h"
+
+#include "FormReceiver.h"
+#include "data/SharedData.h"
+#include "data/models/Filter.h"
+#include "data/models/Plant.h"
+#include "debug/Debugger.h"
+#include "utils/Settings.h"
+
+#include <QBuffer>
+#include <QFutureWatcher>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+namespace {
+QString jsonText(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QString jsonText(const QJsonArray &array)
+{
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+QByteArray encoded(const QImage &image, const char *format, int quality)
+{
+    if (image.isNull())
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes.toBase64();
+}
+
+struct EncodedPictures
+{
+    QByteArray image;
+    QByteArray rating;
+};
+} // namespace
+
+QByteArray FormController::jpegBase64(const QImage &image)
+{
+    return encoded(image, "JPG", 100);
+}
+
+QByteArray FormController::pngBase64(const QImage &image)
+{
+    return encoded(image, "PNG", -1);
+}
+
+bool FormController::answerTestAddress(FormReceiver *popup, const QString &name, const QString &email)
+{
+    const QString testEmail = Settings::testEmail();
+    if (testEmail.isEmpty() || email != testEmail)
+        return false;
+    if (name == TEST_OK) {
+        popup->success(std::nullopt);
+        return true;
+    }
+    if (name == TEST_ERROR) {
+        popup->error(TEST_ERROR_MESSAGE);
+        return true;
+    }
+    return false;
+}
+
+FormController::Submission FormController::sendLookFeelCallback(FormReceiver *popup, const LookFormData &data)
+{
+    return [receiver = QPointer<FormReceiver>(popup), data](const QString &name, const QString &email) {
+        if (!receiver || answerTestAddress(receiver, name, email))
+            return;
+        const Api::FormFields fields{
+            {QStringLiteral("name"), name},
+            {QStringLiteral("email"), email},
+            {QStringLiteral("look"), jsonText(data.look ? data.look->toJson() : QJsonObject())},
+            {QStringLiteral("plants"), jsonText(data.plants.toJson())},
+            {QStringLiteral("filters"), jsonText(data.filters.toJson())},
+        };
+        post(receiver, LOOK_ENDPOINT, fields, false);
+    };
+}
+
+FormController::Submission FormController::sendResultsCallback(FormReceiver *popup, const ResultFormData &data)
+{
+    return [receiver = QPointer<FormReceiver>(popup), data](const QString &name, const QString &email) {
+        if (!receiver || answerTestAddress(receiver, name, email))
+            return;
+        // Plain values only go to the worker; the models stay on this thread.
+        Api::FormFields fields{
+            {QStringLiteral("name"), name},
+            {QStringLiteral("email"), email},
+            {QStringLiteral("result"), jsonText(data.result.toJson())},
+            {QStringLiteral("resultCopy"), jsonText(data.copy.toJson())},
+            {QStringLiteral("plants"), jsonText(data.plants.toJson())},
+            {QStringLiteral("filters"), jsonText(data.filters.toJson())},
+        };
+        auto *watcher = new QFutureWatcher<EncodedPictures>(receiver);
+        QObject::connect(watcher, &QFutureWatcher<EncodedPictures>::finished, receiver,
+                         [receiver, watcher, fields = std::move(fields)]() mutable {
+                             const EncodedPictures pictures = watcher->result();
+                             watcher->deleteLater();
+                             fields.append({QStringLiteral("image"), QString::fromLatin1(pictures.image)});
+                             fields.append({QStringLiteral("rating"), QString::fromLatin1(pictures.rating)});
+                             post(receiver, RESULT_ENDPOINT, fields, true);
+                         });
+        watcher->setFuture(QtConcurrent::run([screenshot = data.screenshot, gauge = data.gauge] {
+            return EncodedPictures{jpegBase64(screenshot), pngBase64(gauge)};
+        }));
+    };
+}
+
+void FormController::post(FormReceiver *popup, const char *endpoint, const Api::FormFields &fields, bool isResult)
+{
+    // The request lives with the popup: closing it drops the answer.
+    auto *api = new Api(Settings::apiUrl(), popup);
+    QPointer<FormReceiver> receiver(popup);
+    api->post(
+        QString::fromLatin1(endpoint), fields,
+        [api, receiver, isResult](const QJsonObject &answer) {
+            api->deleteLater();
+            Debugger::info("[API]", jsonText(answer));
+            if (isResult)
+                SharedData::instance()->setListDownloaded(true);
+            if (receiver)
+                receiver->success(answer);
+        },
+        [api, receiver, isResult, fields](const QString &message) {
+            api->deleteLater();
+            Debugger::error("[API] Error: ", message);
+            if (!isResult) {
+                // The person's name and address stay out of the log.
+                QJsonObject sent;
+                for (const auto &[name, value] : fields) {
+                    if (name != QLatin1String("name") && name != QLatin1String("email"))
+                        sent.insert(name, value);
+                }
+                Debugger::error("[API] Fields: ", jsonText(sent));
+            }
+            if (receiver)
+                receiver->error(message);
+        });
+}
