@@ -110,7 +110,8 @@ private slots:
         DeviceServices::setUrlOpener(std::make_unique<RecordingUrlOpener>());
         LocalStorage::remove(LocalStorage::FORM_NAME);
         LocalStorage::remove(LocalStorage::FORM_EMAIL);
-        SharedData::instance()->resetData();
+        SharedData::instance()->removeAllItems(true);
+        SharedData::instance()->setListDownloaded(false);
     }
 
     void cleanupTestCase() { DeviceServices::reset(); }

@@ -8,6 +8,7 @@ import Verdanta
 // chooses, or copy the text with the link. Whatever ends the share closes it.
 AbstractMessagePopup {
     id: sheet
+    objectName: "shareSheet"
 
     function onCloseButtonTriggered() { ShareSheet.close() }
 
