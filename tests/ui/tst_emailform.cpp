@@ -186,6 +186,21 @@ private slots:
         QVERIFY(ServiceLog::calls().contains("fb:" + Analytics::FB_COMPLETE_REGISTRATION));
     }
 
+    // Editing a field drops its red state; the error line waits for the next attempt.
+    void editingClearsTheFieldsError()
+    {
+        DownloadForm form;
+        form.setAgreed(false);
+        form.send();
+        QVERIFY(form.nameError() && form.emailError() && form.agreeError());
+        form.setName("A");
+        QVERIFY(!form.nameError());
+        QVERIFY(form.emailError());
+        form.setAgreed(true);
+        QVERIFY(!form.agreeError());
+        QVERIFY(form.errorVisible());
+    }
+
     void prefillSurvivesARestart()
     {
         {

@@ -5,6 +5,7 @@
 #include "platform/DesktopShareService.h"
 #include "platform/DeviceServices.h"
 
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -148,11 +149,21 @@ private slots:
         showDevice(width, height);
         auto &sheet = static_cast<DesktopShareService &>(DeviceServices::share());
         QSignalSpy finished(&sheet, &ShareService::finished);
-        QImage picture(64, 36, QImage::Format_RGB32);
-        picture.fill(Qt::darkGreen);
+        // A styled space stand-in: a wall, a floor and a plant pot.
+        QImage picture(1280, 720, QImage::Format_RGB32);
+        picture.fill(QColor(0xE8, 0xE2, 0xD6));
+        QPainter painter(&picture);
+        painter.fillRect(0, 500, 1280, 220, QColor(0xA4, 0x86, 0x5F));
+        painter.setBrush(QColor(0x3C, 0x80, 0x40));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(900, 360), 120, 160);
+        painter.fillRect(840, 460, 120, 120, QColor(0x23, 0x1F, 0x20));
+        painter.end();
         sheet.share("Your Verdanta look", picture, "https://verdanta.example");
         QObject *view = nullptr;
         QTRY_VERIFY((view = m_view->rootObject()->findChild<QObject *>("shareSheet")) && view->property("opened").toBool());
+        QQuickItem *preview = named(view, "preview");
+        QTRY_COMPARE(preview->property("status").toInt(), 1); // Image.Ready
         grab("share-sheet");
         QPointer<QObject> guard(view);
         click(named(view, "copyButton"));

@@ -2,6 +2,7 @@
 
 #include "debug/Debugger.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,14 @@ void DesktopShareService::share(const QString &text, const QImage &image, const 
     m_text = text;
     m_image = image;
     m_link = link;
+    m_preview = QUrl();
+    if (!image.isNull()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.scaledToWidth(qMin(PREVIEW_WIDTH, image.width()), Qt::SmoothTransformation).save(&buffer, "PNG");
+        m_preview = QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+    }
     m_pending = true;
     emit pendingChanged();
     emit requested();
@@ -90,6 +99,7 @@ void DesktopShareService::finish(Outcome outcome, const QString &activity, const
 {
     m_pending = false;
     m_image = QImage();
+    m_preview = QUrl();
     m_text.clear();
     m_link.clear();
     emit pendingChanged();

@@ -15,10 +15,12 @@ class DesktopShareService : public ShareService
     Q_PROPERTY(QString text READ text NOTIFY pendingChanged)
     Q_PROPERTY(QString link READ link NOTIFY pendingChanged)
     Q_PROPERTY(QUrl picturesFolder READ picturesFolder CONSTANT)
+    Q_PROPERTY(QUrl preview READ preview NOTIFY pendingChanged)
     Q_PROPERTY(QString suggestedFileName READ suggestedFileName CONSTANT)
 public:
     static constexpr const char *ACTIVITY_SAVE = "save";
     static constexpr const char *ACTIVITY_COPY = "copy";
+    static constexpr int PREVIEW_WIDTH = 640;
 
     using ShareService::ShareService;
 
@@ -31,6 +33,8 @@ public:
     QString text() const { return m_text; }
     QString link() const { return m_link; }
     QUrl picturesFolder() const;
+    // A small copy of the picture for the sheet, as a data address.
+    QUrl preview() const { return m_preview; }
     QString suggestedFileName() const { return QStringLiteral("verdanta-look.jpg"); }
 
     // Writes the picture as a JPEG to a local file chosen by the user.
@@ -53,4 +57,5 @@ private:
     QString m_text;
     QString m_link;
     QImage m_image;
+    QUrl m_preview;
 };

@@ -16,6 +16,11 @@ void DownloadForm::setName(const QString &name)
         return;
     m_name = name;
     emit nameChanged();
+    // An edited field no longer shows the last attempt's verdict.
+    if (m_nameError) {
+        m_nameError = false;
+        emit validated();
+    }
 }
 
 void DownloadForm::setEmail(const QString &email)
@@ -24,6 +29,10 @@ void DownloadForm::setEmail(const QString &email)
         return;
     m_email = email;
     emit emailChanged();
+    if (m_emailError) {
+        m_emailError = false;
+        emit validated();
+    }
 }
 
 void DownloadForm::setAgreed(bool agreed)
@@ -32,6 +41,10 @@ void DownloadForm::setAgreed(bool agreed)
         return;
     m_agreed = agreed;
     emit agreedChanged();
+    if (m_agreeError && agreed) {
+        m_agreeError = false;
+        emit validated();
+    }
     track(agreed ? QStringLiteral(", Send, Agree") : QStringLiteral(", Send, Disagree"));
 }
 

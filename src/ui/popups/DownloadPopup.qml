@@ -92,13 +92,14 @@ AbstractBasePopup {
         }
 
         FormCheckbox {
+            id: agreeBox
             objectName: "agreeBox"
             anchors.horizontalCenter: parent.horizontalCenter
             width: nameField.width
             required: true
             checked: downloadForm.agreed
             hasError: downloadForm.agreeError
-            label: "I agree to the <u><a href=\"" + downloadForm.privacyUrl + "\" style=\"color: inherit; text-decoration: none\">Privacy Notice</a></u>."
+            label: "I agree to the <a href=\"" + downloadForm.privacyUrl + "\" style=\"color: " + agreeBox.currentColor + "; text-decoration: underline\">Privacy Notice</a>."
             onChanged: downloadForm.agreed = checked
         }
     }

@@ -12,10 +12,33 @@ AbstractMessagePopup {
 
     function onCloseButtonTriggered() { ShareSheet.close() }
 
-    icon: "btn-share"
-    iconWidth: 120
-    messageAlignment: Text.AlignHCenter
-    message: "<b>" + ShareSheet.text + "</b><br>" + ShareSheet.link
+    Column {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -Theme.scale(50)
+        spacing: Theme.scale(30)
+
+        Image {
+            objectName: "preview"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.scale(900)
+            height: Theme.scale(460)
+            visible: ShareSheet.hasImage
+            source: ShareSheet.preview
+            fillMode: Image.PreserveAspectFit
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: ShareSheet.text
+            font: Theme.font(Assets.FONT_GOTHAM, 38)
+            color: Theme.colorBlack
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: ShareSheet.link
+            font: Theme.font(Assets.FONT_GOTHAM_BOOK, 30)
+            color: Theme.colorBlack
+        }
+    }
 
     Connections {
         target: ShareSheet
@@ -48,10 +71,8 @@ AbstractMessagePopup {
             objectName: "saveButton"
             label: "Save picture"
             uppercase: true
-            color: Theme.colorBlack
-            labelColor: Theme.colorWhite
             picture: "btn-download"
-            pictureTint: Theme.colorWhite
+            pictureTint: Theme.colorBlack
             isEnabled: ShareSheet.hasImage
             onClicked: saveDialog.open()
         }
