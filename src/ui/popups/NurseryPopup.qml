@@ -11,6 +11,7 @@ WarningPopup {
     mainIcon: "loading"
     message: "Ready to go to our online nursery finder?"
     messageWidth: 1000
+    messageAlignment: Text.AlignHCenter
     swapButtons: true
     yesLabel: "Continue"
     yesIcon: "btn-next"
