@@ -19,7 +19,8 @@ DEBIAN_PACKAGES=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia
   qml6-module-qtpositioning qml6-module-qttest
   libgl1-mesa-dri libglx-mesa0 xvfb xauth xdotool imagemagick
-  sqlite3 libsqlite3-dev zip unzip curl python3
+  sqlite3 libsqlite3-dev zlib1g-dev zip unzip curl python3
+  clang-14 libclang-rt-14-dev openssl
 )
 NPM_PACKAGES=(@expo-google-fonts/montserrat@0.4.2 @tabler/icons@3.57.0)
 

@@ -3,6 +3,7 @@
 // plain QSqlQuery on the calling thread, and through the SQLite C API.
 
 #include "data/CatalogueStatement.h"
+#include "controllers/AlertPopup.h"
 #include "data/DB.h"
 #include "data/models/Look.h"
 #include "data/models/Plant.h"
@@ -193,10 +194,12 @@ int main(int argc, char **argv)
     if (!generate(file))
         return 1;
 
+    AlertPopup alerts;
+    DB db(&alerts);
     bool opened = false;
-    QObject::connect(DB::instance(), &DB::databaseSetupSuccess, [&] { opened = true; });
-    QObject::connect(DB::instance(), &DB::databaseSetupError, [] { std::fprintf(stderr, "open failed\n"); std::exit(1); });
-    DB::instance()->init(file);
+    QObject::connect(&db, &DB::databaseSetupSuccess, [&] { opened = true; });
+    QObject::connect(&db, &DB::databaseSetupError, [] { std::fprintf(stderr, "open failed\n"); std::exit(1); });
+    db.init(file);
     while (!opened)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
@@ -216,17 +219,16 @@ int main(int argc, char **argv)
     const double lookBit = double(qint64(1) << 7);
     const std::vector<Case> cases = {
         {"findPlants(look, indoor, flat)", CatalogueStatement::findPlants(lookBit, 1, false),
-         [=](std::function<void(qsizetype)> done) {
-             DB::instance()->findPlants(lookBit, [done](const QString &, const PlantList &l) { done(l.length()); }, 1,
-                                        false);
+         [&db, lookBit](std::function<void(qsizetype)> done) {
+             db.findPlants(lookBit, [done](const QString &, const PlantList &l) { done(l.length()); }, 1, false);
          }},
         {"findPlants(all looks, both, corner)", CatalogueStatement::findPlants(0, 0, true),
-         [](std::function<void(qsizetype)> done) {
-             DB::instance()->findPlants(0, [done](const QString &, const PlantList &l) { done(l.length()); }, 0, true);
+         [&db](std::function<void(qsizetype)> done) {
+             db.findPlants(0, [done](const QString &, const PlantList &l) { done(l.length()); }, 0, true);
          }},
         {"getLooks(indoor)", CatalogueStatement::getLooks(1),
-         [](std::function<void(qsizetype)> done) {
-             DB::instance()->getLooks([done](const QString &, const LookList &l) { done(l.length()); }, 1);
+         [&db](std::function<void(qsizetype)> done) {
+             db.getLooks([done](const QString &, const LookList &l) { done(l.length()); }, 1);
          }},
     };
 

@@ -1,6 +1,7 @@
 // Frame times of the improve-rating screen while its gauge sweeps, beside the
 // same screen with the gauge hidden. Run under Xvfb:
 //   xvfb-run -a build/bench/bench_gauge_frames [--sweeps N]
+#include "AppServices.h"
 #include "Bootstrap.h"
 #include "Main.h"
 #include "NavigatorScreen.h"
@@ -106,8 +107,9 @@ int main(int argc, char *argv[])
             break;
         waitMs(50);
     }
-    SharedData::instance()->setSpace(1);
-    SharedData::instance()->setTotalPlantsCount(3);
+    SharedData *journey = entry.services()->journey();
+    journey->setSpace(1);
+    journey->setTotalPlantsCount(3);
     entry.bootstrap()->navigator()->replaceRoot(QStringLiteral("ImproveRatingScreen"), ScreenTransition::None, 0);
     waitMs(300);
     QQuickItem *gauge = findInVisualTree(entry.bootstrap()->host()->activeScreen(), QStringLiteral("gauge"));

@@ -1,33 +1,50 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Templates as T
 import Verdanta
 import Verdanta.App
 
 // The on-screen log console: Log, Clear and Copy, a drag bar, a close box,
-// a scroll box, a resize box and the frame-rate line.
-Rectangle {
+// a scroll box, a resize box and the frame-rate line. It is a popup of its
+// own, stacked above every other popup and its overlay, so that it stays
+// visible and usable over modal dialogs; it follows the log while it is
+// scrolled to the end.
+T.Popup {
     id: console_
 
     readonly property font monoFont: Qt.font({ family: "monospace", pixelSize: 10 })
+    // The band of the text buttons: at least 10 pixels, and as tall as their labels.
+    readonly property int bandHeight: Math.max(10, buttons.height)
     property point dragStart
     property point resizeStart
 
+    parent: T.Overlay.overlay
     visible: DebugConsole.open
+    modal: false
+    dim: false
+    focus: false
+    closePolicy: T.Popup.NoAutoClose
+    padding: 0
     x: DebugConsole.position.x
     y: DebugConsole.position.y
     width: DebugConsole.size.width
     height: DebugConsole.size.height
-    z: 100000
-    color: "#151515"
-    border.color: "#000000"
-    border.width: 1
+    z: 1000000
 
-    onVisibleChanged: if (visible) logView.followEnd()
+    onOpened: logView.showEnd()
+
+    background: Rectangle {
+        objectName: "debugConsole"
+        color: "#151515"
+        border.color: "#000000"
+        border.width: 1
+    }
 
     component TextButton: Text {
         signal clicked()
-        font: console_.monoFont
+        font.family: "monospace"
+        font.pixelSize: 10
         color: area.containsMouse ? "#99AABB" : "#666666"
         MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: parent.clicked() }
     }
@@ -36,9 +53,9 @@ Rectangle {
         id: buttons
         x: 3
         spacing: 3
-        TextButton { text: "Log"; onClicked: logView.followEnd() }
-        TextButton { text: "Clear"; onClicked: DebugConsole.clear() }
-        TextButton { text: "Copy"; onClicked: DebugConsole.copy() }
+        TextButton { objectName: "consoleLog"; text: "Log"; onClicked: logView.showEnd() }
+        TextButton { objectName: "consoleClear"; text: "Clear"; onClicked: DebugConsole.clear() }
+        TextButton { objectName: "consoleCopy"; text: "Copy"; onClicked: DebugConsole.copy() }
     }
 
     Rectangle {
@@ -69,23 +86,34 @@ Rectangle {
 
     Rectangle {
         x: 5
-        y: 10
+        y: console_.bandHeight
         width: parent.width - 10
-        height: parent.height - 20
+        height: parent.height - console_.bandHeight - 10
         color: "#333333"
         border.color: "#000000"
 
         Flickable {
             id: logView
+            objectName: "consoleLogView"
+            // Stays at the end while new lines arrive, until the user scrolls away.
+            property bool following: true
+
+            function showEnd() { following = true; contentY = Math.max(0, contentHeight - height) }
+
             anchors.fill: parent
             anchors.margins: 1
             clip: true
             contentWidth: width
-            contentHeight: logText.paintedHeight
-            function followEnd() { contentY = Math.max(0, contentHeight - height) }
+            contentHeight: logText.height
+            boundsBehavior: Flickable.StopAtBounds
+
+            onContentHeightChanged: if (following) showEnd()
+            onHeightChanged: if (following) showEnd()
+            onMovementEnded: following = atYEnd
 
             TextEdit {
                 id: logText
+                objectName: "consoleText"
                 width: logView.width
                 readOnly: true
                 selectByMouse: true
@@ -94,30 +122,28 @@ Rectangle {
                 leftPadding: 3
                 rightPadding: 3
                 font: console_.monoFont
-                text: console_.visible ? DebugConsole.styledHtml() : ""
+                text: console_.visible ? DebugConsole.styledHtml : ""
                 onLinkActivated: link => Browser.open(link)
-                onTextChanged: if (logView.atYEnd || logView.contentHeight <= logView.height) followLater.restart()
-
-                // Scrolls once the new text is laid out, however many lines came at once.
-                Timer { id: followLater; interval: 0; onTriggered: logView.followEnd() }
             }
         }
     }
 
     Rectangle {
         id: scrollBox
+        readonly property real travel: console_.height - console_.bandHeight - 20
+
         anchors.right: parent.right
         width: 10; height: 10
         color: "#666666"
         y: logView.contentHeight > logView.height
-           ? 10 + (logView.contentY / (logView.contentHeight - logView.height)) * (console_.height - 30)
-           : 10
+           ? console_.bandHeight + (logView.contentY / (logView.contentHeight - logView.height)) * travel
+           : console_.bandHeight
         MouseArea {
             anchors.fill: parent
-            drag.target: null
             onPositionChanged: mouse => {
-                const top = Math.max(10, Math.min(console_.height - 20, mapToItem(console_, mouse.x, mouse.y).y))
-                logView.contentY = Math.max(0, (logView.contentHeight - logView.height) * (top - 10) / (console_.height - 30))
+                const top = Math.max(console_.bandHeight, Math.min(console_.height - 20, mapToItem(console_, mouse.x, mouse.y).y))
+                logView.contentY = Math.max(0, (logView.contentHeight - logView.height) * (top - console_.bandHeight) / scrollBox.travel)
+                logView.following = logView.atYEnd
             }
         }
     }

@@ -1,27 +1,43 @@
 #include "Main.h"
 
+#include "AppServices.h"
 #include "Assets.h"
 #include "Bootstrap.h"
 #include "DebugKeys.h"
+#include "Helpers.h"
+#include "SelfTest.h"
+#include "TextureStore.h"
 #include "Theme.h"
+#include "controllers/AlertPopup.h"
 #include "controllers/Analytics.h"
-#include "data/DbVersion.h"
-#include "data/models/ImagePaths.h"
 #include "controllers/BugsnagController.h"
+#include "controllers/CameraController.h"
+#include "controllers/GeolocationController.h"
+#include "data/DB.h"
+#include "data/DbVersion.h"
+#include "data/SharedData.h"
+#include "data/models/ImagePaths.h"
 #include "debug/Debugger.h"
 #include "navigation/ScreenHost.h"
 #include "navigation/ScreenNavigator.h"
+#include "platform/DesktopCameraService.h"
+#include "platform/DesktopCrashNotifier.h"
+#include "platform/DesktopFacebook.h"
+#include "platform/DesktopShareService.h"
+#include "platform/DesktopFirebase.h"
+#include "platform/DesktopGoogleAnalytics.h"
+#include "platform/DesktopLocationService.h"
+#include "platform/DesktopUrlOpener.h"
 #include "platform/DeviceServices.h"
 #include "platform/FacebookService.h"
 #include "platform/FirebaseService.h"
-#include "rating/FrameClock.h"
 #include "platform/GoogleAnalyticsService.h"
+#include "rating/FrameClock.h"
+#include "rating/RatingController.h"
 #include "utils/DeviceInfo.h"
 #include "utils/ScreenSetup.h"
 #include "utils/Settings.h"
 
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -40,22 +56,75 @@ Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_o
     connect(&m_lifecycle, &AppLifecycle::paused, this, [this] {
         if (m_bootstrap)
             m_bootstrap->setRunning(false);
-        FrameClock::shared()->setPaused(true);
-        Analytics::eventFb(Analytics::FB_DEACTIVATE_APP);
+        if (m_clock)
+            m_clock->setPaused(true);
+        if (m_analytics)
+            m_analytics->eventFb(Analytics::FB_DEACTIVATE_APP);
     });
     connect(&m_lifecycle, &AppLifecycle::resumed, this, [this] {
-        FrameClock::shared()->setPaused(false);
+        if (m_clock)
+            m_clock->setPaused(false);
         if (m_bootstrap)
             m_bootstrap->setRunning(true);
         if (m_window)
             m_window->update();
-        Analytics::eventFb(Analytics::FB_ACTIVATE_APP);
+        if (m_analytics)
+            m_analytics->eventFb(Analytics::FB_ACTIVATE_APP);
     });
 }
 
 Main::~Main()
 {
     delete m_window;
+}
+
+AppServices *Main::services() const
+{
+    return m_services;
+}
+
+void Main::createServices()
+{
+    // Crash reports come from anywhere, the terminate handler too: the
+    // notifier is the process's.
+    DeviceServices::setCrashNotifier(std::make_unique<DesktopCrashNotifier>());
+    m_urlOpener = std::make_unique<DesktopUrlOpener>();
+    m_googleAnalytics = std::make_unique<DesktopGoogleAnalytics>();
+    m_firebase = std::make_unique<DesktopFirebase>();
+    m_facebook = std::make_unique<DesktopFacebook>();
+    m_share = std::make_unique<DesktopShareService>();
+    m_analytics = std::make_unique<Analytics>(m_googleAnalytics.get(), m_firebase.get(), m_facebook.get());
+    m_clock = std::make_unique<FrameClock>();
+    m_alerts = std::make_unique<AlertPopup>();
+    m_database = std::make_unique<DB>(m_alerts.get());
+    m_journey = std::make_unique<SharedData>(m_database.get());
+    m_rating = std::make_unique<RatingController>(m_journey.get());
+    m_locationService = std::make_unique<DesktopLocationService>();
+    m_location = std::make_unique<GeolocationController>(m_locationService.get());
+    m_cameraService = std::make_unique<DesktopCameraService>();
+    m_camera = std::make_unique<CameraController>(m_cameraService.get());
+    m_textures = std::make_unique<TextureStore>();
+    m_assets = std::make_unique<Assets>(m_textures.get());
+    m_helpers = std::make_unique<Helpers>(m_journey.get());
+}
+
+void Main::publishServices()
+{
+    m_services = new AppServices(m_engine.get());
+    m_services->setAnalytics(m_analytics.get());
+    m_services->setClock(m_clock.get());
+    m_services->setAlerts(m_alerts.get());
+    m_services->setDatabase(m_database.get());
+    m_services->setJourney(m_journey.get());
+    m_services->setRating(m_rating.get());
+    m_services->setLocation(m_location.get());
+    m_services->setCamera(m_camera.get());
+    m_services->setAssets(m_assets.get());
+    m_services->setHelpers(m_helpers.get());
+    m_services->setUrlOpener(m_urlOpener.get());
+    m_services->setFacebook(m_facebook.get());
+    m_services->setShare(m_share.get());
+    m_services->setApiUrl(Settings::apiUrl());
 }
 
 void Main::setupStage()
@@ -101,14 +170,17 @@ void Main::applySizes()
 
 bool Main::start()
 {
+    Debugger::installMessageHandler();
     setupStage();
     Debugger::enableTrace = true;
     // Content rows stamped at or after the shipped catalogue's version take
     // their pictures from the downloaded archive.
     ImagePaths::setShippedVersionSource([] { return DbVersion::versions().local; });
 
+    createServices();
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    publishServices();
     m_engine->setOutputWarningsToStandardError(false);
     connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
         for (const QQmlError &warning : warnings) {
@@ -148,14 +220,14 @@ bool Main::start()
 void Main::initializeServices()
 {
     try {
-        // The desktop has no native service modules to start; the service
-        // objects exist from the first use of DeviceServices.
-        FacebookService &facebook = DeviceServices::facebook();
+        // The desktop has no native service modules to start; the back ends
+        // were made with the other services.
+        FacebookService &facebook = *m_facebook;
         if (facebook.isSupported())
             facebook.initialize(Settings::facebookAppId());
-        Analytics::init();
+        m_analytics->init();
         BugsnagController::init(Settings::bugsnagKey());
-        FirebaseService &firebase = DeviceServices::firebase();
+        FirebaseService &firebase = *m_firebase;
         if (firebase.isSupported()) {
             Debugger::info("[Firebase] Supported.");
             if (!firebase.initializeApp()) {
@@ -195,34 +267,8 @@ void Main::onVisibilityChanged(int visibility)
 
 int Main::runSelfTest()
 {
-    // Every view of the modules must compile without a warning.
-    QDirIterator it(QStringLiteral(":/qt/qml/Verdanta"), {QStringLiteral("*.qml")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc") + path));
-        if (component.isError()) {
-            ++m_warnings;
-            Debugger::error("[SelfTest] Does not compile:", path, component.errorString());
-        }
-    }
-    // Then every registered screen is built and shown once.
-    ScreenNavigator *navigator = m_bootstrap ? m_bootstrap->navigator() : nullptr;
-    if (!navigator) {
-        Debugger::error("[SelfTest] The navigator was not built.");
-        return 1;
-    }
-    for (const QString &id : m_bootstrap->registeredScreens()) {
-        navigator->replaceRoot(id, ScreenTransition::None, 0);
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 150)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!m_bootstrap->host()->activeScreen()) {
-            ++m_warnings;
-            Debugger::error("[SelfTest] Screen could not be built:", id);
-        }
-    }
-    Debugger::info("[SelfTest] Views checked; QML warnings:", m_warnings);
-    return m_warnings == 0 ? 0 : 1;
+    SelfTest test(m_engine.get(), m_bootstrap);
+    const int failures = test.run() + m_warnings;
+    Debugger::info("[SelfTest] Views, screens, popups and the console checked; failures:", failures);
+    return failures == 0 ? 0 : 1;
 }

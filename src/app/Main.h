@@ -8,15 +8,36 @@
 
 #include <memory>
 
-class QQmlEngine;
 #include <QQuickWindow>
 #include "Bootstrap.h"
 
+class AlertPopup;
+class Analytics;
+class AppServices;
+class Assets;
+class CameraController;
+class CameraService;
+class DB;
+class FacebookService;
+class ShareService;
+class FirebaseService;
+class FrameClock;
+class GeolocationController;
+class GoogleAnalyticsService;
+class Helpers;
+class LocationService;
+class QQmlEngine;
 class QWindow;
+class RatingController;
+class SharedData;
+class TextureStore;
+class UrlOpener;
 
-// The entry class: fixes the display metrics of the device, opens the window
-// with the root view, initialises the device services and logs the metrics.
-// It pauses rendering while the app is in the background.
+// The entry class and the app's one composition root: fixes the display
+// metrics of the device, creates every app-wide service in dependency order
+// and hands them to the engine, opens the window with the root view,
+// initialises the device services and logs the metrics. It pauses rendering
+// and the animation clock while the app is in the background.
 class Main : public QObject
 {
     Q_OBJECT
@@ -26,22 +47,45 @@ public:
 
     // Opens the window; false if the root view could not be built.
     bool start();
-    // Loads every view once and reports how many QML warnings came up.
+    // The --self-test run (SelfTest); non-zero when anything failed or warned.
     int runSelfTest();
 
     QQuickWindow *window() const { return m_window; }
     Bootstrap *bootstrap() const { return m_bootstrap; }
+    AppServices *services() const;
     int warningCount() const { return m_warnings; }
 
 private:
     void setupStage();
+    void createServices();
+    void publishServices();
     void applySizes();
     void initializeServices();
     void onApplicationStateChanged(Qt::ApplicationState state);
     void onVisibilityChanged(int visibility);
 
     DeviceOptions m_options;
+    // Made before and destroyed after the engine that uses them.
+    std::unique_ptr<UrlOpener> m_urlOpener;
+    std::unique_ptr<GoogleAnalyticsService> m_googleAnalytics;
+    std::unique_ptr<FirebaseService> m_firebase;
+    std::unique_ptr<FacebookService> m_facebook;
+    std::unique_ptr<ShareService> m_share;
+    std::unique_ptr<Analytics> m_analytics;
+    std::unique_ptr<FrameClock> m_clock;
+    std::unique_ptr<AlertPopup> m_alerts;
+    std::unique_ptr<DB> m_database;
+    std::unique_ptr<SharedData> m_journey;
+    std::unique_ptr<RatingController> m_rating;
+    std::unique_ptr<LocationService> m_locationService;
+    std::unique_ptr<GeolocationController> m_location;
+    std::unique_ptr<CameraService> m_cameraService;
+    std::unique_ptr<CameraController> m_camera;
+    std::unique_ptr<TextureStore> m_textures;
+    std::unique_ptr<Assets> m_assets;
+    std::unique_ptr<Helpers> m_helpers;
     std::unique_ptr<QQmlEngine> m_engine;
+    QPointer<AppServices> m_services;
     QPointer<QQuickWindow> m_window;
     QPointer<Bootstrap> m_bootstrap;
     AppLifecycle m_lifecycle;

@@ -1,5 +1,6 @@
 #include "AbstractScreen.h"
 
+#include "AppServices.h"
 #include "controllers/Analytics.h"
 #include "debug/Debugger.h"
 
@@ -37,7 +38,7 @@ void AbstractScreen::setTitle(const QString &title)
 
 void AbstractScreen::initialize()
 {
-    Analytics::screen(screenId());
+    services()->analytics()->screen(screenId());
     if (m_hasHeader)
         buildHeader();
 }
@@ -64,12 +65,12 @@ void AbstractScreen::buildHeader()
 
 void AbstractScreen::onBackButtonTriggered()
 {
-    raise(GO_BACK);
-    Analytics::event(screenId(), QStringLiteral("Click"), QStringLiteral("Back"));
+    goBack();
+    services()->analytics()->event(screenId(), QStringLiteral("Click"), QStringLiteral("Back"));
 }
 
 void AbstractScreen::onHomeButtonTriggered()
 {
     raise(GO_HOME);
-    Analytics::event(screenId(), QStringLiteral("Click"), QStringLiteral("Home"));
+    services()->analytics()->event(screenId(), QStringLiteral("Click"), QStringLiteral("Home"));
 }

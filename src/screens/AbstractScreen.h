@@ -42,7 +42,9 @@ public:
 
     QQuickItem *header() const { return m_header; }
 
-    // Overridable button handlers; an override calls the base after its own work.
+    // Overridable button handlers; an override calls the base after its own
+    // work. Clean-up that must also run on the edge swipe belongs in
+    // beforeGoingBack() instead.
     Q_INVOKABLE virtual void onBackButtonTriggered();
     Q_INVOKABLE virtual void onHomeButtonTriggered();
 

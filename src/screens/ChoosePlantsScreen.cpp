@@ -1,5 +1,7 @@
 #include "ChoosePlantsScreen.h"
+#include "ImproveRatingScreen.h"
 
+#include "AppServices.h"
 #include "data/SharedData.h"
 
 const QStringList ChoosePlantsScreen::SIZE_KEYS = {QStringLiteral("small"), QStringLiteral("medium"),
@@ -22,12 +24,17 @@ ChoosePlantsScreen::ChoosePlantsScreen(QQuickItem *parent) : JourneyScreen(paren
     setIsInverted(true);
     for (const QString &key : SIZE_KEYS)
         m_minusEnabled.insert(key, true);
-    connect(SharedData::instance(), &SharedData::plantCountsChanged, this, &ChoosePlantsScreen::countsChanged);
+}
+
+void ChoosePlantsScreen::initialize()
+{
+    connect(services()->journey(), &SharedData::plantCountsChanged, this, &ChoosePlantsScreen::countsChanged);
+    JourneyScreen::initialize();
 }
 
 double ChoosePlantsScreen::count(const QString &key) const
 {
-    return SharedData::instance()->plantCount(key);
+    return services()->journey()->plantCount(key);
 }
 
 QVariantList ChoosePlantsScreen::columns() const
@@ -62,7 +69,7 @@ void ChoosePlantsScreen::plus(const QString &key)
 {
     if (!SIZE_KEYS.contains(key))
         return;
-    SharedData *journey = SharedData::instance();
+    SharedData *journey = services()->journey();
     journey->setTotalPlantsCount(journey->totalPlantsCount() + 1);
     const double count = journey->plantCount(key) + 1;
     journey->setPlantCount(key, count);
@@ -77,7 +84,7 @@ void ChoosePlantsScreen::minus(const QString &key)
 {
     if (!SIZE_KEYS.contains(key))
         return;
-    SharedData *journey = SharedData::instance();
+    SharedData *journey = services()->journey();
     const double count = journey->plantCount(key) - 1;
     if (count == 0)
         journey->setDiffPlantsCounter(journey->diffPlantsCounter() - 1);
@@ -102,6 +109,6 @@ void ChoosePlantsScreen::help(const QString &key)
 
 void ChoosePlantsScreen::rate()
 {
-    raise(QStringLiteral("ImproveRatingScreen"));
+    raise(ImproveRatingScreen::ID);
     sendJourneyEvent(QStringLiteral(", rate my space"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JourneyScreen.h"
+#include "ScreenIds.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -18,7 +19,7 @@ class ChoosePlantsScreen : public JourneyScreen
     Q_PROPERTY(QVariantMap minusEnabled READ minusEnabled NOTIFY countsChanged)
 
 public:
-    static inline const QString ID = QStringLiteral("ChoosePlantsScreen");
+    static inline const QString ID = ScreenIds::CHOOSE_PLANTS;
     static const QStringList SIZE_KEYS;
 
     explicit ChoosePlantsScreen(QQuickItem *parent = nullptr);
@@ -39,6 +40,9 @@ signals:
     void countsChanged();
     // One entry of `columns`, whose help the view shows.
     void helpRequested(const QVariantMap &column);
+
+protected:
+    void initialize() override;
 
 private:
     QHash<QString, bool> m_minusEnabled;

@@ -1,9 +1,10 @@
 #include "ChooseSpaceScreen.h"
+#include "RoomSizeScreen.h"
 
+#include "AppServices.h"
 #include "controllers/AlertPopup.h"
 #include "controllers/CameraController.h"
 #include "data/Enum.h"
-#include "data/JourneyFlags.h"
 #include "data/SharedData.h"
 
 
@@ -15,33 +16,34 @@ ChooseSpaceScreen::ChooseSpaceScreen(QQuickItem *parent) : JourneyScreen(parent)
 void ChooseSpaceScreen::chooseTile(const QString &title)
 {
     const bool indoor = title == INDOOR_TITLE;
-    SharedData::instance()->setSpace(indoor ? Enum::INDOOR : Enum::OUTDOOR);
+    SharedData *journey = services()->journey();
+    journey->setSpace(indoor ? Enum::INDOOR : Enum::OUTDOOR);
     sendJourneyEvent(indoor ? QStringLiteral(", Indoor/Outdoor, Indoor") : QStringLiteral(", Indoor/Outdoor, Outdoor"));
 
-    if (JourneyFlags::chooseSpaceShortcutTemplate) {
-        raise(QStringLiteral("PlantEditorScreen"));
+    if (journey->chooseSpaceShortcutTemplate()) {
+        raise(ScreenIds::PLANT_EDITOR);
         return;
     }
-    if (!JourneyFlags::chooseSpaceShortcut) {
-        CameraController::requestPermissions(
-            this, [this] { raise(QStringLiteral("CameraScreen")); },
+    if (!journey->chooseSpaceShortcut()) {
+        services()->camera()->requestPermissions(
+            this, [this] { raise(ScreenIds::CAMERA); },
             [this](const QString &errorId) { handlePermissionError(errorId); });
         return;
     }
-    raise(QStringLiteral("RoomSizeScreen"));
+    raise(RoomSizeScreen::ID);
 }
 
 void ChooseSpaceScreen::handlePermissionError(const QString &errorId)
 {
-    if (errorId == CameraController::EVENT_PERMISSIONS_DENIED && CameraController::canOpenDeviceSettings()) {
+    if (errorId == CameraController::EVENT_PERMISSIONS_DENIED && services()->camera()->canOpenDeviceSettings()) {
         emit permissionWarningRequested(DENIED_MESSAGE);
         return;
     }
     QString text = CAMERA_ERROR_TEXT;
-    AlertPopup::show(QStringLiteral("Whoa!"), text.replace(QStringLiteral("{0}"), errorId));
+    services()->alerts()->show(QStringLiteral("Whoa!"), text.replace(QStringLiteral("{0}"), errorId));
 }
 
 void ChooseSpaceScreen::openDeviceSettings()
 {
-    CameraController::openSettings();
+    services()->camera()->openSettings();
 }

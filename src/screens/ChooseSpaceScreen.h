@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JourneyScreen.h"
+#include "ScreenIds.h"
 
 // Indoor or outdoor. In the rating journey it goes on to the room size; in
 // the styling journey to the editor or, through the camera permission, to
@@ -13,7 +14,7 @@ class ChooseSpaceScreen : public JourneyScreen
     Q_PROPERTY(QString outdoorTitle READ outdoorTitle CONSTANT)
 
 public:
-    static inline const QString ID = QStringLiteral("ChooseSpaceScreen");
+    static inline const QString ID = ScreenIds::CHOOSE_SPACE;
     static inline const QString INDOOR_TITLE = QStringLiteral("INDOOR");
     static inline const QString OUTDOOR_TITLE = QStringLiteral("OUTDOOR");
     static inline const QString DENIED_MESSAGE = QStringLiteral(

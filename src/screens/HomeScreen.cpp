@@ -1,15 +1,21 @@
 #include "HomeScreen.h"
+#include "ChooseSpaceScreen.h"
 
+#include "AppServices.h"
 #include "controllers/Analytics.h"
 #include "controllers/GeolocationController.h"
-#include "data/JourneyFlags.h"
 #include "data/SharedData.h"
 #include "utils/Settings.h"
 
 HomeScreen::HomeScreen(QQuickItem *parent) : AbstractScreen(parent)
 {
     setHasHeader(false);
-    SharedData::instance()->resetData();
+}
+
+void HomeScreen::initialize()
+{
+    services()->journey()->resetData();
+    AbstractScreen::initialize();
 }
 
 QString HomeScreen::websiteUrl() const
@@ -19,38 +25,40 @@ QString HomeScreen::websiteUrl() const
 
 void HomeScreen::onEntranceFinished()
 {
-    GeolocationController::instance()->getLocation();
+    services()->location()->getLocation();
 }
 
 void HomeScreen::chooseStyle()
 {
-    SharedData::instance()->resetData();
-    JourneyFlags::lookAndFeelShortcut = false;
-    SharedData::instance()->setSelectedJourney(QStringLiteral("Style"));
-    raise(QStringLiteral("LookAndFeelScreen"));
-    Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Style my space"));
+    SharedData *journey = services()->journey();
+    journey->resetData();
+    journey->setLookAndFeelShortcut(false);
+    journey->setSelectedJourney(QStringLiteral("Style"));
+    raise(ScreenIds::LOOK_AND_FEEL);
+    services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Style my space"));
 }
 
 void HomeScreen::chooseRate()
 {
-    SharedData::instance()->resetData();
-    JourneyFlags::chooseSpaceShortcut = true;
-    SharedData::instance()->setSelectedJourney(QStringLiteral("Rate"));
-    raise(QStringLiteral("ChooseSpaceScreen"));
-    Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Rate my space"));
+    SharedData *journey = services()->journey();
+    journey->resetData();
+    journey->setChooseSpaceShortcut(true);
+    journey->setSelectedJourney(QStringLiteral("Rate"));
+    raise(ChooseSpaceScreen::ID);
+    services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Rate my space"));
 }
 
 void HomeScreen::openAbout()
 {
-    Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Verdanta Logo"));
+    services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Verdanta Logo"));
 }
 
 void HomeScreen::aboutGotIt()
 {
-    Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Logo, Got it"));
+    services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Logo, Got it"));
 }
 
 void HomeScreen::aboutClosed()
 {
-    Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Logo, Close"));
+    services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Logo, Close"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AbstractScreen.h"
+#include "ScreenIds.h"
 
 // The root of the app after the intro: the two journeys as tiles and the leaf
 // button for the about popup. Every home screen starts a fresh journey.
@@ -11,7 +12,7 @@ class HomeScreen : public AbstractScreen
     Q_PROPERTY(QString websiteUrl READ websiteUrl CONSTANT)
 
 public:
-    static inline const QString ID = QStringLiteral("HomeScreen");
+    static inline const QString ID = ScreenIds::HOME;
     static inline const QString CATEGORY = QStringLiteral("Home Screen");
 
     explicit HomeScreen(QQuickItem *parent = nullptr);
@@ -26,5 +27,7 @@ public:
     Q_INVOKABLE void aboutClosed();
 
 protected:
+    // Every home screen starts a fresh journey.
+    void initialize() override;
     void onEntranceFinished() override;
 };

@@ -1,7 +1,8 @@
 #include "ImproveRatingScreen.h"
 
+#include "AppServices.h"
 #include "Helpers.h"
-#include "data/JourneyFlags.h"
+#include "data/SharedData.h"
 #include "rating/RatingController.h"
 
 ImproveRatingScreen::ImproveRatingScreen(QQuickItem *parent) : JourneyScreen(parent)
@@ -9,27 +10,34 @@ ImproveRatingScreen::ImproveRatingScreen(QQuickItem *parent) : JourneyScreen(par
     setTitle(QStringLiteral("Your rating"));
     setIsInverted(true);
     setHasBackButton(false);
-    const RatingResult rating = RatingController::rating();
+}
+
+void ImproveRatingScreen::initialize()
+{
+    const RatingController *controller = services()->rating();
+    const RatingResult rating = controller->rating();
     m_airQuality = rating.airQuality();
     m_wellbeing = rating.wellbeing();
-    m_message = RatingController::getRatingCopy(m_wellbeing).description;
+    m_message = controller->getRatingCopy(m_wellbeing).description;
+    emit ratingShown();
+    JourneyScreen::initialize();
 }
 
 void ImproveRatingScreen::addNewPlants()
 {
-    JourneyFlags::lookAndFeelShortcut = true;
-    raise(QStringLiteral("LookAndFeelScreen"));
+    services()->journey()->setLookAndFeelShortcut(true);
+    raise(ScreenIds::LOOK_AND_FEEL);
     sendJourneyEvent(QStringLiteral(", your rating, add new"));
 }
 
 void ImproveRatingScreen::explainAirQuality()
 {
-    Helpers::createAirQualityPopup();
+    services()->helpers()->createAirQualityPopup();
     sendJourneyEvent(QStringLiteral(", your rating, Air Quality"));
 }
 
 void ImproveRatingScreen::explainWellbeing()
 {
-    Helpers::createWellbeingPopup();
+    services()->helpers()->createWellbeingPopup();
     sendJourneyEvent(QStringLiteral(", your rating, Wellbeing"));
 }

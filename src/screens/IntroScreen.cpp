@@ -1,22 +1,39 @@
 #include "IntroScreen.h"
 
+#include "AppServices.h"
 #include "Assets.h"
+#include "HomeScreen.h"
 #include "TextureStore.h"
+#include "rating/AnimationClock.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-IntroScreen::IntroScreen(QQuickItem *parent) : NavigatorScreen(parent)
+IntroScreen::IntroScreen(QQuickItem *parent) : NavigatorScreen(parent) {}
+
+IntroScreen::~IntroScreen()
 {
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (m_position + 1 < m_frames.size())
-            showFrame(m_position + 1);
-        else
-            finish();
-    });
+    hold(false);
+    // Only now is the last frame off the screen.
+    if (m_frameStore && m_finished && !m_frames.isEmpty())
+        m_frameStore->removeAtlas(FRAME_PREFIX.chopped(1));
+}
+
+void IntroScreen::setClock(AnimationClock *clock)
+{
+    if (clock == m_clock)
+        return;
+    const bool held = m_holding;
+    hold(false);
+    if (m_clock)
+        disconnect(m_clock, nullptr, this, nullptr);
+    m_clock = clock;
+    if (m_clock) {
+        connect(m_clock, &AnimationClock::ticked, this, &IntroScreen::advance);
+        m_frameStart = m_clock->now();
+    }
+    hold(held);
 }
 
 double IntroScreen::frameDuration(int position)
@@ -39,20 +56,47 @@ QRectF IntroScreen::coverRect(const QSizeF &frame, const QSizeF &stage)
 
 void IntroScreen::initialize()
 {
-    m_frames = Assets::instance()->getTextures(FRAME_PREFIX);
+    AppServices *appServices = services();
+    if (!m_clock)
+        setClock(appServices->clock());
+    m_frameStore = appServices->assets();
+    play(m_frameStore->getTextures(FRAME_PREFIX));
+}
+
+void IntroScreen::play(const QStringList &frames)
+{
+    m_frames = frames;
+    m_position = 0;
+    m_finished = false;
     updateRect();
-    if (m_frames.isEmpty()) {
+    emit frameChanged();
+    if (m_frames.isEmpty() || !m_clock) {
         finish();
         return;
     }
-    showFrame(0);
+    m_frameStart = m_clock->now();
+    m_playing = true;
+    hold(true);
 }
 
-void IntroScreen::showFrame(int position)
+void IntroScreen::advance(qint64 nowMs)
 {
-    m_position = position;
-    emit frameChanged();
-    m_timer.start(static_cast<int>(std::lround(frameDuration(position) * 1000)));
+    if (!m_playing)
+        return;
+    const int before = m_position;
+    // A late tick may carry the animation over several frames.
+    while (nowMs - m_frameStart >= std::lround(frameDuration(m_position) * 1000)) {
+        if (m_position + 1 >= m_frames.size()) {
+            if (m_position != before)
+                emit frameChanged();
+            finish();
+            return;
+        }
+        m_frameStart += std::lround(frameDuration(m_position) * 1000);
+        ++m_position;
+    }
+    if (m_position != before)
+        emit frameChanged();
 }
 
 void IntroScreen::finish()
@@ -60,17 +104,27 @@ void IntroScreen::finish()
     if (m_finished)
         return;
     m_finished = true;
-    m_timer.stop();
-    m_frames.clear();
-    emit frameChanged();
-    Assets::instance()->removeAtlas(FRAME_PREFIX.chopped(1));
+    m_playing = false;
+    hold(false);
     emit finished();
-    replaceRoot(QStringLiteral("HomeScreen"));
+    // The last frame stays up under the crossfade; the pictures go with the screen.
+    replaceRoot(HomeScreen::ID);
+}
+
+void IntroScreen::hold(bool on)
+{
+    if (on == m_holding || !m_clock)
+        return;
+    m_holding = on;
+    if (on)
+        m_clock->hold();
+    else
+        m_clock->release();
 }
 
 void IntroScreen::updateRect()
 {
-    const QSizeF frameSize = m_frames.isEmpty() ? QSizeF() : TextureStore::instance()->designSize(m_frames.first());
+    const QSizeF frameSize = m_frames.isEmpty() ? QSizeF() : services()->textures()->designSize(m_frames.first());
     const QRectF rect = coverRect(frameSize, size());
     if (rect != m_frameRect) {
         m_frameRect = rect;

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "NavigatorScreen.h"
+#include "ScreenIds.h"
 
+#include <QPointer>
 #include <QRectF>
 #include <QStringList>
-#include <QTimer>
 
-// The short frame animation after loading. It covers the stage, plays once,
-// frees its pictures and makes the home screen the navigator's root.
+class AnimationClock;
+class Assets;
+
+// The short frame animation after loading. It covers the stage, plays once
+// on the app's animation clock (so the app's pause freezes it), and then
+// makes the home screen the navigator's root. The last frame stays on screen
+// until the crossfade to the home screen has covered it; the intro's
+// pictures are freed when the screen goes.
 class IntroScreen : public NavigatorScreen
 {
     Q_OBJECT
@@ -16,15 +23,22 @@ class IntroScreen : public NavigatorScreen
     Q_PROPERTY(QRectF frameRect READ frameRect NOTIFY frameRectChanged)
 
 public:
-    static inline const QString ID = QStringLiteral("IntroScreen");
+    static inline const QString ID = ScreenIds::INTRO;
     static inline const QString FRAME_PREFIX = QStringLiteral("intro-");
 
     explicit IntroScreen(QQuickItem *parent = nullptr);
+    ~IntroScreen() override;
 
     QString frame() const { return m_frames.value(m_position); }
     int position() const { return m_position; }
     QStringList frames() const { return m_frames; }
     QRectF frameRect() const { return m_frameRect; }
+    bool isFinished() const { return m_finished; }
+
+    // The clock the frames follow; the engine's unless a test sets another.
+    void setClock(AnimationClock *clock);
+    // Plays these frames from the first; initialize() plays the "intro-" pictures.
+    void play(const QStringList &frames);
 
     // Seconds a frame stands, by its position.
     static double frameDuration(int position);
@@ -42,13 +56,21 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
-    void showFrame(int position);
+    void advance(qint64 nowMs);
     void finish();
     void updateRect();
+    void hold(bool on);
 
+    QPointer<AnimationClock> m_clock;
     QStringList m_frames;
     int m_position = 0;
+    // When the frame on screen came up, in clock time.
+    qint64 m_frameStart = 0;
     QRectF m_frameRect;
-    QTimer m_timer;
+    bool m_playing = false;
+    bool m_holding = false;
     bool m_finished = false;
+    // Where the "intro-" pictures came from; they are freed with the screen,
+    // when the engine may already have let go of it.
+    QPointer<Assets> m_frameStore;
 };

@@ -11,5 +11,5 @@ public:
     using AbstractScreen::AbstractScreen;
 
     // "<journey> My Space" / "Click" / "<journey><suffix>".
-    static void sendJourneyEvent(const QString &labelSuffix);
+    void sendJourneyEvent(const QString &labelSuffix) const;
 };

@@ -1,29 +1,33 @@
 #include "LoadingScreen.h"
+#include "IntroScreen.h"
 
+#include "AppServices.h"
 #include "Assets.h"
 #include "controllers/AlertPopup.h"
 #include "data/DB.h"
 #include "data/SharedData.h"
 #include "debug/Debugger.h"
+#include "sync/CatalogueOpener.h"
 #include "sync/DataSynchronization.h"
 
 #include <QPointer>
 
 LoadingScreen::LoadingScreen(QQuickItem *parent) : NavigatorScreen(parent)
 {
-    Assets *assets = Assets::instance();
-    if (assets->isLoaded())
-        m_marks.markPicturesLoaded();
-    else
-        connect(assets, &Assets::loaded, this, [this] { m_marks.markPicturesLoaded(); });
     connect(&m_marks, &LoadingMarks::complete, this, &LoadingScreen::handOver);
-    assets->load();
 }
 
 void LoadingScreen::initialize()
 {
+    Assets *assets = services()->assets();
+    if (assets->isLoaded())
+        m_marks.markPicturesLoaded();
+    else
+        connect(assets, &Assets::loaded, this, [this] { m_marks.markPicturesLoaded(); });
+    assets->load();
+
     setMessage(QString::fromLatin1(DataSynchronization::MESSAGE_CHECKING));
-    m_sync = new DataSynchronization(this);
+    m_sync = new DataSynchronization(services()->apiUrl(), this);
     connect(m_sync, &DataSynchronization::messageChanged, this, [this] { setMessage(m_sync->message()); });
     connect(m_sync, &DataSynchronization::syncEnded, this,
             [this](const QString &, const QString &file) { openDatabase(file); });
@@ -43,19 +47,20 @@ void LoadingScreen::openDatabase(const QString &file)
     if (m_opened)
         return;
     m_opened = true;
-    DB *db = DB::instance();
-    connect(db, &DB::databaseSetupSuccess, this, [this] {
+    // A stored download that does not open gives way to the shipped catalogue.
+    m_opener = new CatalogueOpener(services()->database(), this);
+    connect(m_opener, &CatalogueOpener::opened, this, [this] {
         QPointer<LoadingScreen> self(this);
-        SharedData::instance()->initialize([self] {
+        services()->journey()->initialize([self] {
             if (self)
                 self->m_marks.markDatabaseLoaded();
         });
     }, Qt::SingleShotConnection);
-    connect(db, &DB::databaseSetupError, this, [] {
+    connect(m_opener, &CatalogueOpener::failed, this, [this] {
         // The app cannot go on without a catalogue; the screen stays as it is.
-        AlertPopup::show(SETUP_ERROR_TITLE, SETUP_ERROR_TEXT);
+        services()->alerts()->show(SETUP_ERROR_TITLE, SETUP_ERROR_TEXT);
     }, Qt::SingleShotConnection);
-    db->init(file);
+    m_opener->open(file);
     m_marks.markSyncDone();
 }
 
@@ -64,5 +69,5 @@ void LoadingScreen::handOver()
     m_handedOver = true;
     emit handedOverChanged();
     Debugger::info("[Sync] Content ready, starting the intro.");
-    raise(QStringLiteral("IntroScreen"));
+    raise(IntroScreen::ID);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "LoadingMarks.h"
+#include "ScreenIds.h"
 #include "NavigatorScreen.h"
 
+class CatalogueOpener;
 class DataSynchronization;
 
 // The first screen of every launch: loads the interface pictures, runs the
@@ -16,7 +18,7 @@ class LoadingScreen : public NavigatorScreen
     Q_PROPERTY(bool handedOver READ handedOver NOTIFY handedOverChanged)
 
 public:
-    static inline const QString ID = QStringLiteral("LoadingScreen");
+    static inline const QString ID = ScreenIds::LOADING;
     static inline const QString SETUP_ERROR_TITLE = QStringLiteral("Warning");
     static inline const QString SETUP_ERROR_TEXT =
         QStringLiteral("Yay! Something went wrong.\nRestart the app and try again, please.");
@@ -41,6 +43,7 @@ private:
 
     LoadingMarks m_marks;
     DataSynchronization *m_sync = nullptr;
+    CatalogueOpener *m_opener = nullptr;
     QString m_message;
     bool m_handedOver = false;
     bool m_opened = false;

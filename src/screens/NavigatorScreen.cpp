@@ -1,5 +1,8 @@
 #include "NavigatorScreen.h"
 
+#include "AppServices.h"
+#include "debug/Debugger.h"
+
 NavigatorScreen::NavigatorScreen(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemIsFocusScope);
@@ -11,6 +14,20 @@ void NavigatorScreen::setScreenId(const QString &id)
         return;
     m_screenId = id;
     emit screenIdChanged();
+}
+
+AppServices *NavigatorScreen::services() const
+{
+    AppServices *services = m_services ? m_services.data() : AppServices::of(this);
+    if (!services)
+        Debugger::error("[Services]", metaObject()->className(),
+                        "has no services: build it on an engine given AppServices, or give it some.");
+    return services;
+}
+
+void NavigatorScreen::setServices(AppServices *services)
+{
+    m_services = services;
 }
 
 void NavigatorScreen::setRunning(bool running)
@@ -44,4 +61,24 @@ void NavigatorScreen::finishEntrance()
     m_entered = true;
     onEntranceFinished();
     emit entranceFinished();
+}
+
+void NavigatorScreen::goBack()
+{
+    beforeGoingBack();
+    raise(GO_BACK);
+}
+
+void NavigatorScreen::beginGesture()
+{
+    if (m_gestures++ == 0)
+        emit gestureInProgressChanged();
+}
+
+void NavigatorScreen::endGesture()
+{
+    if (m_gestures == 0)
+        return;
+    if (--m_gestures == 0)
+        emit gestureInProgressChanged();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+
+class AppServices;
 
 // A screen of the navigator. It never creates another screen: it raises an
 // event (a screen id, "GoBack" or "GoHome") and the navigator decides.
@@ -11,6 +14,7 @@ class NavigatorScreen : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(QString screenId READ screenId NOTIFY screenIdChanged)
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
+    Q_PROPERTY(bool gestureInProgress READ isGestureInProgress NOTIFY gestureInProgressChanged)
 
 public:
     static inline const QString GO_BACK = QStringLiteral("GoBack");
@@ -21,6 +25,11 @@ public:
     QString screenId() const { return m_screenId; }
     // Set by the navigator before the screen completes, so initialize() knows it.
     void setScreenId(const QString &id);
+
+    // The app-wide services the screen works with: those given to it, else
+    // those of the engine that built it.
+    AppServices *services() const;
+    void setServices(AppServices *services);
 
     // False while the app is in the background: views pause their animations.
     bool isRunning() const { return m_running; }
@@ -34,12 +43,29 @@ public:
     void finishEntrance();
     bool hasEntered() const { return m_entered; }
 
+    // Leaving backwards. The header's back button and the swipe from the
+    // left edge both come here: beforeGoingBack() runs, then "GoBack" is
+    // raised. Only the button reports to analytics; that stays with it.
+    Q_INVOKABLE void goBack();
+
+    // A drag, a move or a pinch under way on this screen holds the gesture
+    // guard; while any hold is open no swipe to pop starts, and one that is
+    // being followed stops. Counted: every beginGesture() needs its own
+    // endGesture(). For QML: `onActiveChanged: active ? screen.beginGesture()
+    // : screen.endGesture()` on a DragHandler or PinchHandler. C++ items
+    // that keep an exclusive grab can instead set keepMouseGrab() or
+    // keepTouchGrab(); the navigator never takes such a grab away.
+    Q_INVOKABLE void beginGesture();
+    Q_INVOKABLE void endGesture();
+    bool isGestureInProgress() const { return m_gestures > 0; }
+
 signals:
     void eventRaised(const QString &eventType, const QVariant &data);
     void replaceRootRequested(const QString &screenId);
     void entranceFinished();
     void screenIdChanged();
     void runningChanged();
+    void gestureInProgressChanged();
 
 protected:
     void componentComplete() override;
@@ -47,9 +73,14 @@ protected:
     virtual void initialize() {}
     // After the entrance transition; once per screen.
     virtual void onEntranceFinished() {}
+    // Clean-up for leaving backwards, by the back button or the edge swipe
+    // alike (the editor clears its placed items here).
+    virtual void beforeGoingBack() {}
 
 private:
+    QPointer<AppServices> m_services;
     QString m_screenId;
     bool m_running = true;
     bool m_entered = false;
+    int m_gestures = 0;
 };

@@ -1,5 +1,7 @@
 #include "RoomSizeScreen.h"
+#include "ChoosePlantsScreen.h"
 
+#include "AppServices.h"
 #include "data/Enum.h"
 #include "data/SharedData.h"
 
@@ -42,7 +44,7 @@ double RoomSizeScreen::areaFor(const QString &key)
 
 QVariantList RoomSizeScreen::sizes() const
 {
-    const QString base = pictureBase(SharedData::instance()->space());
+    const QString base = pictureBase(services()->journey()->space());
     QVariantList list;
     for (const RoomSize &size : ROOM_SIZES) {
         list.append(QVariantMap{{QStringLiteral("key"), QString::fromLatin1(size.key)},
@@ -58,7 +60,7 @@ void RoomSizeScreen::chooseSize(const QString &key)
     const double area = areaFor(key);
     if (area <= 0)
         return;
-    SharedData::instance()->setRoomSize(area);
-    raise(QStringLiteral("ChoosePlantsScreen"));
+    services()->journey()->setRoomSize(area);
+    raise(ChoosePlantsScreen::ID);
     sendJourneyEvent(QStringLiteral(", size, ") + key);
 }

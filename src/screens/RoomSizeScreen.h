@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JourneyScreen.h"
+#include "ScreenIds.h"
 
 #include <QVariantList>
 
@@ -13,7 +14,7 @@ class RoomSizeScreen : public JourneyScreen
     Q_PROPERTY(QVariantList sizes READ sizes CONSTANT)
 
 public:
-    static inline const QString ID = QStringLiteral("RoomSizeScreen");
+    static inline const QString ID = ScreenIds::ROOM_SIZE;
 
     explicit RoomSizeScreen(QQuickItem *parent = nullptr);
 

@@ -2,11 +2,14 @@
 
 #include "TextureStore.h"
 
-AssetImageProvider::AssetImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+AssetImageProvider::AssetImageProvider(const TextureStore *store)
+    : QQuickImageProvider(QQuickImageProvider::Image), m_store(store)
+{
+}
 
 QImage AssetImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    QImage image = TextureStore::instance()->image(id);
+    QImage image = m_store->image(id);
     if (size)
         *size = image.size();
     if (!image.isNull() && requestedSize.isValid() && requestedSize != image.size())

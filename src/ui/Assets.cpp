@@ -1,6 +1,6 @@
 #include "Assets.h"
 
-#include "AssetImageProvider.h"
+#include "AppServices.h"
 #include "Theme.h"
 #include "TextureStore.h"
 #include "debug/Debugger.h"
@@ -17,25 +17,14 @@
 
 #include <cmath>
 
-Assets::Assets(QObject *parent) : QObject(parent)
+Assets::Assets(TextureStore *store, QObject *parent) : QObject(parent), m_store(store)
 {
-    connect(TextureStore::instance(), &TextureStore::progress, this, &Assets::reportProgress);
-}
-
-Assets *Assets::instance()
-{
-    static Assets *assets = new Assets;
-    return assets;
+    connect(m_store, &TextureStore::progress, this, &Assets::reportProgress);
 }
 
 Assets *Assets::create(QQmlEngine *engine, QJSEngine *)
 {
-    // Every engine that shows pictures gets the provider with the singleton.
-    if (engine && !engine->imageProvider(PROVIDER_ID))
-        engine->addImageProvider(PROVIDER_ID, new AssetImageProvider);
-    Assets *assets = instance();
-    QQmlEngine::setObjectOwnership(assets, QQmlEngine::CppOwnership);
-    return assets;
+    return AppServices::publish(AppServices::of(engine), &AppServices::assets, "Assets");
 }
 
 bool Assets::loadFonts()
@@ -81,7 +70,7 @@ void Assets::load()
     Debugger::log("[Assets] Assets scale: ", scale);
     Debugger::log("[Assets] Assets resolution: ", QStringLiteral("%1x").arg(scale));
     Debugger::log("[Assets] Assets path: ", relative);
-    TextureStore::instance()->loadFolder(folder, scale);
+    m_store->loadFolder(folder, scale);
 }
 
 void Assets::reportProgress(double ratio)
@@ -104,7 +93,7 @@ bool Assets::given(double value)
 
 bool Assets::has(const QString &name) const
 {
-    return TextureStore::instance()->contains(name);
+    return m_store->contains(name);
 }
 
 QString Assets::source(const QString &name) const
@@ -124,7 +113,7 @@ QString Assets::imageSource(const QString &nameOrPath) const
 
 double Assets::textureWidth(const QString &name, double height, bool scaled) const
 {
-    const QSizeF size = TextureStore::instance()->designSize(name);
+    const QSizeF size = m_store->designSize(name);
     if (size.isEmpty())
         return 0;
     double width = size.width();
@@ -135,7 +124,7 @@ double Assets::textureWidth(const QString &name, double height, bool scaled) con
 
 double Assets::textureHeight(const QString &name, double width, bool scaled) const
 {
-    const QSizeF size = TextureStore::instance()->designSize(name);
+    const QSizeF size = m_store->designSize(name);
     if (size.isEmpty())
         return 0;
     double height = size.height();
@@ -146,7 +135,7 @@ double Assets::textureHeight(const QString &name, double width, bool scaled) con
 
 QSizeF Assets::imageSize(const QString &name, double width, double height) const
 {
-    const QSizeF design = TextureStore::instance()->designSize(name);
+    const QSizeF design = m_store->designSize(name);
     if (design.isEmpty())
         return QSizeF();
     const bool w = given(width), h = given(height);
@@ -165,7 +154,7 @@ QSizeF Assets::imageSize(const QString &name, double width, double height) const
 
 double Assets::pointsPerPixel(const QString &name) const
 {
-    const QImage image = TextureStore::instance()->image(name);
+    const QImage image = m_store->image(name);
     if (image.isNull())
         return 1;
     return textureWidth(name) / image.width();
@@ -187,12 +176,12 @@ QRectF Assets::scale9Borders(const QString &name, double x, double y, double wid
 
 QStringList Assets::getTextures(const QString &prefix) const
 {
-    return TextureStore::instance()->names(prefix);
+    return m_store->names(prefix);
 }
 
 void Assets::removeAtlas(const QString &prefix)
 {
-    TextureStore::instance()->removeAtlas(prefix);
+    m_store->removeAtlas(prefix);
 }
 
 QSize Assets::displayObjectPixelSize(const QSizeF &itemSize)

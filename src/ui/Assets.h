@@ -12,11 +12,13 @@
 class QQmlEngine;
 class QJSEngine;
 class QQuickItem;
+class TextureStore;
 
 // Every picture of the interface, by name: loads the folder of the device's
 // asset scale into the texture store, measures pictures in design units and
 // points, and renders items into bitmaps. QML shows the pictures through the
-// "image://assets/<name>" provider.
+// "image://assets/<name>" provider. Each engine's singleton is the one of its
+// AppServices.
 class Assets : public QObject
 {
     Q_OBJECT
@@ -36,8 +38,10 @@ public:
     static inline const QString EVENT_ASSETS_LOADED = QStringLiteral("event_loaded");
     static inline const QString PROVIDER_ID = QStringLiteral("assets");
 
-    static Assets *instance();
-    static Assets *create(QQmlEngine *, QJSEngine *);
+    explicit Assets(TextureStore *store, QObject *parent = nullptr);
+    static Assets *create(QQmlEngine *engine, QJSEngine *);
+
+    TextureStore *store() const { return m_store; }
 
     // Installs the embedded fonts from the install directory's "assets/fonts".
     static bool loadFonts();
@@ -83,9 +87,9 @@ signals:
     void revisionChanged();
 
 private:
-    explicit Assets(QObject *parent = nullptr);
     static bool given(double value);
 
+    TextureStore *m_store;
     bool m_loaded = false;
     bool m_loadStarted = false;
     int m_revision = 0;

@@ -1,24 +1,30 @@
 #include "Browser.h"
 
+#include "AppServices.h"
+#include "controllers/GeolocationController.h"
 #include "controllers/NurseryFinder.h"
-#include "platform/DeviceServices.h"
 #include "platform/UrlOpener.h"
 
 #include <QQmlEngine>
 
-Browser *Browser::create(QQmlEngine *, QJSEngine *)
+Browser *Browser::create(QQmlEngine *engine, QJSEngine *)
 {
-    static Browser *browser = new Browser;
-    QQmlEngine::setObjectOwnership(browser, QQmlEngine::CppOwnership);
-    return browser;
+    const AppServices *services = AppServices::of(engine);
+    if (!services || !services->urlOpener())
+        Debugger::error("[Services] The engine was given no URL opener.");
+    return new Browser(services ? services->urlOpener() : nullptr, services ? services->location() : nullptr);
 }
 
 bool Browser::open(const QString &url)
 {
-    return DeviceServices::urlOpener().open(QUrl(url));
+    return m_opener && m_opener->open(QUrl(url));
 }
 
 bool Browser::openNurseryFinder()
 {
-    return NurseryFinder::open();
+    if (!m_opener || !m_location) {
+        Debugger::error("[Location] No browser or position for the nursery finder.");
+        return false;
+    }
+    return NurseryFinder::open(*m_location, *m_opener);
 }

@@ -1,21 +1,14 @@
 #include "Helpers.h"
 
+#include "AppServices.h"
 #include "data/Enum.h"
 #include "data/SharedData.h"
 
-#include <QQmlEngine>
+Helpers::Helpers(SharedData *journey, QObject *parent) : QObject(parent), m_journey(journey) {}
 
-Helpers *Helpers::instance()
+Helpers *Helpers::create(QQmlEngine *engine, QJSEngine *)
 {
-    static Helpers *helpers = new Helpers;
-    return helpers;
-}
-
-Helpers *Helpers::create(QQmlEngine *, QJSEngine *)
-{
-    Helpers *helpers = instance();
-    QQmlEngine::setObjectOwnership(helpers, QQmlEngine::CppOwnership);
-    return helpers;
+    return AppServices::publish(AppServices::of(engine), &AppServices::helpers, "Helpers");
 }
 
 Helpers::Explanation Helpers::wellbeing()
@@ -38,7 +31,7 @@ Helpers::Explanation Helpers::airQuality(int space)
 
 void Helpers::request(const Explanation &e)
 {
-    emit instance()->explanationRequested(e.title, e.text, e.picture, e.color);
+    emit explanationRequested(e.title, e.text, e.picture, e.color);
 }
 
 void Helpers::createWellbeingPopup()
@@ -48,5 +41,5 @@ void Helpers::createWellbeingPopup()
 
 void Helpers::createAirQualityPopup()
 {
-    request(airQuality(SharedData::instance()->space()));
+    request(airQuality(m_journey->space()));
 }

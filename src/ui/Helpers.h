@@ -7,9 +7,10 @@
 
 class QQmlEngine;
 class QJSEngine;
+class SharedData;
 
 // The two popups that explain the scores. Anyone may ask for one; the app
-// shell shows it.
+// shell shows it. The air-quality text follows the journey it is given.
 class Helpers : public QObject
 {
     Q_OBJECT
@@ -24,12 +25,12 @@ public:
         QColor color;
     };
 
-    static Helpers *instance();
-    static Helpers *create(QQmlEngine *, QJSEngine *);
+    explicit Helpers(SharedData *journey, QObject *parent = nullptr);
+    static Helpers *create(QQmlEngine *engine, QJSEngine *);
 
-    Q_INVOKABLE static void createWellbeingPopup();
+    Q_INVOKABLE void createWellbeingPopup();
     // The text depends on the journey's space: indoors the filtering, else the outdoor note.
-    Q_INVOKABLE static void createAirQualityPopup();
+    Q_INVOKABLE void createAirQualityPopup();
 
     static Explanation wellbeing();
     static Explanation airQuality(int space);
@@ -38,6 +39,7 @@ signals:
     void explanationRequested(const QString &title, const QString &text, const QString &picture, const QColor &color);
 
 private:
-    explicit Helpers(QObject *parent = nullptr) : QObject(parent) {}
-    static void request(const Explanation &explanation);
+    void request(const Explanation &explanation);
+
+    SharedData *m_journey;
 };

@@ -14,12 +14,6 @@
 
 #include <algorithm>
 
-TextureStore *TextureStore::instance()
-{
-    static TextureStore *store = new TextureStore;
-    return store;
-}
-
 TextureStore::Batch TextureStore::decodeFile(const QString &path)
 {
     Batch batch;

@@ -6,14 +6,14 @@
 #include <QReadWriteLock>
 #include <QStringList>
 
-// The process-wide store of interface pictures, by name. Pictures are decoded
+// The app's store of interface pictures, by name. Pictures are decoded
 // off the GUI thread; single files and atlases (a sheet plus a JSON list of its
 // sub-pictures) are both read. Safe to read from the image provider's threads.
 class TextureStore : public QObject
 {
     Q_OBJECT
 public:
-    static TextureStore *instance();
+    explicit TextureStore(QObject *parent = nullptr) : QObject(parent) {}
 
     // Decodes every picture in the folder on a worker thread. Progress from 0
     // to 1 arrives on the GUI thread, ending with finished().
@@ -42,7 +42,6 @@ private:
     };
     using Batch = QHash<QString, Picture>;
 
-    explicit TextureStore(QObject *parent = nullptr) : QObject(parent) {}
     static Batch decodeFile(const QString &path);
     void add(const Batch &batch);
 

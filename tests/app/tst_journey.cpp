@@ -1,9 +1,11 @@
+#include "AppServices.h"
 #include "Bootstrap.h"
 #include "controllers/AlertPopup.h"
 #include "Main.h"
 #include "NavigatorScreen.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
+#include "TestDevice.h"
 #include "VisualTree.h"
 #include "data/SharedData.h"
 #include "rating/RatingController.h"
@@ -28,6 +30,8 @@ class TestJourney : public QObject
 
     ScreenHost *host() const { return m_app->bootstrap()->host(); }
     NavigatorScreen *active() const { return host()->activeScreen(); }
+    SharedData *journey() const { return m_app->services()->journey(); }
+    RatingController *rating() const { return m_app->services()->rating(); }
     QString activeId() const { return active() ? active()->screenId() : QString(); }
 
     QQuickItem *find(const QString &name) const { return findInVisualTree(active(), name); }
@@ -117,19 +121,8 @@ private slots:
         qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
         // Nothing listens there: the launch is offline.
         qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
-        // The 960 x 540 phone by default; VERDANTA_JOURNEY_DEVICE runs it as
-        // another device, e.g. "2048x1536,264,iPad".
-        DeviceOptions options;
-        options.screen = QSize(1920, 1080);
-        options.dpi = 320;
-        const QStringList device = qEnvironmentVariable("VERDANTA_JOURNEY_DEVICE").split(',');
-        if (device.size() >= 2) {
-            const QStringList size = device.at(0).split('x');
-            options.screen = QSize(size.value(0).toInt(), size.value(1).toInt());
-            options.dpi = device.at(1).toDouble();
-            options.os = device.value(2);
-        }
-        m_app = std::make_unique<Main>(options);
+        // VERDANTA_JOURNEY_DEVICE runs it as another device than the 960 x 540 phone.
+        m_app = std::make_unique<Main>(testDevice("VERDANTA_JOURNEY_DEVICE"));
         QVERIFY(m_app->start());
         const auto record = [this] {
             if (!activeId().isEmpty() && (m_launchScreens.isEmpty() || m_launchScreens.last() != activeId()))
@@ -165,13 +158,13 @@ private slots:
     void rateMySpace()
     {
         rateIndoorMediumSpace(true);
-        SharedData *journey = SharedData::instance();
+        SharedData *journey = this->journey();
         QCOMPARE(journey->space(), 1);
         QCOMPARE(journey->roomSize(), 20.0);
         QCOMPARE(journey->totalPlantsCount(), 3.0);
         QCOMPARE(journey->diffPlantsCounter(), 2.0);
 
-        const QString better = RatingController::getRatingCopy(0.16866478870682008).description;
+        const QString better = rating()->getRatingCopy(0.16866478870682008).description;
         QCOMPARE(find("message")->property("text").toString(), better);
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
         QVERIFY(gauge);
@@ -193,15 +186,15 @@ private slots:
     void goingBackShowsTheCountsThatAreRated()
     {
         rateIndoorMediumSpace();
-        const double rated = RatingController::rating().wellbeing();
+        const double rated = rating()->rating().wellbeing();
         swipeBack();
         QVERIFY(waitFor("ChoosePlantsScreen"));
         // The rebuilt columns show what the rating used.
         QCOMPARE(shown("count-small"), QStringLiteral("2"));
         QCOMPARE(shown("count-medium"), QStringLiteral("0"));
         QCOMPARE(shown("count-large"), QStringLiteral("1"));
-        QCOMPARE(SharedData::instance()->totalPlantsCount(), 3.0);
-        QCOMPARE(RatingController::rating().wellbeing(), rated);
+        QCOMPARE(journey()->totalPlantsCount(), 3.0);
+        QCOMPARE(rating()->rating().wellbeing(), rated);
         shoot("plants-again");
 
         // New presses add to the shown counts, and the rating follows.
@@ -209,15 +202,15 @@ private slots:
         tap("minus-small");
         QTRY_COMPARE(shown("count-medium"), QStringLiteral("1"));
         QCOMPARE(shown("count-small"), QStringLiteral("1"));
-        QCOMPARE(SharedData::instance()->totalPlantsCount(), 3.0);
-        QCOMPARE(SharedData::instance()->diffPlantsCounter(), 3.0);
+        QCOMPARE(journey()->totalPlantsCount(), 3.0);
+        QCOMPARE(journey()->diffPlantsCounter(), 3.0);
         tap("rateButton");
         QVERIFY(waitFor("ImproveRatingScreen"));
-        const RatingResult expected = RatingController::rating();
+        const RatingResult expected = rating()->rating();
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), expected.wellbeing(), 5000);
         QCOMPARE(find("message")->property("text").toString(),
-                 RatingController::getRatingCopy(expected.wellbeing()).description);
+                 rating()->getRatingCopy(expected.wellbeing()).description);
     }
 
     void goingBackAndAddingAPlantMovesTheRating()
@@ -226,10 +219,10 @@ private slots:
         swipeBack();
         QVERIFY(waitFor("ChoosePlantsScreen"));
         tap("plus-medium");
-        QCOMPARE(SharedData::instance()->totalPlantsCount(), 4.0);
+        QCOMPARE(journey()->totalPlantsCount(), 4.0);
         tap("rateButton");
         QVERIFY(waitFor("ImproveRatingScreen"));
-        const RatingResult expected = RatingController::rating();
+        const RatingResult expected = rating()->rating();
         QVERIFY(expected.wellbeing() > 0.16866478870682008);
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), expected.wellbeing(), 5000);
@@ -242,7 +235,7 @@ private slots:
         tap("homeButton");
         QVERIFY(waitFor("HomeScreen"));
         // The new home screen started a fresh journey.
-        QCOMPARE(SharedData::instance()->totalPlantsCount(), 0.0);
+        QCOMPARE(journey()->totalPlantsCount(), 0.0);
         tap("rateTile");
         QVERIFY(waitFor("ChooseSpaceScreen"));
         tap("outdoorTile");
@@ -261,7 +254,7 @@ private slots:
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
         // Outdoors the air is clean whatever the plants.
         QTRY_COMPARE_WITH_TIMEOUT(gauge->property("airquality").toDouble(), 1.0, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), RatingController::rating().wellbeing(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), rating()->rating().wellbeing(), 5000);
         QTRY_VERIFY(find("airTick")->isVisible());
         shoot("rating-outdoor");
     }
@@ -269,7 +262,8 @@ private slots:
     void anAlertShowsOverAnyScreenAndItsOkAnswersOnce()
     {
         int answers = 0;
-        AlertPopup::show("Warning", "The catalogue could not be read.", [&answers] { ++answers; });
+        AlertPopup *alerts = m_app->services()->alerts();
+        alerts->show("Warning", "The catalogue could not be read.", [&answers] { ++answers; });
         QQuickItem *overlay = m_app->window()->contentItem();
         QTRY_VERIFY(findInVisualTree(overlay, "okButton") && findInVisualTree(overlay, "okButton")->isVisible());
         QQuickItem *panel = findInVisualTree(overlay, "alertPanel");
@@ -290,7 +284,7 @@ private slots:
                           ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
         QTRY_VERIFY(!findInVisualTree(overlay, "okButton"));
         QCOMPARE(answers, 1);
-        QCOMPARE(AlertPopup::notifier()->pendingCount(), 0);
+        QCOMPARE(alerts->pendingCount(), 0);
     }
 };
 

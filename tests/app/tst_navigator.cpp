@@ -1,10 +1,11 @@
 #include "AbstractScreen.h"
 #include "Assets.h"
 #include "Bootstrap.h"
+#include "LogRecorder.h"
 #include "RecordingServices.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
-#include "platform/DeviceServices.h"
+#include "TestServices.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -20,6 +21,7 @@ class TestNavigator : public QObject
 {
     Q_OBJECT
 
+    TestServices m_services;
     QQuickView *m_view = nullptr;
     Bootstrap *m_root = nullptr;
 
@@ -37,20 +39,20 @@ class TestNavigator : public QObject
         for (const QString &e : events)
             raise(e);
     }
-    QStringList events() const { return ServiceLog::calls().filter(QStringLiteral("event:")); }
+    QStringList events() const { return m_services.calls.filter(QStringLiteral("event:")); }
 
 private slots:
     void initTestCase()
     {
-        QSignalSpy loaded(Assets::instance(), &Assets::loaded);
-        Assets::instance()->load();
+        QSignalSpy loaded(&m_services.assets, &Assets::loaded);
+        m_services.assets.load();
         QVERIFY(loaded.wait(10000));
     }
     void init()
     {
-        DeviceServices::setGoogleAnalytics(std::make_unique<RecordingGoogleAnalytics>());
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
         m_view = new QQuickView;
+        m_services.publishOn(m_view->engine());
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->setSource(QUrl::fromLocalFile(QStringLiteral(VIEWS_DIR "/NavigatorHarness.qml")));
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
@@ -64,7 +66,6 @@ private slots:
     {
         delete m_view;
         m_view = nullptr;
-        DeviceServices::reset();
     }
 
     void onlyRegisteredScreensWithViewsAreEntries()
@@ -102,11 +103,30 @@ private slots:
         QCOMPARE(active()->screenId(), stack.last());
     }
 
+    void onlyAPushToAnUnregisteredScreenWarns_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("listed, unregistered screen")
+            << QStringList{"IntroScreen", "HomeScreen", "LookAndFeelScreen"}
+            << QStringList{"warn|[Navigator] Push to a screen that is not registered: LookAndFeelScreen from HomeScreen"};
+        QTest::newRow("event the screen does not list") << QStringList{"RoomSizeScreen"} << QStringList{};
+        QTest::newRow("registered screens") << QStringList{"IntroScreen", "HomeScreen"} << QStringList{};
+    }
+    void onlyAPushToAnUnregisteredScreenWarns()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(QStringList, warnings);
+        LogRecorder log;
+        push(events);
+        QCOMPARE(log.matching("[Navigator]"), warnings);
+    }
+
     void backButtonPopsOneAndRecordsBack()
     {
         navigator()->replaceRoot("HomeScreen", ScreenTransition::None, 0);
         push({"ChooseSpaceScreen", "RoomSizeScreen"});
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
         auto *screen = qobject_cast<AbstractScreen *>(active());
         QVERIFY(screen);
         QQuickItem *back = screen->header()->findChild<QQuickItem *>("backButton");
@@ -124,20 +144,20 @@ private slots:
         QPointer<NavigatorScreen> firstHome = active();
         push({"ChooseSpaceScreen", "RoomSizeScreen", "ChoosePlantsScreen"});
         QTRY_VERIFY(firstHome.isNull());
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
         qobject_cast<AbstractScreen *>(active())->onHomeButtonTriggered();
         host()->finishTransition();
         QCOMPARE(navigator()->stack(), QStringList({"HomeScreen"}));
         QCOMPARE(active()->screenId(), QStringLiteral("HomeScreen"));
         QCOMPARE(events(), QStringList({"event:ChoosePlantsScreen|Click|Home"}));
-        QVERIFY(ServiceLog::calls().contains("screen:HomeScreen"));
+        QVERIFY(m_services.calls.contains("screen:HomeScreen"));
     }
 
     void swipeFromTheLeftEdgePopsWithoutAnalytics()
     {
         navigator()->replaceRoot("HomeScreen", ScreenTransition::None, 0);
         push({"ChooseSpaceScreen"});
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
         const int y = m_view->height() / 2;
         QTest::mousePress(m_view, Qt::LeftButton, {}, QPoint(3, y));
         for (int x = 20; x <= 400; x += 40)
@@ -170,7 +190,7 @@ private slots:
         QVERIFY(active() != nullptr);
         QCOMPARE(active()->screenId(), QStringLiteral("HomeScreen"));
         // Coming back builds it anew and reports the screen view again.
-        QCOMPARE(ServiceLog::calls().count("screen:HomeScreen"), 2);
+        QCOMPARE(m_services.calls.count("screen:HomeScreen"), 2);
     }
 
     void introIsPushedWithATwoSecondCrossfade()

@@ -1,35 +1,40 @@
 #include "ChoosePlantsScreen.h"
 #include "ChooseSpaceScreen.h"
-#include "FakeCameraService.h"
 #include "Helpers.h"
 #include "HomeScreen.h"
 #include "IntroScreen.h"
 #include "ImproveRatingScreen.h"
 #include "RecordingServices.h"
 #include "RoomSizeScreen.h"
+#include "ScreenBuilder.h"
 #include "controllers/AlertPopup.h"
-#include "data/JourneyFlags.h"
 #include "data/SharedData.h"
 #include "rating/RatingController.h"
-#include "platform/DeviceServices.h"
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
-// The questionnaire's rules, on the screens' own classes without their views.
+Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
+
+// The questionnaire's rules, on the screens' own classes without their views,
+// with the test's own services.
 class TestQuestionnaire : public QObject
 {
     Q_OBJECT
 
-    static SharedData *journey() { return SharedData::instance(); }
-    static QStringList events() { return ServiceLog::calls().filter("event:"); }
+    TestServices m_services;
+    ScreenBuilder m_screens{m_services};
+
+    SharedData *journey() { return &m_services.journey; }
+    QStringList events() const { return m_services.calls.filter("event:"); }
 
 private slots:
     void init()
     {
         journey()->resetData();
         journey()->setSelectedJourney("Rate");
-        DeviceServices::setGoogleAnalytics(std::make_unique<RecordingGoogleAnalytics>());
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
     }
 
     void plantCounts_data()
@@ -56,18 +61,19 @@ private slots:
         QFETCH(double, total);
         QFETCH(double, sizes);
         QFETCH(bool, same);
-        ChoosePlantsScreen screen;
+        const auto screen = m_screens.build<ChoosePlantsScreen>();
+        QVERIFY(screen);
         for (const QString &press : presses) {
             if (press.startsWith('+'))
-                screen.plus(press.mid(1));
+                screen->plus(press.mid(1));
             else
-                screen.minus(press.mid(1));
+                screen->minus(press.mid(1));
         }
         QCOMPARE(journey()->totalPlantsCount(), total);
         QCOMPARE(journey()->diffPlantsCounter(), sizes);
         QCOMPARE(journey()->arePlantsSame(), same);
         for (const QString &key : ChoosePlantsScreen::SIZE_KEYS)
-            QVERIFY(screen.count(key) >= 0);
+            QVERIFY(screen->count(key) >= 0);
     }
 
     // Coming back to the plant counts (from the rating, or forward again from
@@ -102,21 +108,23 @@ private slots:
                 p.startsWith('+') ? screen.plus(p.mid(1)) : screen.minus(p.mid(1));
         };
         {
-            ChoosePlantsScreen first;
-            press(first, before);
+            const auto first = m_screens.build<ChoosePlantsScreen>();
+            QVERIFY(first);
+            press(*first, before);
         }
         const double ratedTotal = journey()->totalPlantsCount();
-        ChoosePlantsScreen again;
+        const auto again = m_screens.build<ChoosePlantsScreen>();
+        QVERIFY(again);
         double shown = 0;
         for (const QString &key : ChoosePlantsScreen::SIZE_KEYS) {
-            shown += again.counts().value(key).toDouble();
-            QVERIFY2(again.isMinusEnabled(key), qPrintable(key));
+            shown += again->counts().value(key).toDouble();
+            QVERIFY2(again->isMinusEnabled(key), qPrintable(key));
         }
         QCOMPARE(shown, ratedTotal);
-        press(again, after);
+        press(*again, after);
         QList<double> got;
         for (const QString &key : ChoosePlantsScreen::SIZE_KEYS)
-            got << again.counts().value(key).toDouble();
+            got << again->counts().value(key).toDouble();
         QCOMPARE(got, columns);
         QCOMPARE(journey()->totalPlantsCount(), total);
         QCOMPARE(journey()->diffPlantsCounter(), sizes);
@@ -125,16 +133,19 @@ private slots:
     void homeScreenClearsTheCounts()
     {
         {
-            ChoosePlantsScreen screen;
-            screen.plus("small");
-            screen.plus("medium");
+            const auto screen = m_screens.build<ChoosePlantsScreen>();
+            QVERIFY(screen);
+            screen->plus("small");
+            screen->plus("medium");
         }
-        HomeScreen home;
-        ChoosePlantsScreen fresh;
-        QCOMPARE(fresh.counts(), (QVariantMap{{"small", 0.0}, {"medium", 0.0}, {"large", 0.0}}));
+        const auto home = m_screens.build<HomeScreen>();
+        QVERIFY(home);
+        const auto fresh = m_screens.build<ChoosePlantsScreen>();
+        QVERIFY(fresh);
+        QCOMPARE(fresh->counts(), (QVariantMap{{"small", 0.0}, {"medium", 0.0}, {"large", 0.0}}));
         QCOMPARE(journey()->totalPlantsCount(), 0.0);
         QCOMPARE(journey()->diffPlantsCounter(), 0.0);
-        fresh.plus("large");
+        fresh->plus("large");
         QCOMPARE(journey()->totalPlantsCount(), 1.0);
         QCOMPARE(journey()->diffPlantsCounter(), 1.0);
     }
@@ -142,36 +153,39 @@ private slots:
     // A screen on top when the journey is reset shows the reset at once.
     void shownCountsFollowTheJourneyState()
     {
-        ChoosePlantsScreen screen;
-        screen.plus("medium");
-        QSignalSpy changed(&screen, &ChoosePlantsScreen::countsChanged);
+        const auto screen = m_screens.build<ChoosePlantsScreen>();
+        QVERIFY(screen);
+        screen->plus("medium");
+        QSignalSpy changed(screen.get(), &ChoosePlantsScreen::countsChanged);
         journey()->resetData();
         QVERIFY(!changed.isEmpty());
-        QCOMPARE(screen.counts().value("medium").toDouble(), 0.0);
+        QCOMPARE(screen->counts().value("medium").toDouble(), 0.0);
     }
 
     void minusAtZeroDisablesItselfAndReportsTheFirstPress()
     {
-        ChoosePlantsScreen screen;
-        QVERIFY(screen.isMinusEnabled("small"));
-        screen.minus("small");
-        QVERIFY(!screen.isMinusEnabled("small"));
-        QCOMPARE(screen.counts().value("small").toDouble(), 0.0);
+        const auto screen = m_screens.build<ChoosePlantsScreen>();
+        QVERIFY(screen);
+        QVERIFY(screen->isMinusEnabled("small"));
+        screen->minus("small");
+        QVERIFY(!screen->isMinusEnabled("small"));
+        QCOMPARE(screen->counts().value("small").toDouble(), 0.0);
         QCOMPARE(events(), QStringList({"event:Rate My Space|Click|Rate, number small, minus"}));
-        screen.plus("small");
-        QVERIFY(screen.isMinusEnabled("small"));
+        screen->plus("small");
+        QVERIFY(screen->isMinusEnabled("small"));
     }
 
     void plantCountEventsCarryTheJourneyWord()
     {
         journey()->setSelectedJourney("Style");
-        ChoosePlantsScreen screen;
-        screen.plus("medium");
-        QSignalSpy help(&screen, &ChoosePlantsScreen::helpRequested);
-        screen.help("large");
+        const auto screen = m_screens.build<ChoosePlantsScreen>();
+        QVERIFY(screen);
+        screen->plus("medium");
+        QSignalSpy help(screen.get(), &ChoosePlantsScreen::helpRequested);
+        screen->help("large");
         QCOMPARE(help.first().first().toMap().value("title").toString(), QStringLiteral("LARGE"));
-        QSignalSpy raised(&screen, &NavigatorScreen::eventRaised);
-        screen.rate();
+        QSignalSpy raised(screen.get(), &NavigatorScreen::eventRaised);
+        screen->rate();
         QCOMPARE(raised.first().first().toString(), QStringLiteral("ImproveRatingScreen"));
         QCOMPARE(events(), QStringList({"event:Style My Space|Click|Style, number medium, plus",
                                         "event:Style My Space|Click|Style, number large, ?",
@@ -191,8 +205,9 @@ private slots:
         QFETCH(int, space);
         QFETCH(QString, base);
         journey()->setSpace(space);
-        RoomSizeScreen screen;
-        const QVariantList sizes = screen.sizes();
+        const auto screen = m_screens.build<RoomSizeScreen>();
+        QVERIFY(screen);
+        const QVariantList sizes = screen->sizes();
         QCOMPARE(sizes.size(), 3);
         QCOMPARE(sizes.at(0).toMap().value("picture").toString(), base + "-s");
         QCOMPARE(sizes.at(2).toMap().value("picture").toString(), base + "-l");
@@ -210,9 +225,10 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(double, area);
-        RoomSizeScreen screen;
-        QSignalSpy raised(&screen, &NavigatorScreen::eventRaised);
-        screen.chooseSize(key);
+        const auto screen = m_screens.build<RoomSizeScreen>();
+        QVERIFY(screen);
+        QSignalSpy raised(screen.get(), &NavigatorScreen::eventRaised);
+        screen->chooseSize(key);
         QCOMPARE(journey()->roomSize(), area);
         QCOMPARE(raised.first().first().toString(), QStringLiteral("ChoosePlantsScreen"));
         QCOMPARE(events(), QStringList({"event:Rate My Space|Click|Rate, size, " + key}));
@@ -247,19 +263,20 @@ private slots:
         QFETCH(QString, pushed);
         QFETCH(QString, alert);
         QFETCH(bool, warning);
-        auto fake = std::make_unique<FakeCameraService>();
-        fake->supported = supported;
-        fake->state = CameraService::Authorisation(camera);
-        fake->settingsAvailable = settings;
-        DeviceServices::setCamera(std::move(fake));
-        JourneyFlags::chooseSpaceShortcutTemplate = shortcutTemplate;
-        JourneyFlags::chooseSpaceShortcut = shortcut;
+        FakeCameraService &fake = m_services.cameraService;
+        fake.supported = supported;
+        fake.state = CameraService::Authorisation(camera);
+        fake.settingsAvailable = settings;
+        journey()->setChooseSpaceShortcutTemplate(shortcutTemplate);
+        journey()->setChooseSpaceShortcut(shortcut);
 
-        ChooseSpaceScreen screen;
-        QSignalSpy raised(&screen, &NavigatorScreen::eventRaised);
-        QSignalSpy warnings(&screen, &ChooseSpaceScreen::permissionWarningRequested);
-        QSignalSpy alerts(AlertPopup::notifier(), &AlertPopup::requested);
-        screen.chooseTile(screen.indoorTitle());
+        const auto screen = m_screens.build<ChooseSpaceScreen>();
+
+        QVERIFY(screen);
+        QSignalSpy raised(screen.get(), &NavigatorScreen::eventRaised);
+        QSignalSpy warnings(screen.get(), &ChooseSpaceScreen::permissionWarningRequested);
+        QSignalSpy alerts(&m_services.alerts, &AlertPopup::requested);
+        screen->chooseTile(screen->indoorTitle());
 
         QCOMPARE(journey()->space(), 1);
         QCOMPARE(raised.isEmpty() ? QString() : raised.first().first().toString(), pushed);
@@ -271,14 +288,14 @@ private slots:
             QCOMPARE(alerts.first().at(1).toString(), QStringLiteral("WHOA!"));
             QVERIFY(alerts.first().at(2).toString().endsWith("(" + alert + ")"));
         }
-        DeviceServices::reset();
     }
 
     void spaceTilesSetTheSpaceAndReport()
     {
-        JourneyFlags::chooseSpaceShortcut = true;
-        ChooseSpaceScreen screen;
-        screen.chooseTile(screen.outdoorTitle());
+        journey()->setChooseSpaceShortcut(true);
+        const auto screen = m_screens.build<ChooseSpaceScreen>();
+        QVERIFY(screen);
+        screen->chooseTile(screen->outdoorTitle());
         QCOMPARE(journey()->space(), 2);
         QCOMPARE(events(), QStringList({"event:Rate My Space|Click|Rate, Indoor/Outdoor, Outdoor"}));
     }
@@ -287,17 +304,18 @@ private slots:
     {
         journey()->setSpace(2);
         journey()->setTotalPlantsCount(4);
-        HomeScreen home;
+        const auto home = m_screens.build<HomeScreen>();
+        QVERIFY(home);
         QCOMPARE(journey()->space(), 0);
         QCOMPARE(journey()->roomSize(), 20.0);
         journey()->setSpace(1);
-        home.chooseRate();
+        home->chooseRate();
         QCOMPARE(journey()->space(), 0);
-        QVERIFY(JourneyFlags::chooseSpaceShortcut);
+        QVERIFY(journey()->chooseSpaceShortcut());
         QCOMPARE(journey()->selectedJourney(), QStringLiteral("Rate"));
-        home.chooseStyle();
-        QVERIFY(!JourneyFlags::chooseSpaceShortcut);
-        QVERIFY(!JourneyFlags::lookAndFeelShortcut);
+        home->chooseStyle();
+        QVERIFY(!journey()->chooseSpaceShortcut());
+        QVERIFY(!journey()->lookAndFeelShortcut());
         QCOMPARE(journey()->selectedJourney(), QStringLiteral("Style"));
         QCOMPARE(events(), QStringList({"event:Home Screen|Click|Home, Rate my space",
                                         "event:Home Screen|Click|Home, Style my space"}));
@@ -309,14 +327,15 @@ private slots:
         journey()->setRoomSize(20);
         journey()->setTotalPlantsCount(3);
         journey()->setDiffPlantsCounter(2);
-        ImproveRatingScreen screen;
-        QCOMPARE(screen.airQuality(), 0.5909835893885931);
-        QCOMPARE(screen.wellbeing(), 0.16866478870682008);
-        QCOMPARE(screen.message(), RatingController::getRatingCopy(0.16866478870682008).description);
-        QVERIFY(!screen.hasBackButton());
-        QSignalSpy raised(&screen, &NavigatorScreen::eventRaised);
-        screen.addNewPlants();
-        QVERIFY(JourneyFlags::lookAndFeelShortcut);
+        const auto screen = m_screens.build<ImproveRatingScreen>();
+        QVERIFY(screen);
+        QCOMPARE(screen->airQuality(), 0.5909835893885931);
+        QCOMPARE(screen->wellbeing(), 0.16866478870682008);
+        QCOMPARE(screen->message(), m_services.rating.getRatingCopy(0.16866478870682008).description);
+        QVERIFY(!screen->hasBackButton());
+        QSignalSpy raised(screen.get(), &NavigatorScreen::eventRaised);
+        screen->addNewPlants();
+        QVERIFY(journey()->lookAndFeelShortcut());
         QCOMPARE(raised.first().first().toString(), QStringLiteral("LookAndFeelScreen"));
         QCOMPARE(events().last(), QStringLiteral("event:Rate My Space|Click|Rate, your rating, add new"));
     }
@@ -383,8 +402,8 @@ private slots:
         QFETCH(int, space);
         QFETCH(QString, start);
         journey()->setSpace(space);
-        QSignalSpy requested(Helpers::instance(), &Helpers::explanationRequested);
-        Helpers::createAirQualityPopup();
+        QSignalSpy requested(&m_services.helpers, &Helpers::explanationRequested);
+        m_services.helpers.createAirQualityPopup();
         QCOMPARE(requested.count(), 1);
         QCOMPARE(requested.first().at(0).toString(), QStringLiteral("Air Quality"));
         QVERIFY(requested.first().at(1).toString().startsWith(start));

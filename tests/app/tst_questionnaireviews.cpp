@@ -1,4 +1,5 @@
 #include "Assets.h"
+#include "TestServices.h"
 #include "Theme.h"
 #include "VisualTree.h"
 #include "data/SharedData.h"
@@ -58,6 +59,7 @@ class TestQuestionnaireViews : public QObject
 {
     Q_OBJECT
 
+    TestServices m_services;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem *m_screen = nullptr;
@@ -79,6 +81,7 @@ class TestQuestionnaireViews : public QObject
         m_screen = nullptr;
         m_window.reset();
         m_engine = std::make_unique<QQmlEngine>();
+        m_services.publishOn(m_engine.get());
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Verdanta/Screens/") + view));
         const int width = Theme::instance()->width();
@@ -141,8 +144,8 @@ private slots:
     void initTestCase()
     {
         Theme::setupStage(1920, 1080, 320, 320, QString());
-        QSignalSpy loaded(Assets::instance(), &Assets::loaded);
-        Assets::instance()->load();
+        QSignalSpy loaded(&m_services.assets, &Assets::loaded);
+        m_services.assets.load();
         QVERIFY(loaded.wait(10000));
     }
     void cleanupTestCase()
@@ -194,7 +197,7 @@ private slots:
 
             const QRectF minus = pictureRect(item("minus-" + key));
             const QRectF plus = pictureRect(item("plus-" + key));
-            const double addWidth = Assets::instance()->textureWidth(QStringLiteral("btn-add"), 0, false);
+            const double addWidth = m_services.assets.textureWidth(QStringLiteral("btn-add"), 0, false);
             m.design("minus picture width", minus.width(), addWidth);
             m.design("plus picture width", plus.width(), addWidth);
             m.design(key + " gap between minus and plus", plus.left() - minus.right(), 76);
@@ -227,7 +230,7 @@ private slots:
     {
         QFETCH(QString, photo);
         setUpDevice();
-        SharedData::instance()->setSelectedJourney(QStringLiteral("Rate"));
+        m_services.journey.setSelectedJourney(QStringLiteral("Rate"));
         const QString shown = show(QStringLiteral("ChooseSpaceScreenView.qml"));
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
         // Both tiles show the same photo, so the whole title lies over it.

@@ -76,12 +76,26 @@ public:
 class TestAnalytics : public QObject
 {
     Q_OBJECT
+    FakeFirebase m_firebase;
+    FakeFacebook m_facebook;
+
+    // Analytics on a Google Analytics back end of the test's choosing.
+    struct Sender
+    {
+        FakeGoogleAnalytics ga;
+        Analytics analytics;
+        Sender(bool supported, bool throws, FirebaseService *firebase, FacebookService *facebook)
+            : ga(supported, throws), analytics(&ga, firebase, facebook)
+        {
+        }
+        Sender(const Sender &) = delete;
+    };
+    Sender sender(bool supported, bool throws = false) { return Sender(supported, throws, &m_firebase, &m_facebook); }
+
 private slots:
     void init()
     {
         g_calls.clear();
-        DeviceServices::setFirebase(std::make_unique<FakeFirebase>());
-        DeviceServices::setFacebook(std::make_unique<FakeFacebook>());
         DeviceServices::setCrashNotifier(std::make_unique<FakeNotifier>());
     }
     void cleanupTestCase() { DeviceServices::reset(); }
@@ -111,8 +125,8 @@ private slots:
 
     void eventReachesEachServiceInItsForm()
     {
-        DeviceServices::setGoogleAnalytics(std::make_unique<FakeGoogleAnalytics>(true));
-        Analytics::event("Style My Space", "Click", "Looks, Urban jungle");
+        Sender s = sender(true);
+        s.analytics.event("Style My Space", "Click", "Looks, Urban jungle");
         QCOMPARE(g_calls, QStringList({"ga.event:Style My Space|Click|Looks, Urban jungle",
                                        "firebase.event:Style_My_Space|Click|Looks_Urban_jungle",
                                        "facebook:StyleMySpace_Click_LooksUrbanjungle"}));
@@ -120,25 +134,25 @@ private slots:
 
     void withoutGoogleAnalyticsScreenSkipsFirebaseButEventDoesNot()
     {
-        DeviceServices::setGoogleAnalytics(std::make_unique<FakeGoogleAnalytics>(false));
-        Analytics::screen("HomeScreen");
+        Sender s = sender(false);
+        s.analytics.screen("HomeScreen");
         QVERIFY(g_calls.isEmpty());
-        Analytics::event("Home Screen", "Click", "Home, Rate My Space");
+        s.analytics.event("Home Screen", "Click", "Home, Rate My Space");
         QCOMPARE(g_calls, QStringList({"firebase.event:Home_Screen|Click|Home_Rate_My_Space",
                                        "facebook:HomeScreen_Click_HomeRateMySpace"}));
     }
 
     void aFailingServiceIsReportedNotThrown()
     {
-        DeviceServices::setGoogleAnalytics(std::make_unique<FakeGoogleAnalytics>(true, true));
-        Analytics::screen("HomeScreen");
+        Sender s = sender(true, true);
+        s.analytics.screen("HomeScreen");
         QCOMPARE(g_calls, QStringList({"notify:AnalyticsError|tracker broke|error"}));
     }
 
     void bugsnagInitTurnsOnAutomaticNotificationForProduction()
     {
         BugsnagController::init("0123456789abcdef0123456789abcdef");
-        auto &notifier = static_cast<FakeNotifier &>(DeviceServices::crashNotifier());
+        auto &notifier = static_cast<FakeNotifier &>(*DeviceServices::crashNotifier());
         QVERIFY(notifier.autoNotify());
         QCOMPARE(notifier.notifyReleaseStages(), QStringList({"production"}));
         QCOMPARE(g_calls.first(), QStringLiteral("notifier.setup:0123456789abcdef0123456789abcdef"));

@@ -6,6 +6,7 @@
 #include "ModelNames.h"
 #include "QueryReply.h"
 
+#include "controllers/AlertPopup.h"
 #include "data/DB.h"
 #include "data/DbVersion.h"
 #include "data/models/Filter.h"
@@ -40,6 +41,8 @@ class TestCatalogue : public QObject
 {
     Q_OBJECT
 
+    AlertPopup m_alerts;
+    DB m_db{&m_alerts};
     LookList m_looks;
     PlantList m_plants;
     ItemList m_items;
@@ -48,26 +51,26 @@ class TestCatalogue : public QObject
     qint64 m_lookBits = 0;
     qint64 m_filterBits = 0;
 
-    static PlantList findPlants(double look, int space, bool angle)
+    PlantList findPlants(double look, int space, bool angle)
     {
         QueryReply<PlantList> reply;
-        DB::instance()->findPlants(look, reply.callback(), space, angle);
+        m_db.findPlants(look, reply.callback(), space, angle);
         if (!reply.wait() || !reply.error.isEmpty())
             qFatal("findPlants(%g, %d, %d) failed: %s", look, space, int(angle), qPrintable(reply.error));
         return reply.result;
     }
-    static LookList getLooks(int space)
+    LookList getLooks(int space)
     {
         QueryReply<LookList> reply;
-        DB::instance()->getLooks(reply.callback(), space);
+        m_db.getLooks(reply.callback(), space);
         if (!reply.wait() || !reply.error.isEmpty())
             qFatal("getLooks(%d) failed: %s", space, qPrintable(reply.error));
         return reply.result;
     }
-    static ItemList getItems(bool angle)
+    ItemList getItems(bool angle)
     {
         QueryReply<ItemList> reply;
-        DB::instance()->getItems(reply.callback(), angle);
+        m_db.getItems(reply.callback(), angle);
         if (!reply.wait() || !reply.error.isEmpty())
             qFatal("getItems(%d) failed: %s", int(angle), qPrintable(reply.error));
         return reply.result;
@@ -110,18 +113,18 @@ private slots:
         m_version = version.value;
         ImagePaths::setShippedVersionSource([this] { return std::optional<double>(m_version); });
 
-        QSignalSpy opened(DB::instance(), &DB::databaseSetupSuccess);
-        QSignalSpy failed(DB::instance(), &DB::databaseSetupError);
-        DB::instance()->init();
+        QSignalSpy opened(&m_db, &DB::databaseSetupSuccess);
+        QSignalSpy failed(&m_db, &DB::databaseSetupError);
+        m_db.init();
         QVERIFY(QTest::qWaitFor([&] { return !opened.isEmpty() || !failed.isEmpty(); }, 5000));
-        QVERIFY2(!opened.isEmpty(), qPrintable(DB::instance()->setupError()));
-        QCOMPARE(DB::instance()->fileName(), file);
+        QVERIFY2(!opened.isEmpty(), qPrintable(m_db.setupError()));
+        QCOMPARE(m_db.fileName(), file);
 
         m_plants = findPlants(0, 0, true);
         m_looks = getLooks(0);
         m_items = getItems(true);
         QueryReply<FilterList> filters;
-        DB::instance()->getFilters(filters.callback());
+        m_db.getFilters(filters.callback());
         QVERIFY(filters.wait() && filters.error.isEmpty());
         m_filters = filters.result;
         QVERIFY(!m_plants.isEmpty() && !m_looks.isEmpty() && !m_items.isEmpty() && !m_filters.isEmpty());
@@ -163,14 +166,14 @@ private slots:
             QVERIFY2(plants.length() > 1, qPrintable(look->name() + " would not be shown"));
 
             QueryReply<QSharedPointer<Look>> byId;
-            DB::instance()->getLook(look->id(), byId.callback());
+            m_db.getLook(look->id(), byId.callback());
             QVERIFY(byId.wait());
             QVERIFY(byId.result);
             QCOMPARE(byId.result->name(), look->name());
         }
         // Id 0 stands for "no look" and never names a row.
         QueryReply<QSharedPointer<Look>> none;
-        DB::instance()->getLook(0, none.callback());
+        m_db.getLook(0, none.callback());
         QVERIFY(none.wait());
         QVERIFY(!none.result);
     }

@@ -1,9 +1,17 @@
+#include "LogRecorder.h"
 #include "debug/Debugger.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 #include <cstdio>
+#include <thread>
 #include <unistd.h>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcNetworkProbe, "qt.network.ssl")
 
 // Captures what the log writes to standard output while it is alive.
 class StdoutCapture
@@ -129,6 +137,82 @@ private slots:
         QCOMPARE(Debugger::lineCount(), 3);
         QVERIFY(!Debugger::html().contains(QStringLiteral(">1<")));
         QVERIFY(Debugger::html().contains(QStringLiteral(">4<")));
+    }
+
+    void linesFromSeveralThreadsStayWholeAndComplete_data()
+    {
+        QTest::addColumn<bool>("timestamps");
+        QTest::newRow("plain") << false;
+        QTest::newRow("with timestamps") << true;
+    }
+    void linesFromSeveralThreadsStayWholeAndComplete()
+    {
+        QFETCH(bool, timestamps);
+        constexpr int threads = 8;
+        constexpr int perThread = 400;
+        Debugger::showTimestamp = timestamps;
+        StdoutCapture capture;
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([t] {
+                for (int i = 0; i < perThread; ++i)
+                    Debugger::info("[Decoder] Picture", t, "line", i, "of a long enough message to interleave", "end");
+            });
+        }
+        for (std::thread &worker : workers)
+            worker.join();
+
+        QCOMPARE(Debugger::lineCount(), threads * perThread);
+        const QStringList lines = capture.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), threads * perThread);
+        static const QRegularExpression whole(
+            QStringLiteral("^(\\d+\\.\\d{3}: )?\\[Decoder\\] Picture (\\d) line (\\d+) of a long enough message to interleave end$"));
+        QSet<QString> seen;
+        for (const QString &line : lines) {
+            const QRegularExpressionMatch m = whole.match(line);
+            QVERIFY2(m.hasMatch(), qPrintable("mixed line: " + line));
+            seen.insert(m.captured(2) + QLatin1Char('/') + m.captured(3));
+        }
+        QCOMPARE(seen.size(), threads * perThread);
+        const QString html = Debugger::html();
+        QCOMPARE(html.count(QStringLiteral("<br/><span class='info'>")), threads * perThread);
+        QCOMPARE(html.count(QStringLiteral("<span class='info2'>end</span>")), threads * perThread);
+    }
+
+    void qtMessagesJoinTheLog_data()
+    {
+        QTest::addColumn<QtMsgType>("type");
+        QTest::addColumn<bool>("categorised");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("warning") << QtWarningMsg << false << "warn|[Qt] Binding loop detected";
+        QTest::newRow("network warning with its category")
+            << QtWarningMsg << true << "warn|[Qt] qt.network.ssl Binding loop detected";
+        QTest::newRow("critical") << QtCriticalMsg << false << "error|[Qt] Binding loop detected";
+        QTest::newRow("info") << QtInfoMsg << false << "info|[Qt] Binding loop detected";
+    }
+    void qtMessagesJoinTheLog()
+    {
+        QFETCH(QtMsgType, type);
+        QFETCH(bool, categorised);
+        QFETCH(QString, line);
+        Debugger::installMessageHandler();
+        Debugger::installMessageHandler();
+        LogRecorder log;
+        QSignalSpy logged(Debugger::notifier(), &Debugger::qtMessageLogged);
+        // The handler before ours still sees the message: the test's own
+        // handler must receive it for this to pass.
+        QTest::ignoreMessage(type, "Binding loop detected");
+        if (categorised) {
+            qCWarning(lcNetworkProbe, "Binding loop detected");
+        } else {
+            switch (type) {
+            case QtWarningMsg: qWarning("Binding loop detected"); break;
+            case QtCriticalMsg: qCritical("Binding loop detected"); break;
+            default: qInfo("Binding loop detected"); break;
+            }
+        }
+        QCOMPARE(log.lines(), QStringList({line}));
+        QCOMPARE(logged.size(), 1);
     }
 
     void traceOffWritesNothing()

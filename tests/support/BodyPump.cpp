@@ -15,14 +15,41 @@ BodyPump::BodyPump(QTcpSocket *socket, std::unique_ptr<QIODevice> body, Ending e
 
 void BodyPump::start()
 {
+    if (m_trickleMs > 0) {
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &BodyPump::trickle);
+        timer->start(m_trickleMs);
+        return;
+    }
     connect(m_socket, &QTcpSocket::bytesWritten, this, &BodyPump::pump);
     pump();
+}
+
+void BodyPump::trickle()
+{
+    if (!m_socket || !m_body)
+        return;
+    char byte = 0;
+    if (m_body->read(&byte, 1) == 1)
+        m_socket->write(&byte, 1);
 }
 
 void BodyPump::pump()
 {
     if (!m_socket || !m_body)
         return;
+    if (m_ending == Ending::Endless) {
+        // The same bytes again and again, for as long as the client reads.
+        while (m_socket->bytesToWrite() < MAX_QUEUED && m_body->size() > 0) {
+            if (m_body->atEnd())
+                m_body->seek(0);
+            const qint64 read = m_body->read(m_chunk.data(), CHUNK);
+            if (read <= 0)
+                return;
+            m_socket->write(m_chunk.constData(), read);
+        }
+        return;
+    }
     const qint64 limit = m_ending == Ending::Complete ? m_body->size() : std::min(m_stopAt, m_body->size());
     while (m_sent < limit && m_socket->bytesToWrite() < MAX_QUEUED) {
         const qint64 read = m_body->read(m_chunk.data(), std::min(CHUNK, limit - m_sent));

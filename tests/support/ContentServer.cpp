@@ -8,6 +8,11 @@
 #include <QHttpServerRequest>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -17,7 +22,11 @@ void writeHead(QHttpServerResponder &responder, int status, const QByteArray &ty
 {
     responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(status));
     responder.writeHeader("Content-Type", type);
-    responder.writeHeader("Content-Length", QByteArray::number(length));
+    // No length: the body lasts until the connection closes.
+    if (length >= 0)
+        responder.writeHeader("Content-Length", QByteArray::number(length));
+    else
+        responder.writeHeader("Connection", "close");
     responder.socket()->write("\r\n");
 }
 } // namespace
@@ -37,9 +46,35 @@ bool ContentServer::listen()
     return m_port != 0;
 }
 
+bool ContentServer::listenWithTls()
+{
+    if (!QSslSocket::supportsSsl())
+        return false;
+    m_tlsDir = std::make_unique<QTemporaryDir>();
+    const QString certificate = m_tlsDir->filePath(QStringLiteral("server.crt"));
+    const QString key = m_tlsDir->filePath(QStringLiteral("server.key"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1",
+                   "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        return false;
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificate);
+    QFile keyFile(key);
+    if (chain.isEmpty() || !keyFile.open(QIODevice::ReadOnly))
+        return false;
+    const QSslKey privateKey(&keyFile, QSsl::Ec);
+    m_server.sslSetup(chain.first(), privateKey);
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    trusted.addCaCertificate(chain.first());
+    QSslConfiguration::setDefaultConfiguration(trusted);
+    m_scheme = QStringLiteral("https");
+    return listen();
+}
+
 QString ContentServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_scheme).arg(m_port);
 }
 
 QString ContentServer::url(const QString &path) const
@@ -84,6 +119,14 @@ void ContentServer::serveJson(const QString &path, const QJsonObject &body, int 
     resource.json = body;
     resource.isJson = true;
     resource.status = status;
+    m_resources.insert(path, resource);
+}
+
+void ContentServer::serveRedirect(const QString &path, const QString &location)
+{
+    Resource resource;
+    resource.location = location;
+    resource.status = 302;
     m_resources.insert(path, resource);
 }
 
@@ -151,6 +194,13 @@ void ContentServer::answer(const Resource &resource, QHttpServerResponder &&resp
         m_stalled.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
         return;
     }
+    if (!resource.location.isEmpty()) {
+        responder.writeStatusLine(QHttpServerResponder::StatusCode::Found);
+        responder.writeHeader("Location", resource.location.toUtf8());
+        responder.writeHeader("Content-Length", "0");
+        responder.socket()->write("\r\n");
+        return;
+    }
     if (resource.isJson) {
         responder.write(QJsonDocument(resource.json), static_cast<QHttpServerResponder::StatusCode>(resource.status));
         return;
@@ -171,15 +221,21 @@ void ContentServer::answer(const Resource &resource, QHttpServerResponder &&resp
     }
     const qint64 size = body->size();
     const bool json = resource.file.isEmpty() && resource.bytes.startsWith('{');
-    writeHead(responder, resource.status, json ? "application/json" : "application/octet-stream", size);
+    const bool endless = resource.behaviour == Behaviour::Endless;
+    writeHead(responder, resource.status, json ? "application/json" : "application/octet-stream", endless ? -1 : size);
 
     BodyPump::Ending ending = BodyPump::Ending::Complete;
     if (resource.behaviour == Behaviour::Truncate)
         ending = BodyPump::Ending::CutAt;
     else if (resource.behaviour == Behaviour::StallMidBody)
         ending = BodyPump::Ending::StallAt;
+    else if (endless)
+        ending = BodyPump::Ending::Endless;
     auto *pump = new BodyPump(responder.socket(), std::move(body), ending, size / 2);
-    if (ending == BodyPump::Ending::StallAt)
+    if (resource.behaviour == Behaviour::Trickle)
+        pump->setTrickle(TRICKLE_MS);
+    // Unfinished answers keep their responders, and with them the connections.
+    if (ending == BodyPump::Ending::StallAt || endless || resource.behaviour == Behaviour::Trickle)
         m_stalled.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
     pump->start();
 }

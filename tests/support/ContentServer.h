@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <utility>
@@ -30,12 +31,19 @@ public:
         StallMidBody, // send the headers and half the body, then go silent
         Truncate,     // announce the full length, send half, close the connection
         NotJson,      // answer 200 with a body that is not JSON (info only)
+        Trickle,      // send the headers, then one byte every TRICKLE_MS
+        Endless,      // send the headers without a length, then the body again and again
     };
+    static constexpr int TRICKLE_MS = 40;
 
     explicit ContentServer(QObject *parent = nullptr);
     ~ContentServer() override;
 
     bool listen();
+    // Serves https instead, with a certificate for 127.0.0.1 made by the
+    // openssl tool and trusted by this process from then on; false when the
+    // tool or TLS support is missing.
+    bool listenWithTls();
     QString baseUrl() const;
     QString url(const QString &path) const;
     // An address on which nothing listens, so connecting is refused.
@@ -50,6 +58,8 @@ public:
     // Answers form posts to a path with an envelope holding the decoded fields,
     // as "/api-v2/echo/" always does.
     void echoFormsAt(const QString &path) { m_echoPaths.insert(path); }
+    // Answers a path with "302 Found" and `location`, taken as it stands.
+    void serveRedirect(const QString &path, const QString &location);
 
     // "GET /path" lines in arrival order.
     QStringList requests() const { return m_requests; }
@@ -67,6 +77,7 @@ private:
         QJsonObject json;
         int status = 200;
         bool isJson = false;
+        QString location;
         Behaviour behaviour = Behaviour::Normal;
     };
 
@@ -76,6 +87,8 @@ private:
 
     QHttpServer m_server;
     quint16 m_port = 0;
+    QString m_scheme = QStringLiteral("http");
+    std::unique_ptr<QTemporaryDir> m_tlsDir;
     QJsonObject m_info;
     Behaviour m_infoBehaviour = Behaviour::Normal;
     QHash<QString, Resource> m_resources;

@@ -13,6 +13,11 @@ constexpr quint32 REGULAR = 0100644;
 constexpr quint32 DIRECTORY = 0040755;
 constexpr quint32 SYMLINK = 0120777;
 
+quint16 le16(const QByteArray &bytes, qsizetype at)
+{
+    return quint16(quint8(bytes[at])) | quint16(quint8(bytes[at + 1])) << 8;
+}
+
 QuaZipNewInfo infoFor(const QString &name, quint32 unixMode)
 {
     QuaZipNewInfo info(name);
@@ -60,6 +65,20 @@ bool TestArchive::addSymlink(const QString &name, const QString &target)
     return addEntry(name, SYMLINK, 0, target.toUtf8());
 }
 
+bool TestArchive::addRaw(const QString &name, int method, const QByteArray &compressed, quint32 crc, qint64 size)
+{
+    if (!m_ok)
+        return false;
+    QuaZipFile file(&m_zip);
+    QuaZipNewInfo info = infoFor(name, REGULAR);
+    info.uncompressedSize = quint64(size);
+    if (!file.open(QIODevice::WriteOnly, info, nullptr, crc, method, 0, true))
+        return false;
+    const bool written = file.write(compressed) == compressed.size();
+    file.close();
+    return written && file.getZipError() == ZIP_OK;
+}
+
 bool TestArchive::addRandomFile(const QString &name, qint64 size, quint32 seed)
 {
     if (!m_ok)
@@ -97,4 +116,27 @@ bool TestArchive::write(const QString &path, const QList<std::pair<QString, QByt
             return false;
     }
     return archive.close();
+}
+
+QByteArray TestArchive::withMethod(QByteArray zip, const QString &entry, quint16 method)
+{
+    const QByteArray name = entry.toUtf8();
+    // Local headers name the entry at 30 and hold the method at 8; central ones at 46 and 10.
+    const struct
+    {
+        QByteArray signature;
+        int nameLength;
+        int nameAt;
+        int methodAt;
+    } headers[] = {{QByteArray("PK\x03\x04", 4), 26, 30, 8}, {QByteArray("PK\x01\x02", 4), 28, 46, 10}};
+    for (const auto &header : headers) {
+        for (qsizetype at = zip.indexOf(header.signature); at >= 0; at = zip.indexOf(header.signature, at + 4)) {
+            if (at + header.nameAt + name.size() > zip.size() || le16(zip, at + header.nameLength) != name.size()
+                || zip.mid(at + header.nameAt, name.size()) != name)
+                continue;
+            zip[at + header.methodAt] = char(method & 0xff);
+            zip[at + header.methodAt + 1] = char(method >> 8);
+        }
+    }
+    return zip;
 }

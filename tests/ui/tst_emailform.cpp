@@ -6,16 +6,17 @@
 #include "data/models/Look.h"
 #include "data/models/Plant.h"
 #include "forms/DownloadForm.h"
-#include "platform/DeviceServices.h"
 #include "popups/ConfirmationActions.h"
 
 #include "ContentServer.h"
 #include "RecordingServices.h"
+#include "TestServices.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -89,6 +90,20 @@ class TestEmailForm : public QObject
 
 private:
     ContentServer m_server;
+    TestServices m_services;
+    RecordingFacebook m_facebook{&m_services.calls};
+    Analytics m_analytics{&m_services.googleAnalytics, &m_services.firebase, &m_facebook};
+    QQmlEngine m_engine;
+    AppServices *m_app = nullptr;
+
+    SharedData *journey() { return &m_services.journey; }
+    QStringList &calls() { return m_services.calls; }
+    // A form on this test's services, posting to `apiUrl`.
+    void useServices(DownloadForm &form, const QString &apiUrl = {})
+    {
+        m_app->setApiUrl(apiUrl.isEmpty() ? m_server.baseUrl() : apiUrl);
+        form.setServices(m_app);
+    }
 
 private slots:
     void initTestCase()
@@ -96,25 +111,21 @@ private slots:
         QVERIFY(m_server.listen());
         m_server.echoFormsAt(FormController::LOOK_ENDPOINT);
         m_server.echoFormsAt(FormController::RESULT_ENDPOINT);
-        qputenv("VERDANTA_API_URL", m_server.baseUrl().toUtf8());
+        m_app = m_services.publishOn(&m_engine);
+        m_app->setAnalytics(&m_analytics);
         qputenv("VERDANTA_TEST_EMAIL", TEST_EMAIL.toUtf8());
         qputenv("VERDANTA_API_TIMEOUT_MS", "400");
     }
 
     void init()
     {
-        ServiceLog::calls().clear();
+        calls().clear();
         m_server.clearRequests();
-        DeviceServices::setGoogleAnalytics(std::make_unique<RecordingGoogleAnalytics>());
-        DeviceServices::setFacebook(std::make_unique<RecordingFacebook>());
-        DeviceServices::setUrlOpener(std::make_unique<RecordingUrlOpener>());
         LocalStorage::remove(LocalStorage::FORM_NAME);
         LocalStorage::remove(LocalStorage::FORM_EMAIL);
-        SharedData::instance()->removeAllItems(true);
-        SharedData::instance()->setListDownloaded(false);
+        journey()->removeAllItems(true);
+        journey()->setListDownloaded(false);
     }
-
-    void cleanupTestCase() { DeviceServices::reset(); }
 
     // Each field is refused on its own and all together; nothing is submitted.
     void refusesInvalidInput_data()
@@ -171,6 +182,7 @@ private slots:
     void sendsOnceAfterTheDelay()
     {
         DownloadForm form;
+        useServices(form);
         form.setLookName("Urban Jungle");
         QStringList submitted;
         form.setSubmission([&submitted](const QString &n, const QString &e) { submitted << n + "|" + e; });
@@ -182,8 +194,8 @@ private slots:
         QVERIFY(!form.errorVisible());
         QVERIFY(submitted.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(submitted, QStringList{"Ada|" + VALID_EMAIL}, 2000);
-        QVERIFY(ServiceLog::calls().contains("event:Email Form|Click|Form, Urban Jungle, Send, Send it"));
-        QVERIFY(ServiceLog::calls().contains("fb:" + Analytics::FB_COMPLETE_REGISTRATION));
+        QVERIFY(calls().contains("event:Email Form|Click|Form, Urban Jungle, Send, Send it"));
+        QVERIFY(calls().contains("fb:" + Analytics::FB_COMPLETE_REGISTRATION));
     }
 
     // Editing a field drops its red state; the error line waits for the next attempt.
@@ -211,12 +223,13 @@ private slots:
         }
         LocalStorage::reload();
         DownloadForm again;
+        useServices(again);
         again.setLookName("Calm");
         again.prefill();
         QCOMPARE(again.name(), QStringLiteral("Grace"));
         QCOMPARE(again.email(), QStringLiteral("grace@example.org"));
         QVERIFY(again.agreed());
-        QVERIFY(ServiceLog::calls().contains("event:Email Form|Click|Form, Calm, Send, Agree"));
+        QVERIFY(calls().contains("event:Email Form|Click|Form, Calm, Send, Agree"));
     }
 
     void serverTextStaysAfterAnInvalidAttempt()
@@ -235,7 +248,7 @@ private slots:
     {
         DownloadForm form;
         const LookFormData data = lookData();
-        form.setSubmission(FormController::sendLookFeelCallback(&form, data));
+        form.setSubmission(FormController::sendLookFeelCallback(&form, data, m_server.baseUrl()));
         const QString name = QStringLiteral("Zoë \"Ro\" & Co = Ünïcødé + 100%");
         fill(form, name, VALID_EMAIL);
         QSignalSpy succeeded(&form, &DownloadForm::succeeded);
@@ -253,12 +266,12 @@ private slots:
         QCOMPARE(plants.at(1).toObject().value("name").toString(), QStringLiteral("Ivy"));
         const QJsonArray filters = QJsonDocument::fromJson(field(fields, "filters").toUtf8()).array();
         QCOMPARE(filters.at(0).toObject().value("name").toString(), QStringLiteral("Pet friendly"));
-        QVERIFY(!SharedData::instance()->isListDownloaded());
+        QVERIFY(!journey()->isListDownloaded());
     }
 
     void postsTheResultForm()
     {
-        SharedData *journey = SharedData::instance();
+        SharedData *journey = this->journey();
         const auto fern = plant(1, "Fern");
         const auto ivy = plant(2, "Ivy");
         for (int i = 0; i < 3; ++i)
@@ -266,6 +279,7 @@ private slots:
         journey->addPlant(5, 5, nullptr, ivy);
 
         DownloadForm form;
+        useServices(form);
         form.useResultForm(picture(64, 48), picture(20, 20));
         fill(form, "Ada", VALID_EMAIL);
         QSignalSpy succeeded(&form, &DownloadForm::succeeded);
@@ -314,10 +328,11 @@ private slots:
         QFETCH(QString, errorText);
 
         DownloadForm form;
+        useServices(form);
         if (resultForm)
             form.useResultForm(picture(32, 32), picture(8, 8));
         else
-            form.setSubmission(FormController::sendLookFeelCallback(&form, lookData()));
+            form.setSubmission(FormController::sendLookFeelCallback(&form, lookData(), m_server.baseUrl()));
         fill(form, name, TEST_EMAIL);
         QSignalSpy succeeded(&form, &DownloadForm::succeeded);
         form.send();
@@ -330,7 +345,7 @@ private slots:
             QVERIFY(form.errorVisible());
         }
         QVERIFY(m_server.requests().isEmpty());
-        QVERIFY(!SharedData::instance()->isListDownloaded());
+        QVERIFY(!journey()->isListDownloaded());
     }
 
     // Whatever the server does wrong, the line shows why and the button comes back.
@@ -356,26 +371,23 @@ private slots:
         server.serveBytes("/html" + result, "<html><body>Down for maintenance</body></html>");
         server.serveBytes("/huge" + result, QByteArray(Api::DEFAULT_MAX_ANSWER_BYTES + 10, ' '));
         server.serveBytes("/stall" + result, "{}", ContentServer::Behaviour::Stall);
-        qputenv("VERDANTA_API_URL", (server.baseUrl() + prefix).toUtf8());
-
         DownloadForm form;
+        useServices(form, server.baseUrl() + prefix);
         form.useResultForm(picture(16, 16), picture(8, 8));
         fill(form, "Ada", VALID_EMAIL);
         form.send();
         QTRY_VERIFY_WITH_TIMEOUT(!form.sending(), 5000);
-        qputenv("VERDANTA_API_URL", m_server.baseUrl().toUtf8());
-
         QVERIFY2(form.errorText().startsWith(expected), qPrintable(form.errorText()));
         QVERIFY(form.errorVisible());
         QCOMPARE(form.sendLabel(), QStringLiteral("Send it"));
-        QVERIFY(!SharedData::instance()->isListDownloaded());
+        QVERIFY(!journey()->isListDownloaded());
     }
 
     // Closing the popup while its request runs drops the answer quietly.
     void closingWhileSendingIsSafe()
     {
         auto *form = new DownloadForm;
-        form->setSubmission(FormController::sendLookFeelCallback(form, lookData()));
+        form->setSubmission(FormController::sendLookFeelCallback(form, lookData(), m_server.baseUrl()));
         fill(*form, "Ada", VALID_EMAIL);
         form->send();
         QTRY_VERIFY_WITH_TIMEOUT(m_server.hits(FormController::LOOK_ENDPOINT) == 1, 3000);
@@ -400,18 +412,19 @@ private slots:
     {
         qputenv("VERDANTA_SOCIAL_URL", "https://social.example/verdanta");
         ConfirmationActions actions;
+        actions.setServices(m_app);
         actions.setLookName("Calm");
         actions.share();
         actions.like();
         actions.setResultData({{"share", QJsonObject{{"title", "T"}, {"link", "L"}, {"app_id", "1"}, {"redirect", "R"}}}});
         actions.share();
-        const QStringList opened = ServiceLog::calls().filter("open:");
+        const QStringList opened = calls().filter("open:");
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened.at(0), QStringLiteral("open:https://social.example/verdanta"));
         QVERIFY(opened.at(1).contains("?app_id=1&display=popup&caption=T&link=L&redirect_uri=R"));
-        QCOMPARE(ServiceLog::calls().filter("event:").size(), 3);
-        QVERIFY(ServiceLog::calls().contains("event:Email Form|Click|Form end screen, Calm, FB Share"));
-        QVERIFY(ServiceLog::calls().contains("event:Email Form|Click|Form end screen, Calm, FB Like"));
+        QCOMPARE(calls().filter("event:").size(), 3);
+        QVERIFY(calls().contains("event:Email Form|Click|Form end screen, Calm, FB Share"));
+        QVERIFY(calls().contains("event:Email Form|Click|Form end screen, Calm, FB Like"));
     }
 };
 

@@ -1,9 +1,9 @@
 #include "Assets.h"
 #include "RecordingServices.h"
+#include "TestServices.h"
 #include "Theme.h"
 #include "data/LocalStorage.h"
 #include "platform/DesktopShareService.h"
-#include "platform/DeviceServices.h"
 
 #include <QPainter>
 #include <QQmlEngine>
@@ -19,6 +19,7 @@ Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
 class TestFormPopups : public QObject
 {
     Q_OBJECT
+    TestServices m_services;
     std::unique_ptr<QQuickView> m_view;
     QString m_device;
 
@@ -48,6 +49,7 @@ class TestFormPopups : public QObject
         Theme::setupStage(width, height, 160, 160, QString());
         m_device = QString::number(width) + "x" + QString::number(height);
         m_view = std::make_unique<QQuickView>();
+        m_services.publishOn(m_view->engine());
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->setSource(QUrl::fromLocalFile(QStringLiteral(KIT_DIR "/FormHarness.qml")));
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
@@ -66,17 +68,14 @@ private slots:
     void initTestCase()
     {
         Theme::setupStage(960, 540, 160, 160, QString());
-        QSignalSpy loaded(Assets::instance(), &Assets::loaded);
-        Assets::instance()->load();
+        QSignalSpy loaded(&m_services.assets, &Assets::loaded);
+        m_services.assets.load();
         QVERIFY(loaded.wait(10000));
-        DeviceServices::setUrlOpener(std::make_unique<RecordingUrlOpener>());
-        DeviceServices::setGoogleAnalytics(std::make_unique<RecordingGoogleAnalytics>());
         qputenv("VERDANTA_TEST_EMAIL", "reserved@verdanta.test");
     }
     void cleanupTestCase()
     {
         m_view.reset();
-        DeviceServices::reset();
     }
 
     void devices_data()
@@ -147,7 +146,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         showDevice(width, height);
-        auto &sheet = static_cast<DesktopShareService &>(DeviceServices::share());
+        DesktopShareService &sheet = m_services.share;
         QSignalSpy finished(&sheet, &ShareService::finished);
         // A styled space stand-in: a wall, a floor and a plant pot.
         QImage picture(1280, 720, QImage::Format_RGB32);
@@ -178,7 +177,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         showDevice(width, height);
-        ServiceLog::calls().clear();
+        m_services.calls.clear();
         QObject *question = invoke("openNursery");
         QMetaObject::invokeMethod(question, "open");
         QTRY_VERIFY(question->property("opened").toBool());
@@ -186,8 +185,8 @@ private slots:
         QPointer<QObject> guard(question);
         click(named(question, "yesButton"));
         QTRY_VERIFY(guard.isNull());
-        QCOMPARE(ServiceLog::calls().filter("open:").size(), 1);
-        QVERIFY(ServiceLog::calls().filter("open:").at(0).contains("/the-nurseries/?lat=0&lng=0"));
+        QCOMPARE(m_services.calls.filter("open:").size(), 1);
+        QVERIFY(m_services.calls.filter("open:").at(0).contains("/the-nurseries/?lat=0&lng=0"));
     }
 };
 

@@ -1,9 +1,9 @@
 #include "Assets.h"
 #include "LoadingWipe.h"
 #include "RecordingServices.h"
+#include "TestServices.h"
 #include "Theme.h"
 #include "controllers/AlertPopup.h"
-#include "platform/DeviceServices.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,6 +16,7 @@ Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
 class TestKit : public QObject
 {
     Q_OBJECT
+    TestServices m_services;
     QQuickView *m_view = nullptr;
 
     QObject *root() const { return m_view->rootObject(); }
@@ -44,11 +45,11 @@ private slots:
     void initTestCase()
     {
         Theme::setupStage(1920, 1080, 320, 160, QString());
-        QSignalSpy loaded(Assets::instance(), &Assets::loaded);
-        Assets::instance()->load();
+        QSignalSpy loaded(&m_services.assets, &Assets::loaded);
+        m_services.assets.load();
         QVERIFY(loaded.wait(10000));
-        DeviceServices::setUrlOpener(std::make_unique<RecordingUrlOpener>());
         m_view = new QQuickView;
+        m_services.publishOn(m_view->engine());
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->setSource(QUrl::fromLocalFile(QStringLiteral(KIT_DIR "/KitHarness.qml")));
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
@@ -237,17 +238,17 @@ private slots:
     void alertPopupRunsItsCallbackOnce()
     {
         int calls = 0;
-        QSignalSpy requested(AlertPopup::notifier(), &AlertPopup::requested);
-        AlertPopup::show("Warning", "The catalogue could not be read.", [&calls] { ++calls; });
+        QSignalSpy requested(&m_services.alerts, &AlertPopup::requested);
+        m_services.alerts.show("Warning", "The catalogue could not be read.", [&calls] { ++calls; });
         QCOMPARE(requested.count(), 1);
         QCOMPARE(requested.first().at(1).toString(), QStringLiteral("WARNING"));
         const int id = requested.first().at(0).toInt();
-        AlertPopup::notifier()->acknowledge(id);
-        AlertPopup::notifier()->acknowledge(id);
+        m_services.alerts.acknowledge(id);
+        m_services.alerts.acknowledge(id);
         QCOMPARE(calls, 1);
-        AlertPopup::show("Whoa!", "No callback.");
-        AlertPopup::notifier()->acknowledge(requested.last().at(0).toInt());
-        QCOMPARE(AlertPopup::notifier()->pendingCount(), 0);
+        m_services.alerts.show("Whoa!", "No callback.");
+        m_services.alerts.acknowledge(requested.last().at(0).toInt());
+        QCOMPARE(m_services.alerts.pendingCount(), 0);
     }
 };
 

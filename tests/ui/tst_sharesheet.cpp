@@ -1,8 +1,8 @@
 #include "platform/DesktopShareService.h"
-#include "platform/DeviceServices.h"
 #include "popups/ShareSheetForeign.h"
 
 #include "RecordingServices.h"
+#include "TestServices.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,8 +24,6 @@ class TestShareSheet : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanupTestCase() { DeviceServices::reset(); }
-
     // Every way out of the sheet ends the share exactly once, and the picture
     // is gone afterwards.
     void everyWayOutFinishesOnce_data()
@@ -108,11 +106,17 @@ private slots:
     // With a phone's share service in place the desktop sheet stays idle.
     void sheetFollowsTheInstalledService()
     {
-        DeviceServices::reset();
-        QCOMPARE(ShareSheetForeign::create(nullptr, nullptr), &DeviceServices::share());
-        DeviceServices::setShare(std::make_unique<FakeShareService>());
-        DesktopShareService *idle = ShareSheetForeign::create(nullptr, nullptr);
-        QVERIFY(idle != static_cast<QObject *>(&DeviceServices::share()));
+        TestServices services;
+        QQmlEngine engine;
+        AppServices *app = services.publishOn(&engine);
+        QCOMPARE(ShareSheetForeign::create(&engine, nullptr), &services.share);
+
+        FakeShareService phone(&services.calls);
+        app->setShare(&phone);
+        DesktopShareService *idle = ShareSheetForeign::create(&engine, nullptr);
+        QVERIFY(idle != &services.share);
+        phone.share("Your Verdanta look", picture(), "https://verdanta.example");
+        QCOMPARE(services.calls, QStringList{"share:Your Verdanta look|https://verdanta.example|40x30"});
         QVERIFY(!idle->isPending());
     }
 };

@@ -43,12 +43,14 @@ class TestTextureStore : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_root;
+    TextureStore m_store;
+    Assets m_assets{&m_store};
 
     void loadInto(double assetScale)
     {
-        TextureStore::instance()->clear();
-        QSignalSpy finished(TextureStore::instance(), &TextureStore::finished);
-        TextureStore::instance()->loadFolder(m_root.filePath(QStringLiteral("assets/images/%1x").arg(assetScale)), assetScale);
+        m_store.clear();
+        QSignalSpy finished(&m_store, &TextureStore::finished);
+        m_store.loadFolder(m_root.filePath(QStringLiteral("assets/images/%1x").arg(assetScale)), assetScale);
         QVERIFY(finished.wait(5000));
     }
 
@@ -74,13 +76,13 @@ private slots:
     {
         QFETCH(double, assetScale);
         loadInto(assetScale);
-        QCOMPARE(TextureStore::instance()->designSize("btn-wide"), QSizeF(200, 100));
+        QCOMPARE(m_store.designSize("btn-wide"), QSizeF(200, 100));
     }
 
     void imageSizing()
     {
         loadInto(1);
-        Assets *a = Assets::instance();
+        Assets *a = &m_assets;
         const double w = a->textureWidth("btn-wide"), h = a->textureHeight("btn-wide");
         QCOMPARE(w, double(Theme::scale(200)));
         QCOMPARE(a->imageSize("btn-wide"), QSizeF(w, h));
@@ -97,7 +99,7 @@ private slots:
     void nineSliceUsesThirdsUnlessAllFourAreGiven()
     {
         loadInto(1);
-        Assets *a = Assets::instance();
+        Assets *a = &m_assets;
         const double k = a->pointsPerPixel("bg-rounded");
         const double third = std::round(a->textureWidth("bg-rounded") / 3);
         const double natural = a->textureWidth("bg-rounded");
@@ -111,16 +113,16 @@ private slots:
     void sequencesComeInNameOrderAndAtlasesCanGo()
     {
         loadInto(1);
-        QCOMPARE(Assets::instance()->getTextures("intro-"), QStringList({"intro-00", "intro-01", "intro-02"}));
-        QCOMPARE(TextureStore::instance()->atlases(), QStringList({"intro"}));
-        Assets::instance()->removeAtlas("intro");
-        QVERIFY(Assets::instance()->getTextures("intro-").isEmpty());
-        QVERIFY(TextureStore::instance()->contains("btn-wide"));
+        QCOMPARE(m_assets.getTextures("intro-"), QStringList({"intro-00", "intro-01", "intro-02"}));
+        QCOMPARE(m_store.atlases(), QStringList({"intro"}));
+        m_assets.removeAtlas("intro");
+        QVERIFY(m_assets.getTextures("intro-").isEmpty());
+        QVERIFY(m_store.contains("btn-wide"));
     }
 
     void progressBecomesLoadingThenLoaded()
     {
-        Assets *a = Assets::instance();
+        Assets *a = &m_assets;
         QSignalSpy loading(a, &Assets::loading);
         QSignalSpy loaded(a, &Assets::loaded);
         for (double p : {0.25, 0.5, 1.0})

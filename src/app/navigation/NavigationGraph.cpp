@@ -1,22 +1,23 @@
 #include "NavigationGraph.h"
 
+#include "ScreenIds.h"
+
 const QList<NavigationGraph::Row> &NavigationGraph::rows()
 {
+    using S = ScreenIds;
     static const QList<Row> graph = {
-        {QStringLiteral("LoadingScreen"), {QStringLiteral("IntroScreen")}},
-        {QStringLiteral("IntroScreen"), {QStringLiteral("HomeScreen")}},
-        {QStringLiteral("HomeScreen"), {QStringLiteral("LookAndFeelScreen"), QStringLiteral("ChooseSpaceScreen")}},
-        {QStringLiteral("LookAndFeelScreen"), {QStringLiteral("ChooseVisualScreen"), QStringLiteral("CameraScreen")}},
-        {QStringLiteral("ChooseVisualScreen"),
-         {QStringLiteral("ChooseSpaceScreen"), QStringLiteral("PlantEditorScreen"), QStringLiteral("CameraScreen")}},
-        {QStringLiteral("ChooseSpaceScreen"),
-         {QStringLiteral("CameraScreen"), QStringLiteral("PlantEditorScreen"), QStringLiteral("RoomSizeScreen")}},
-        {QStringLiteral("CameraScreen"), {QStringLiteral("PlantEditorScreen")}},
-        {QStringLiteral("PlantEditorScreen"), {QStringLiteral("ResultScreen")}},
-        {QStringLiteral("ResultScreen"), {}},
-        {QStringLiteral("RoomSizeScreen"), {QStringLiteral("ChoosePlantsScreen")}},
-        {QStringLiteral("ChoosePlantsScreen"), {QStringLiteral("ImproveRatingScreen")}},
-        {QStringLiteral("ImproveRatingScreen"), {QStringLiteral("LookAndFeelScreen")}},
+        {S::LOADING, {S::INTRO}},
+        {S::INTRO, {S::HOME}},
+        {S::HOME, {S::LOOK_AND_FEEL, S::CHOOSE_SPACE}},
+        {S::LOOK_AND_FEEL, {S::CHOOSE_VISUAL, S::CAMERA}},
+        {S::CHOOSE_VISUAL, {S::CHOOSE_SPACE, S::PLANT_EDITOR, S::CAMERA}},
+        {S::CHOOSE_SPACE, {S::CAMERA, S::PLANT_EDITOR, S::ROOM_SIZE}},
+        {S::CAMERA, {S::PLANT_EDITOR}},
+        {S::PLANT_EDITOR, {S::RESULT}},
+        {S::RESULT, {}},
+        {S::ROOM_SIZE, {S::CHOOSE_PLANTS}},
+        {S::CHOOSE_PLANTS, {S::IMPROVE_RATING}},
+        {S::IMPROVE_RATING, {S::LOOK_AND_FEEL}},
     };
     return graph;
 }

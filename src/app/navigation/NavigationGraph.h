@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScreenIds.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,7 @@ public:
     };
 
     static const QList<Row> &rows();
-    static inline const QString ROOT_SCREEN = QStringLiteral("LoadingScreen");
+    static inline const QString ROOT_SCREEN = ScreenIds::LOADING;
     // Pushed with a 2-second crossfade instead of a slide.
-    static inline const QString CROSSFADE_SCREEN = QStringLiteral("IntroScreen");
+    static inline const QString CROSSFADE_SCREEN = ScreenIds::INTRO;
 };

@@ -176,23 +176,31 @@ void ScreenHost::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
         m_active->setSize(newGeometry.size());
 }
 
-bool ScreenHost::trackSwipe(QEvent::Type type, const QPointF &point)
+bool ScreenHost::swipeMayStart() const
+{
+    return m_navigator->isSwipeToPopEnabled() && m_navigator->stack().size() > 1 && !isTransitioning() && m_active
+           && !m_active->isGestureInProgress();
+}
+
+bool ScreenHost::followSwipe(QEvent::Type type, const QPointF &point)
 {
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
-        m_tracking = m_navigator->isSwipeToPopEnabled() && point.x() <= edgeZone()
-                     && m_navigator->stack().size() > 1 && !isTransitioning();
+        m_tracking = point.x() <= edgeZone() && swipeMayStart();
         m_pressPoint = point;
         return false;
     case QEvent::MouseMove:
     case QEvent::TouchUpdate: {
         if (!m_tracking)
             return false;
+        if (!swipeMayStart()) {
+            m_tracking = false;
+            return false;
+        }
         const QPointF delta = point - m_pressPoint;
         if (delta.x() > Theme::scale(120) && std::abs(delta.x()) > 2 * std::abs(delta.y())) {
             m_tracking = false;
-            m_navigator->swipeBack();
             return true;
         }
         return false;
@@ -207,38 +215,76 @@ bool ScreenHost::trackSwipe(QEvent::Type type, const QPointF &point)
     }
 }
 
+void ScreenHost::popBySwipe()
+{
+    if (m_active)
+        m_active->goBack();
+}
+
+bool ScreenHost::grabIsKept(const QPointerEvent *event, const QEventPoint &point) const
+{
+    auto *item = qobject_cast<QQuickItem *>(event->exclusiveGrabber(point));
+    if (!item || item == this)
+        return false;
+    return event->device()->type() == QInputDevice::DeviceType::Mouse ? item->keepMouseGrab() : item->keepTouchGrab();
+}
+
+void ScreenHost::takeOver(QPointerEvent *event, const QEventPoint &point)
+{
+    // The controls under the finger get an ungrab (a cancel), never a release.
+    const auto passive = event->passiveGrabbers(point);
+    for (const QPointer<QObject> &grabber : passive) {
+        if (grabber)
+            event->removePassiveGrabber(point, grabber);
+    }
+    event->setExclusiveGrabber(point, this);
+}
+
 bool ScreenHost::childMouseEventFilter(QQuickItem *item, QEvent *event)
 {
     if (!event->isPointerEvent())
         return QQuickItem::childMouseEventFilter(item, event);
     auto *pointerEvent = static_cast<QPointerEvent *>(event);
-    if (pointerEvent->pointCount() != 1)
+    if (pointerEvent->pointCount() != 1) {
+        m_tracking = false;
         return false;
-    return trackSwipe(event->type(), mapFromScene(pointerEvent->point(0).scenePosition()));
+    }
+    const QEventPoint &point = pointerEvent->point(0);
+    if (m_tracking && grabIsKept(pointerEvent, point))
+        m_tracking = false;
+    if (!followSwipe(event->type(), mapFromScene(point.scenePosition())))
+        return false;
+    takeOver(pointerEvent, point);
+    popBySwipe();
+    return true;
 }
 
 void ScreenHost::mousePressEvent(QMouseEvent *event)
 {
-    trackSwipe(event->type(), event->position());
+    followSwipe(event->type(), event->position());
     event->setAccepted(m_tracking);
 }
 
 void ScreenHost::mouseMoveEvent(QMouseEvent *event)
 {
-    trackSwipe(event->type(), event->position());
+    if (followSwipe(event->type(), event->position()))
+        popBySwipe();
 }
 
 void ScreenHost::mouseReleaseEvent(QMouseEvent *event)
 {
-    trackSwipe(event->type(), event->position());
+    followSwipe(event->type(), event->position());
 }
 
 void ScreenHost::touchEvent(QTouchEvent *event)
 {
     if (event->pointCount() != 1) {
+        m_tracking = false;
         event->ignore();
         return;
     }
-    trackSwipe(event->type(), event->point(0).position());
+    const bool recognised = followSwipe(event->type(), event->point(0).position());
     event->setAccepted(m_tracking || event->type() != QEvent::TouchBegin);
+    if (recognised)
+        popBySwipe();
 }

@@ -6,14 +6,26 @@
 #include <QPointer>
 #include <QQuickItem>
 
-class QParallelAnimationGroup;
-class QQmlComponent;
 #include "NavigatorScreen.h"
+
+class QEventPoint;
+class QParallelAnimationGroup;
+class QPointerEvent;
+class QQmlComponent;
 class ScreenNavigator;
 
 // Shows the navigator's top screen: builds it from its view when it comes on
 // top, slides or fades it in, and destroys the screen it replaced once the
-// transition ends. A horizontal swipe that starts at the left edge pops.
+// transition ends.
+//
+// A horizontal swipe that starts at the left edge pops, through the screen's
+// goBack() like its back button, so its beforeGoingBack() clean-up runs too.
+// The moment the swipe is recognised the host takes the touch or mouse grab:
+// the controls under the finger get an ungrab (a cancel), never a release,
+// so nothing but the pop happens. No swipe starts, and one being followed
+// stops, while the active screen's gesture guard is held
+// (NavigatorScreen::beginGesture) or while the item holding the grab has set
+// keepMouseGrab() / keepTouchGrab().
 class ScreenHost : public QQuickItem
 {
     Q_OBJECT
@@ -47,8 +59,13 @@ private:
     NavigatorScreen *build(const QString &id);
     QQmlComponent *component(const NavigatorEntry &entry);
     void dropLeaving();
-    // Follows one pointer of a possible swipe; true once it has popped.
-    bool trackSwipe(QEvent::Type type, const QPointF &point);
+    bool swipeMayStart() const;
+    // Follows one pointer of a possible swipe; true the moment it is recognised.
+    bool followSwipe(QEvent::Type type, const QPointF &point);
+    void popBySwipe();
+    // The item holding the point asked to keep it.
+    bool grabIsKept(const QPointerEvent *event, const QEventPoint &point) const;
+    void takeOver(QPointerEvent *event, const QEventPoint &point);
 
     ScreenNavigator *m_navigator;
     QHash<QString, QQmlComponent *> m_components;

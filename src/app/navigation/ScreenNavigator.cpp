@@ -31,15 +31,14 @@ bool ScreenNavigator::handleEvent(const QString &eventType)
     if (eventType == active->popToRootEvent)
         return popToRoot();
     const auto target = active->pushEvents.constFind(eventType);
-    if (target == active->pushEvents.constEnd() || !m_entries.contains(target.value()))
+    if (target == active->pushEvents.constEnd())
         return false;
+    if (!m_entries.contains(target.value())) {
+        Debugger::warn("[Navigator] Push to a screen that is not registered:", target.value(), "from", active->id);
+        return false;
+    }
     push(target.value());
     return true;
-}
-
-bool ScreenNavigator::swipeBack()
-{
-    return m_swipeEnabled && pop();
 }
 
 void ScreenNavigator::push(const QString &id)

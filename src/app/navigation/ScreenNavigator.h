@@ -26,8 +26,6 @@ public:
 
     // An event raised by the active screen. Returns whether it navigated.
     bool handleEvent(const QString &eventType);
-    // The swipe from the left edge: one pop, nothing else.
-    bool swipeBack();
     // Pops to the root and puts another screen in its place.
     void replaceRoot(const QString &id, ScreenTransition transition, int durationMs);
 

@@ -2,19 +2,12 @@
 
 #include "debug/Debugger.h"
 
-AlertPopup *AlertPopup::notifier()
-{
-    static AlertPopup *instance = new AlertPopup;
-    return instance;
-}
-
 void AlertPopup::show(const QString &title, const QString &text, std::function<void()> onOk)
 {
-    AlertPopup *self = notifier();
-    const int id = self->m_nextId++;
-    self->m_callbacks[id] = std::move(onOk);
+    const int id = m_nextId++;
+    m_callbacks[id] = std::move(onOk);
     Debugger::warn("[Alert]", title, text);
-    emit self->requested(id, title.toUpper(), text);
+    emit requested(id, title.toUpper(), text);
 }
 
 void AlertPopup::acknowledge(int id)

@@ -6,16 +6,17 @@
 #include <functional>
 #include <map>
 
-// The small alert with a title, a text and OK. Anyone may raise one; the app
-// shell shows it over everything and reports the OK back here.
+// The small alert with a title, a text and OK. Anyone given it may raise one;
+// the app shell shows it over everything and reports the OK back here.
 class AlertPopup : public QObject
 {
     Q_OBJECT
 public:
-    // Shows the alert at once; callers keep no reference.
-    static void show(const QString &title, const QString &text, std::function<void()> onOk = {});
+    explicit AlertPopup(QObject *parent = nullptr) : QObject(parent) {}
 
-    static AlertPopup *notifier();
+    // Shows the alert at once; callers keep no reference.
+    void show(const QString &title, const QString &text, std::function<void()> onOk = {});
+
     // Called by the view when OK was pressed: runs the callback once.
     Q_INVOKABLE void acknowledge(int id);
     int pendingCount() const { return static_cast<int>(m_callbacks.size()); }
@@ -24,7 +25,6 @@ signals:
     void requested(int id, const QString &title, const QString &text);
 
 private:
-    explicit AlertPopup(QObject *parent = nullptr) : QObject(parent) {}
     int m_nextId = 1;
     std::map<int, std::function<void()>> m_callbacks;
 };

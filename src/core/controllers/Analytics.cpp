@@ -2,7 +2,6 @@
 
 #include "BugsnagController.h"
 #include "debug/Debugger.h"
-#include "platform/DeviceServices.h"
 #include "platform/FacebookService.h"
 #include "platform/FirebaseService.h"
 #include "platform/GoogleAnalyticsService.h"
@@ -27,6 +26,11 @@ void guarded(const char *what, Call call)
 }
 } // namespace
 
+Analytics::Analytics(GoogleAnalyticsService *googleAnalytics, FirebaseService *firebase, FacebookService *facebook)
+    : m_googleAnalytics(googleAnalytics), m_firebase(firebase), m_facebook(facebook)
+{
+}
+
 QString Analytics::cleaned(const QString &text)
 {
     static const QRegularExpression outside(QStringLiteral("[^A-Za-z0-9_-]+"));
@@ -43,7 +47,7 @@ QString Analytics::facebookEventName(const QString &category, const QString &act
 
 void Analytics::init()
 {
-    GoogleAnalyticsService &ga = DeviceServices::googleAnalytics();
+    GoogleAnalyticsService &ga = *m_googleAnalytics;
     if (ga.isSupported())
         ga.useTracker(Settings::gaTrackingId());
 }
@@ -53,11 +57,11 @@ void Analytics::screen(const QString &name)
     guarded("screen", [&] {
         Debugger::log("[Analytics] Screen: ", name);
         init();
-        GoogleAnalyticsService &ga = DeviceServices::googleAnalytics();
+        GoogleAnalyticsService &ga = *m_googleAnalytics;
         if (!ga.isSupported())
             return;
         ga.sendScreenView(name);
-        FirebaseService &firebase = DeviceServices::firebase();
+        FirebaseService &firebase = *m_firebase;
         if (firebase.isSupported())
             firebase.setCurrentScreen(name);
     });
@@ -67,12 +71,12 @@ void Analytics::event(const QString &category, const QString &action, const QStr
 {
     guarded("event", [&] {
         init();
-        GoogleAnalyticsService &ga = DeviceServices::googleAnalytics();
+        GoogleAnalyticsService &ga = *m_googleAnalytics;
         if (ga.isSupported())
             ga.sendEvent(category, action, label);
         const QString c = cleaned(category), a = cleaned(action), l = cleaned(label);
         Debugger::log("[Analytics] Event: ", c + " / " + a + " / " + l);
-        FirebaseService &firebase = DeviceServices::firebase();
+        FirebaseService &firebase = *m_firebase;
         if (firebase.isSupported())
             firebase.logEvent(c, {{QStringLiteral("action"), a}, {QStringLiteral("label"), l}});
         eventFb(facebookEventName(category, action, label));
@@ -83,7 +87,7 @@ void Analytics::eventFb(const QString &eventName)
 {
     guarded("eventFb", [&] {
         Debugger::log("[FB] Event: ", eventName);
-        FacebookService &facebook = DeviceServices::facebook();
+        FacebookService &facebook = *m_facebook;
         if (facebook.isSupported())
             facebook.logEvent(eventName);
     });

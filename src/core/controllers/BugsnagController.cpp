@@ -9,7 +9,7 @@
 namespace {
 void reportUncaught()
 {
-    CrashNotifier &notifier = DeviceServices::crashNotifier();
+    CrashNotifier *notifier = DeviceServices::crashNotifier();
     QString message = QStringLiteral("unknown error");
     if (std::exception_ptr current = std::current_exception()) {
         try {
@@ -19,9 +19,9 @@ void reportUncaught()
         } catch (...) {
         }
     }
-    if (notifier.isSupported() && notifier.autoNotify()
-        && notifier.notifyReleaseStages().contains(notifier.releaseStage())) {
-        notifier.notify(QStringLiteral("UncaughtError"), message, QString(), QStringLiteral("error"));
+    if (notifier && notifier->isSupported() && notifier->autoNotify()
+        && notifier->notifyReleaseStages().contains(notifier->releaseStage())) {
+        notifier->notify(QStringLiteral("UncaughtError"), message, QString(), QStringLiteral("error"));
     }
     Debugger::fatal("[Bugsnag] Uncaught error:", message);
     std::abort();
@@ -31,12 +31,14 @@ void reportUncaught()
 void BugsnagController::init(const QString &key)
 {
     try {
-        CrashNotifier &notifier = DeviceServices::crashNotifier();
-        if (notifier.isSupported())
-            notifier.setup(key);
         std::set_terminate(reportUncaught);
-        notifier.setAutoNotify(true);
-        notifier.setNotifyReleaseStages({QStringLiteral("production")});
+        CrashNotifier *notifier = DeviceServices::crashNotifier();
+        if (!notifier)
+            return;
+        if (notifier->isSupported())
+            notifier->setup(key);
+        notifier->setAutoNotify(true);
+        notifier->setNotifyReleaseStages({QStringLiteral("production")});
     } catch (...) {
         Debugger::error("[Bugsnag] Set-up failed.");
     }
@@ -45,9 +47,9 @@ void BugsnagController::init(const QString &key)
 void BugsnagController::notifyError(const QString &name, const QString &message, const QString &stackTrace)
 {
     try {
-        CrashNotifier &notifier = DeviceServices::crashNotifier();
-        if (notifier.isSupported())
-            notifier.notify(name, message, stackTrace, QStringLiteral("error"));
+        CrashNotifier *notifier = DeviceServices::crashNotifier();
+        if (notifier && notifier->isSupported())
+            notifier->notify(name, message, stackTrace, QStringLiteral("error"));
     } catch (...) {
         Debugger::error("[Bugsnag] Could not report:", name, message);
     }

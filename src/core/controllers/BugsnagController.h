@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Crash reporting: sets the notifier up at start and reports handled errors
-// from anywhere in the app. Never fails for its caller.
+// Crash reporting: sets the process's installed notifier up at start and
+// reports handled errors from anywhere in the app. Never fails for its caller.
 class BugsnagController
 {
 public:

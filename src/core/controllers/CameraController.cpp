@@ -1,9 +1,10 @@
 #include "CameraController.h"
 
 #include "platform/CameraService.h"
-#include "platform/DeviceServices.h"
 
 #include <memory>
+
+CameraController::CameraController(CameraService *service, QObject *parent) : QObject(parent), m_service(service) {}
 
 void CameraController::requestPermissions(SuccessCallback onSuccess, ErrorCallback onError)
 {
@@ -12,7 +13,7 @@ void CameraController::requestPermissions(SuccessCallback onSuccess, ErrorCallba
 
 void CameraController::requestPermissions(const QObject *context, SuccessCallback onSuccess, ErrorCallback onError)
 {
-    CameraService &service = DeviceServices::camera();
+    CameraService &service = *m_service;
     if (!service.isSupported()) {
         if (onError)
             onError(EVENT_NOT_SUPPORTED);
@@ -59,14 +60,13 @@ void CameraController::requestPermissions(const QObject *context, SuccessCallbac
     }
 }
 
-bool CameraController::canOpenDeviceSettings()
+bool CameraController::canOpenDeviceSettings() const
 {
-    return DeviceServices::camera().canOpenSettings();
+    return m_service->canOpenSettings();
 }
 
 void CameraController::openSettings()
 {
-    CameraService &service = DeviceServices::camera();
-    if (service.canOpenSettings())
-        service.openSettings();
+    if (m_service->canOpenSettings())
+        m_service->openSettings();
 }

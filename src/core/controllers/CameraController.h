@@ -5,9 +5,11 @@
 
 #include <functional>
 
-// Puts the device's camera to use for the user's photo. Its class-wide face
-// asks for camera permission before a screen opens the camera and can send
-// the user to the app's page in the device settings.
+class CameraService;
+
+// Puts the device's camera to use for the user's photo: asks the camera
+// service it is given for permission before a screen opens the camera and can
+// send the user to the app's page in the device settings.
 class CameraController : public QObject
 {
     Q_OBJECT
@@ -20,14 +22,19 @@ public:
     using SuccessCallback = std::function<void()>;
     using ErrorCallback = std::function<void(const QString &errorId)>;
 
+    explicit CameraController(CameraService *service, QObject *parent = nullptr);
+
     // Calls onSuccess once access is there, now or after a later grant (in the
     // dialog or the device settings); every refusal on the way calls onError.
     // With a context, nothing is called once the context is gone, so a screen
     // that has left the top is never called back.
-    static void requestPermissions(SuccessCallback onSuccess, ErrorCallback onError);
-    static void requestPermissions(const QObject *context, SuccessCallback onSuccess, ErrorCallback onError);
+    void requestPermissions(SuccessCallback onSuccess, ErrorCallback onError);
+    void requestPermissions(const QObject *context, SuccessCallback onSuccess, ErrorCallback onError);
 
-    static bool canOpenDeviceSettings();
+    bool canOpenDeviceSettings() const;
     // Does nothing where the settings page cannot be opened.
-    static void openSettings();
+    void openSettings();
+
+private:
+    CameraService *m_service;
 };

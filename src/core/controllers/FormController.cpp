@@ -71,9 +71,10 @@ bool FormController::answerTestAddress(FormReceiver *popup, const QString &name,
     return false;
 }
 
-FormController::Submission FormController::sendLookFeelCallback(FormReceiver *popup, const LookFormData &data)
+FormController::Submission FormController::sendLookFeelCallback(FormReceiver *popup, const LookFormData &data,
+                                                               const QString &apiUrl)
 {
-    return [receiver = QPointer<FormReceiver>(popup), data](const QString &name, const QString &email) {
+    return [receiver = QPointer<FormReceiver>(popup), data, apiUrl](const QString &name, const QString &email) {
         if (!receiver || answerTestAddress(receiver, name, email))
             return;
         const Api::FormFields fields{
@@ -83,13 +84,14 @@ FormController::Submission FormController::sendLookFeelCallback(FormReceiver *po
             {QStringLiteral("plants"), jsonText(data.plants.toJson())},
             {QStringLiteral("filters"), jsonText(data.filters.toJson())},
         };
-        post(receiver, LOOK_ENDPOINT, fields, false);
+        post(receiver, apiUrl, LOOK_ENDPOINT, fields, nullptr);
     };
 }
 
-FormController::Submission FormController::sendResultsCallback(FormReceiver *popup, const ResultFormData &data)
+FormController::Submission FormController::sendResultsCallback(FormReceiver *popup, const ResultFormData &data,
+                                                              const QString &apiUrl, SharedData *journey)
 {
-    return [receiver = QPointer<FormReceiver>(popup), data](const QString &name, const QString &email) {
+    return [receiver = QPointer<FormReceiver>(popup), data, apiUrl, journey = QPointer<SharedData>(journey)](const QString &name, const QString &email) {
         if (!receiver || answerTestAddress(receiver, name, email))
             return;
         // Plain values only go to the worker; the models stay on this thread.
@@ -103,12 +105,12 @@ FormController::Submission FormController::sendResultsCallback(FormReceiver *pop
         };
         auto *watcher = new QFutureWatcher<EncodedPictures>(receiver);
         QObject::connect(watcher, &QFutureWatcher<EncodedPictures>::finished, receiver,
-                         [receiver, watcher, fields = std::move(fields)]() mutable {
+                         [receiver, watcher, apiUrl, journey, fields = std::move(fields)]() mutable {
                              const EncodedPictures pictures = watcher->result();
                              watcher->deleteLater();
                              fields.append({QStringLiteral("image"), QString::fromLatin1(pictures.image)});
                              fields.append({QStringLiteral("rating"), QString::fromLatin1(pictures.rating)});
-                             post(receiver, RESULT_ENDPOINT, fields, true);
+                             post(receiver, apiUrl, RESULT_ENDPOINT, fields, journey);
                          });
         watcher->setFuture(QtConcurrent::run([screenshot = data.screenshot, gauge = data.gauge] {
             return EncodedPictures{jpegBase64(screenshot), pngBase64(gauge)};
@@ -116,18 +118,21 @@ FormController::Submission FormController::sendResultsCallback(FormReceiver *pop
     };
 }
 
-void FormController::post(FormReceiver *popup, const char *endpoint, const Api::FormFields &fields, bool isResult)
+void FormController::post(FormReceiver *popup, const QString &apiUrl, const char *endpoint, const Api::FormFields &fields,
+                          SharedData *resultJourney)
 {
     // The request lives with the popup: closing it drops the answer.
-    auto *api = new Api(Settings::apiUrl(), popup);
+    auto *api = new Api(apiUrl, popup);
     QPointer<FormReceiver> receiver(popup);
+    QPointer<SharedData> journey(resultJourney);
+    const bool isResult = resultJourney != nullptr;
     api->post(
         QString::fromLatin1(endpoint), fields,
-        [api, receiver, isResult](const QJsonObject &answer) {
+        [api, receiver, journey](const QJsonObject &answer) {
             api->deleteLater();
             Debugger::info("[API]", jsonText(answer));
-            if (isResult)
-                SharedData::instance()->setListDownloaded(true);
+            if (journey)
+                journey->setListDownloaded(true);
             if (receiver)
                 receiver->success(answer);
         },

@@ -9,9 +9,11 @@
 #include <functional>
 
 class FormReceiver;
+class SharedData;
 
 // Builds the submissions of the e-mail form: the look form and the result
-// form, each posted through a new Api and answered to the popup that asked.
+// form, each posted through a new Api on `apiUrl` and answered to the popup
+// that asked. A sent result marks the journey's list as e-mailed.
 class FormController
 {
 public:
@@ -23,9 +25,10 @@ public:
     static inline const QString TEST_ERROR = QStringLiteral("err");
     static inline const QString TEST_ERROR_MESSAGE = QStringLiteral("Testing error message.");
 
-    static Submission sendLookFeelCallback(FormReceiver *popup, const LookFormData &data);
+    static Submission sendLookFeelCallback(FormReceiver *popup, const LookFormData &data, const QString &apiUrl);
     // The pictures are encoded on a worker thread once the submission runs.
-    static Submission sendResultsCallback(FormReceiver *popup, const ResultFormData &data);
+    static Submission sendResultsCallback(FormReceiver *popup, const ResultFormData &data, const QString &apiUrl,
+                                          SharedData *journey);
 
     // Base64 of a JPEG at quality 100, and of a PNG.
     static QByteArray jpegBase64(const QImage &image);
@@ -34,5 +37,6 @@ public:
 private:
     // The reserved test address answers "ok" and "err" without sending anything.
     static bool answerTestAddress(FormReceiver *popup, const QString &name, const QString &email);
-    static void post(FormReceiver *popup, const char *endpoint, const Api::FormFields &fields, bool isResult);
+    static void post(FormReceiver *popup, const QString &apiUrl, const char *endpoint, const Api::FormFields &fields,
+                     SharedData *resultJourney);
 };

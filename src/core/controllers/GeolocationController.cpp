@@ -1,9 +1,6 @@
 #include "GeolocationController.h"
 
 #include "debug/Debugger.h"
-#include "platform/DeviceServices.h"
-
-#include <QCoreApplication>
 
 #include <cmath>
 #include <limits>
@@ -17,37 +14,24 @@ double orZero(double value)
 }
 } // namespace
 
-GeolocationController *GeolocationController::instance()
-{
-    static GeolocationController *s_instance = new GeolocationController(QCoreApplication::instance());
-    return s_instance;
-}
-
-GeolocationController::GeolocationController(QObject *parent)
-    : QObject(parent), m_latitude(NO_VALUE), m_longitude(NO_VALUE)
+GeolocationController::GeolocationController(LocationService *service, QObject *parent)
+    : QObject(parent), m_service(service), m_latitude(NO_VALUE), m_longitude(NO_VALUE)
 {
 }
 
-double GeolocationController::lat()
+double GeolocationController::lat() const
 {
-    return orZero(instance()->m_latitude);
+    return orZero(m_latitude);
 }
 
-double GeolocationController::lng()
+double GeolocationController::lng() const
 {
-    return orZero(instance()->m_longitude);
-}
-
-void GeolocationController::resetForTesting()
-{
-    GeolocationController *self = instance();
-    self->m_latitude = NO_VALUE;
-    self->m_longitude = NO_VALUE;
+    return orZero(m_longitude);
 }
 
 void GeolocationController::getLocation()
 {
-    LocationService &service = DeviceServices::location();
+    LocationService &service = *m_service;
     if (!service.isSupported()) {
         Debugger::fatal("[Location] Not supported.");
         return;
@@ -106,5 +90,5 @@ void GeolocationController::onPositionUpdated(double latitude, double longitude)
 
 void GeolocationController::startMonitoring()
 {
-    DeviceServices::location().startMonitoring(MONITORING_REQUEST);
+    m_service->startMonitoring(MONITORING_REQUEST);
 }

@@ -2,8 +2,7 @@
 
 #include "data/SharedData.h"
 
-LookFormData LookFormData::fromJourney()
+LookFormData LookFormData::fromJourney(const SharedData &journey)
 {
-    const SharedData *journey = SharedData::instance();
-    return {journey->selectedLook(), journey->selectedPlants(), journey->filters()};
+    return {journey.selectedLook(), journey.selectedPlants(), journey.filters()};
 }

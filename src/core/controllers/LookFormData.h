@@ -5,6 +5,8 @@
 
 #include <QSharedPointer>
 
+class SharedData;
+
 // What the look form sends besides the name and the address.
 struct LookFormData
 {
@@ -13,5 +15,5 @@ struct LookFormData
     FilterList filters;
 
     // The selected look with the plants loaded for it, and all filters.
-    static LookFormData fromJourney();
+    static LookFormData fromJourney(const SharedData &journey);
 };

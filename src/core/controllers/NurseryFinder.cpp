@@ -2,7 +2,6 @@
 
 #include "GeolocationController.h"
 #include "debug/Debugger.h"
-#include "platform/DeviceServices.h"
 #include "platform/UrlOpener.h"
 #include "utils/Settings.h"
 
@@ -26,9 +25,9 @@ QUrl NurseryFinder::address(double latitude, double longitude)
                 + QStringLiteral("&lng=") + plainDecimal(longitude));
 }
 
-bool NurseryFinder::open()
+bool NurseryFinder::open(const GeolocationController &location, UrlOpener &opener)
 {
-    const QUrl url = address(GeolocationController::lat(), GeolocationController::lng());
+    const QUrl url = address(location.lat(), location.lng());
     Debugger::info("[Location] Opening the nursery finder: ", url.toString());
-    return DeviceServices::urlOpener().open(url);
+    return opener.open(url);
 }

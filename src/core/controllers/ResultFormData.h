@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QString>
 
+class RatingController;
+class SharedData;
+
 // What the result form sends besides the name and the address: the rating,
 // its texts, the placed plants with their counts and both pictures.
 struct ResultFormData
@@ -20,5 +23,6 @@ struct ResultFormData
     QImage gauge;
 
     // The current rating and placed plants of the journey, with the opener's pictures.
-    static ResultFormData fromJourney(const QImage &screenshot, const QImage &gauge);
+    static ResultFormData fromJourney(const SharedData &journey, const RatingController &rating,
+                                      const QImage &screenshot, const QImage &gauge);
 };

@@ -45,13 +45,7 @@ QString catalogueFile(const QString &databaseFile)
 }
 } // namespace
 
-DB *DB::instance()
-{
-    static DB *s_instance = new DB(QCoreApplication::instance());
-    return s_instance;
-}
-
-DB::DB(QObject *parent) : QObject(parent)
+DB::DB(AlertPopup *alerts, QObject *parent) : QObject(parent), m_alerts(alerts)
 {
     m_thread.setObjectName(QStringLiteral("catalogue"));
     m_worker = new DbWorker(QStringLiteral("verdanta.catalogue"));
@@ -105,7 +99,7 @@ void DB::onFinished(const QueryResult &result)
     const Delivery deliver = m_pending.take(result.id);
     if (!result.error.isEmpty()) {
         Debugger::log("[Database] Query failed: ", result.statement, result.error);
-        AlertPopup::show(QString::fromLatin1(QueryErrorTitle), QString::fromLatin1(QueryErrorText) + result.error);
+        m_alerts->show(QString::fromLatin1(QueryErrorTitle), QString::fromLatin1(QueryErrorText) + result.error);
         emit queryFailed(result.statement, result.error);
     }
     if (deliver)

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class AlertPopup;
 class DbWorker;
 class SqlRow;
 struct CatalogueStatement;
@@ -18,11 +19,11 @@ struct QueryResult;
 // The catalogue of plants, looks, objects and filters, read-only. Reads run on
 // one database thread; every callback comes later on the GUI thread, error
 // first (empty on success), and a failed read still delivers an empty list.
+// Failed reads raise an alert with the alerts it is given.
 class DB : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char *SingletonError = "DB is a singleton. Call DB.instance() instead.";
     static constexpr const char *QueryErrorTitle = "Warning";
     static constexpr const char *QueryErrorText = "Yay! Something went wrong.\nRestart the app and try again, please.\n ";
     // The catalogue shipped in the install directory.
@@ -34,7 +35,7 @@ public:
     using ItemsCallback = std::function<void(const QString &error, const ItemList &items)>;
     using FiltersCallback = std::function<void(const QString &error, const FilterList &filters)>;
 
-    static DB *instance();
+    explicit DB(AlertPopup *alerts, QObject *parent = nullptr);
     ~DB() override;
 
     // Opens the catalogue file (a path, a file URL or a content path such as
@@ -68,13 +69,13 @@ signals:
     void queryFailed(const QString &statement, const QString &error);
 
 private:
-    explicit DB(QObject *parent = nullptr);
     using Delivery = std::function<void(const QueryResult &result)>;
     void submit(const CatalogueStatement &statement, QSharedPointer<ContentRecord> (*make)(const SqlRow &),
                 Delivery deliver);
     void onOpened(bool ok, const QString &error);
     void onFinished(const QueryResult &result);
 
+    AlertPopup *m_alerts;
     QThread m_thread;
     DbWorker *m_worker = nullptr;
     QHash<quint64, Delivery> m_pending;

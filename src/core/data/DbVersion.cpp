@@ -25,6 +25,11 @@ QString fileUrl(const QString &file)
 }
 } // namespace
 
+QString DbVersion::versionQuery()
+{
+    return VERSION_QUERY;
+}
+
 DbVersion::DbVersion(QObject *parent) : QObject(parent), m_listening(true) {}
 
 DbVersion::Versions DbVersion::versions()

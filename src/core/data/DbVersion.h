@@ -54,6 +54,8 @@ public:
     static double toVersionNumber(const QVariant &value);
     // Blocking: reads the version of one file. Runs on a worker thread.
     static Lookup lookUp(const QString &file);
+    // The statement that reads a file's version; its one value is the key "version".
+    static QString versionQuery();
 
 signals:
     void versionsLoaded(const DbVersion::Versions &versions);

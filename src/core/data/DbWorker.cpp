@@ -1,9 +1,9 @@
 #include "DbWorker.h"
 
+#include "data/CatalogueCheck.h"
 #include "data/SqlRow.h"
 
 #include <QFileInfo>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -49,19 +49,7 @@ QString DbWorker::openError(const QString &file)
         return message(db.lastError());
 
     // SQLite opens lazily; the first read tells a damaged file from a catalogue.
-    QSqlQuery tables(db);
-    if (!tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return message(tables.lastError());
-    QSet<QString> missing = {QStringLiteral("plants"), QStringLiteral("looks"), QStringLiteral("items"),
-                             QStringLiteral("filters")};
-    while (tables.next())
-        missing.remove(tables.value(0).toString());
-    if (!missing.isEmpty()) {
-        QStringList names(missing.cbegin(), missing.cend());
-        names.sort();
-        return QStringLiteral("not a catalogue, missing tables: ") + names.join(QStringLiteral(", "));
-    }
-    return {};
+    return CatalogueCheck::shapeProblem(db);
 }
 
 void DbWorker::open(const QString &file)

@@ -1,22 +1,14 @@
 #include "SharedData.h"
 
 #include "data/DB.h"
-#include "data/JourneyFlags.h"
 #include "data/models/Filter.h"
 #include "data/models/Item.h"
 #include "data/models/Plant.h"
 #include "debug/Debugger.h"
 
-#include <QCoreApplication>
-
-SharedData *SharedData::instance()
-{
-    static SharedData *s_instance = new SharedData(QCoreApplication::instance());
-    return s_instance;
-}
-
-SharedData::SharedData(QObject *parent)
+SharedData::SharedData(DB *database, QObject *parent)
     : QObject(parent),
+      m_database(database),
       m_selectedPlantsModel(Plant::staticMetaObject),
       m_selectedObjectsModel(Item::staticMetaObject),
       m_filtersModel(Filter::staticMetaObject)
@@ -122,6 +114,30 @@ void SharedData::setListDownloaded(bool downloaded)
     emit isListDownloadedChanged();
 }
 
+void SharedData::setChooseSpaceShortcut(bool on)
+{
+    if (m_chooseSpaceShortcut == on)
+        return;
+    m_chooseSpaceShortcut = on;
+    emit journeyFlagsChanged();
+}
+
+void SharedData::setChooseSpaceShortcutTemplate(bool on)
+{
+    if (m_chooseSpaceShortcutTemplate == on)
+        return;
+    m_chooseSpaceShortcutTemplate = on;
+    emit journeyFlagsChanged();
+}
+
+void SharedData::setLookAndFeelShortcut(bool on)
+{
+    if (m_lookAndFeelShortcut == on)
+        return;
+    m_lookAndFeelShortcut = on;
+    emit journeyFlagsChanged();
+}
+
 void SharedData::setSelectedPlants(const PlantList &plants)
 {
     m_selectedPlants = plants;
@@ -148,7 +164,7 @@ void SharedData::initialize(std::function<void()> callback)
     m_initializeCallback = std::move(callback);
     setSelectedLook(Look::none());
     loadPlants([this] {
-        DB::instance()->getFilters([this](const QString &, const FilterList &filters) {
+        m_database->getFilters([this](const QString &, const FilterList &filters) {
             setFilters(filters);
             if (m_initializeCallback)
                 m_initializeCallback();
@@ -170,15 +186,18 @@ void SharedData::resetData(bool resetShortcuts)
     clearPlantCounts();
     removeUserPhoto();
     removeAllItems();
-    if (resetShortcuts)
-        JourneyFlags::clear();
+    if (resetShortcuts) {
+        setChooseSpaceShortcut(false);
+        setChooseSpaceShortcutTemplate(false);
+        setLookAndFeelShortcut(false);
+    }
     loadPlants();
 }
 
 void SharedData::loadPlants(std::function<void()> callback)
 {
     const double lookId = m_selectedLook ? m_selectedLook->id() : 0;
-    DB::instance()->findPlants(
+    m_database->findPlants(
         lookId,
         [this, callback = std::move(callback)](const QString &, const PlantList &plants) {
             setSelectedPlants(plants);
@@ -191,7 +210,7 @@ void SharedData::loadPlants(std::function<void()> callback)
 
 void SharedData::loadObjects(std::function<void()> callback)
 {
-    DB::instance()->getItems(
+    m_database->getItems(
         [this, callback = std::move(callback)](const QString &, const ItemList &objects) {
             setSelectedObjects(objects);
             Debugger::log("Loading objects: ", objects.length());
@@ -205,16 +224,16 @@ void SharedData::countPlantsInSpaces(std::function<void()> tooLess, std::functio
 {
     const double lookId = m_selectedLook ? m_selectedLook->id() : 0;
     const bool angle = m_selectedAngle;
-    DB::instance()->findPlants(
+    m_database->findPlants(
         lookId,
-        [lookId, angle, tooLess = std::move(tooLess), tooMany = std::move(tooMany)](const QString &,
-                                                                                   const PlantList &indoor) {
+        [database = m_database, lookId, angle, tooLess = std::move(tooLess),
+         tooMany = std::move(tooMany)](const QString &, const PlantList &indoor) {
             if (indoor.length() <= 2) {
                 if (tooLess)
                     tooLess();
                 return;
             }
-            DB::instance()->findPlants(
+            database->findPlants(
                 lookId,
                 [tooLess, tooMany](const QString &, const PlantList &outdoor) {
                     const auto &chosen = outdoor.length() > 2 ? tooMany : tooLess;

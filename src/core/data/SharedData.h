@@ -16,10 +16,14 @@
 
 #include <functional>
 
+class DB;
+
 // The one state of the current journey: the space and its size, the plant
 // counts, the selected look and photo angle, the plants, objects and filters
-// on offer, the items placed in the editor and the user's photo. Nothing here
-// is saved; the rating is computed from it on demand.
+// on offer, the items placed in the editor, the user's photo and the three
+// journey flags that steer screens built anew each time. Nothing here is
+// saved; the rating is computed from it on demand. The lists come from the
+// catalogue it is given.
 class SharedData : public QObject
 {
     Q_OBJECT
@@ -38,13 +42,16 @@ class SharedData : public QObject
     Q_PROPERTY(ContentListModel *filters READ filtersModel CONSTANT)
     Q_PROPERTY(int countAddedItems READ countAddedItems NOTIFY placedItemsChanged)
     Q_PROPERTY(bool hasUserPhoto READ hasUserPhoto NOTIFY userPhotoChanged)
+    Q_PROPERTY(bool chooseSpaceShortcut READ chooseSpaceShortcut WRITE setChooseSpaceShortcut NOTIFY journeyFlagsChanged)
+    Q_PROPERTY(bool chooseSpaceShortcutTemplate READ chooseSpaceShortcutTemplate WRITE setChooseSpaceShortcutTemplate
+                   NOTIFY journeyFlagsChanged)
+    Q_PROPERTY(bool lookAndFeelShortcut READ lookAndFeelShortcut WRITE setLookAndFeelShortcut NOTIFY journeyFlagsChanged)
 public:
-    static constexpr const char *SingletonError = "SharedData is a singleton. Call SharedData.instance() instead.";
     static constexpr const char *JourneyStyle = "Style";
     static constexpr const char *JourneyRate = "Rate";
     static constexpr double DefaultRoomSize = 20;
 
-    static SharedData *instance();
+    explicit SharedData(DB *database, QObject *parent = nullptr);
 
     int space() const { return m_space; }
     void setSpace(int space);
@@ -74,6 +81,16 @@ public:
     void setBrightness(double brightness);
     bool isListDownloaded() const { return m_isListDownloaded; }
     void setListDownloaded(bool downloaded);
+
+    // ChooseSpaceScreen `shortcut`: the rating journey skips the camera.
+    bool chooseSpaceShortcut() const { return m_chooseSpaceShortcut; }
+    void setChooseSpaceShortcut(bool on);
+    // ChooseSpaceScreen `shortcutTemplate`: straight on to the editor's template.
+    bool chooseSpaceShortcutTemplate() const { return m_chooseSpaceShortcutTemplate; }
+    void setChooseSpaceShortcutTemplate(bool on);
+    // LookAndFeelScreen `shortcut`.
+    bool lookAndFeelShortcut() const { return m_lookAndFeelShortcut; }
+    void setLookAndFeelShortcut(bool on);
 
     PlantList selectedPlants() const { return m_selectedPlants; }
     ItemList selectedObjects() const { return m_selectedObjects; }
@@ -135,9 +152,9 @@ signals:
     void selectedPlantsChanged();
     void selectedObjectsChanged();
     void filtersChanged();
+    void journeyFlagsChanged();
 
 private:
-    explicit SharedData(QObject *parent = nullptr);
     void setSelectedPlants(const PlantList &plants);
     void setSelectedObjects(const ItemList &objects);
     void setFilters(const FilterList &filters);
@@ -153,7 +170,11 @@ private:
     bool m_selectedAngle = false;
     double m_brightness = 0;
     bool m_isListDownloaded = false;
+    bool m_chooseSpaceShortcut = false;
+    bool m_chooseSpaceShortcutTemplate = false;
+    bool m_lookAndFeelShortcut = false;
 
+    DB *m_database;
     PlantList m_selectedPlants;
     ItemList m_selectedObjects;
     FilterList m_filters;

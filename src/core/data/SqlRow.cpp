@@ -14,10 +14,22 @@ SqlRow::SqlRow(const QSqlQuery &query) : m_query(query)
         m_columns.insert(shape.fieldName(i), i);
 }
 
+SqlRow SqlRow::shapeOf(const QSqlQuery &query)
+{
+    SqlRow row(query);
+    row.m_shapeOnly = true;
+    return row;
+}
+
 QVariant SqlRow::value(const QString &column) const
 {
     const auto it = m_columns.constFind(column);
-    return it == m_columns.constEnd() ? QVariant() : m_query.value(it.value());
+    if (it == m_columns.constEnd()) {
+        if (m_shapeOnly && !m_missing.contains(column))
+            m_missing.append(column);
+        return QVariant();
+    }
+    return m_shapeOnly ? QVariant() : m_query.value(it.value());
 }
 
 bool SqlRow::isNull(const QString &column) const

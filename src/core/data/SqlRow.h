@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The current row of a running query, read by column name and converted to the
@@ -12,6 +13,10 @@ class SqlRow
 {
 public:
     explicit SqlRow(const QSqlQuery &query);
+    // A row of the query's columns that reads no values: every read gives
+    // nothing and notes the columns asked for that the result lacks.
+    static SqlRow shapeOf(const QSqlQuery &query);
+    QStringList missingColumns() const { return m_missing; }
 
     bool has(const QString &column) const { return m_columns.contains(column); }
     bool isNull(const QString &column) const;
@@ -27,4 +32,6 @@ private:
 
     const QSqlQuery &m_query;
     QHash<QString, int> m_columns;
+    bool m_shapeOnly = false;
+    mutable QStringList m_missing;
 };

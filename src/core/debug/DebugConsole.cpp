@@ -11,8 +11,13 @@
 DebugConsole::DebugConsole(QObject *parent) : QObject(parent)
 {
     m_size = defaultSize();
-    connect(Debugger::notifier(), &Debugger::lineAdded, this, &DebugConsole::logChanged);
-    connect(Debugger::notifier(), &Debugger::cleared, this, &DebugConsole::logChanged);
+    m_logChange.setSingleShot(true);
+    m_logChange.setInterval(0);
+    connect(&m_logChange, &QTimer::timeout, this, &DebugConsole::logChanged);
+    // Lines may be logged on any thread; these arrive queued on this one.
+    auto changed = [this] { m_logChange.start(); };
+    connect(Debugger::notifier(), &Debugger::lineAdded, this, changed);
+    connect(Debugger::notifier(), &Debugger::cleared, this, changed);
 }
 
 DebugConsole *DebugConsole::instance()

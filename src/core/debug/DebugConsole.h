@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
+#include <QTimer>
 
 // The on-screen console's state: open or closed, its geometry (kept while it
 // is closed) and the frame-rate figures. The window itself is a view that
@@ -14,6 +15,7 @@ class DebugConsole : public QObject
     Q_PROPERTY(QPointF position READ position WRITE setPosition NOTIFY geometryChanged)
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY geometryChanged)
     Q_PROPERTY(QString logHtml READ logHtml NOTIFY logChanged)
+    Q_PROPERTY(QString styledHtml READ styledHtml NOTIFY logChanged)
     Q_PROPERTY(int fps READ fps NOTIFY fpsChanged)
     Q_PROPERTY(int instantFps READ instantFps NOTIFY fpsChanged)
 
@@ -44,7 +46,7 @@ public:
 
     QString logHtml() const;
     // The log inside a document that carries the level styles, for a rich-text view.
-    Q_INVOKABLE QString styledHtml() const;
+    QString styledHtml() const;
 
     // Called once per rendered frame with the time in milliseconds.
     Q_INVOKABLE void frame(qint64 nowMs);
@@ -54,6 +56,7 @@ public:
 signals:
     void openChanged();
     void geometryChanged();
+    // Once per burst of new lines (or a clear), so the view re-renders once.
     void logChanged();
     void fpsChanged();
 
@@ -69,4 +72,5 @@ private:
     qint64 m_lastFrame = -1;
     int m_fps = 0;
     int m_instantFps = 0;
+    QTimer m_logChange;
 };

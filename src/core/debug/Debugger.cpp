@@ -2,18 +2,35 @@
 
 #include "utils/String2.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <cmath>
+#include <mutex>
 #include <cstdio>
 
-bool Debugger::enableTrace = true;
-bool Debugger::showTimestamp = false;
-int Debugger::maxLines = 5000;
+std::atomic<bool> Debugger::enableTrace = true;
+std::atomic<bool> Debugger::showTimestamp = false;
+std::atomic<int> Debugger::maxLines = 5000;
 std::deque<QString> Debugger::s_lines;
 
 namespace {
+// Guards the lines, the clock and the trace output.
+QMutex &logLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+// Set while this thread holds the log's lock, so that a Qt message raised
+// there is passed on instead of logged (which would wait on the lock).
+thread_local bool t_writing = false;
+
+QtMessageHandler s_previousHandler = nullptr;
+
 QElapsedTimer &processTimer()
 {
     static QElapsedTimer timer = [] { QElapsedTimer t; t.start(); return t; }();
@@ -32,6 +49,7 @@ std::function<qint64()> &logClock()
 
 void Debugger::setClock(std::function<qint64()> fn)
 {
+    QMutexLocker locker(&logLock());
     if (fn)
         logClock() = std::move(fn);
     else
@@ -40,7 +58,13 @@ void Debugger::setClock(std::function<qint64()> fn)
 
 Debugger *Debugger::notifier()
 {
-    static Debugger *instance = new Debugger;
+    static Debugger *instance = [] {
+        auto *created = new Debugger;
+        // Made by whichever thread logs first; it belongs with the app.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            created->moveToThread(app->thread());
+        return created;
+    }();
     return instance;
 }
 
@@ -87,27 +111,69 @@ QString Debugger::formatHtml(Level level, const QStringList &values)
 
 void Debugger::write(Level level, QStringList values)
 {
-    if (showTimestamp) {
-        const QString stamp = QString::number(logClock()() / 1000.0, 'f', 3) + QStringLiteral(": ");
-        if (values.isEmpty())
-            values.append(stamp);
-        else
-            values[0].prepend(stamp);
+    record(level, std::move(values), enableTrace);
+}
+
+void Debugger::record(Level level, QStringList values, bool echo)
+{
+    QString htmlLine;
+    {
+        QMutexLocker locker(&logLock());
+        t_writing = true;
+        if (showTimestamp) {
+            const QString stamp = QString::number(logClock()() / 1000.0, 'f', 3) + QStringLiteral(": ");
+            if (values.isEmpty())
+                values.append(stamp);
+            else
+                values[0].prepend(stamp);
+        }
+        if (echo) {
+            const QByteArray line = values.join(QLatin1Char(' ')).toUtf8() + '\n';
+            std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+            std::fflush(stdout);
+        }
+        htmlLine = formatHtml(level, values);
+        s_lines.push_back(htmlLine);
+        const int cap = maxLines;
+        while (cap > 0 && static_cast<int>(s_lines.size()) > cap)
+            s_lines.pop_front();
+        t_writing = false;
     }
-    if (enableTrace) {
-        const QByteArray line = values.join(QLatin1Char(' ')).toUtf8() + '\n';
-        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-        std::fflush(stdout);
-    }
-    const QString htmlLine = formatHtml(level, values);
-    s_lines.push_back(htmlLine);
-    while (maxLines > 0 && static_cast<int>(s_lines.size()) > maxLines)
-        s_lines.pop_front();
+    // Outside the lock: a receiver may log in turn.
     emit notifier()->lineAdded(htmlLine);
+}
+
+void Debugger::installMessageHandler()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { s_previousHandler = qInstallMessageHandler(&Debugger::handleQtMessage); });
+}
+
+void Debugger::handleQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!t_writing) {
+        Level level = Level::Log;
+        switch (type) {
+        case QtDebugMsg: level = Level::Debug; break;
+        case QtInfoMsg: level = Level::Info; break;
+        case QtWarningMsg: level = Level::Warn; break;
+        case QtCriticalMsg: level = Level::Error; break;
+        case QtFatalMsg: level = Level::Fatal; break;
+        }
+        const QString category = context.category ? QString::fromLatin1(context.category) : QStringLiteral("default");
+        const bool named = category != QLatin1String("default");
+        const QString prefix = named ? QStringLiteral("[Qt] ") + category : QStringLiteral("[Qt]");
+        // The previous handler prints it; the log only keeps it.
+        record(level, {prefix, message}, false);
+        emit notifier()->qtMessageLogged(level, category, message);
+    }
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
 }
 
 QString Debugger::html()
 {
+    QMutexLocker locker(&logLock());
     QString all;
     for (const QString &line : s_lines)
         all += line;
@@ -116,11 +182,15 @@ QString Debugger::html()
 
 int Debugger::lineCount()
 {
+    QMutexLocker locker(&logLock());
     return static_cast<int>(s_lines.size());
 }
 
 void Debugger::clear()
 {
-    s_lines.clear();
+    {
+        QMutexLocker locker(&logLock());
+        s_lines.clear();
+    }
     emit notifier()->cleared();
 }

@@ -5,12 +5,18 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 
 // The app's log: six levels, each message a list of values. Every message is
 // appended to a coloured HTML log held in memory and, while tracing is on,
 // echoed as one plain line to standard output.
+//
+// Safe to call from any thread (the picture decoders log from their worker
+// threads): each message is formatted, stored and echoed whole, under one
+// lock, so lines never mix. lineAdded and cleared may come from any thread;
+// connect to them with a receiver object so that they arrive queued.
 class Debugger : public QObject
 {
     Q_OBJECT
@@ -27,15 +33,20 @@ public:
 
     static void write(Level level, QStringList values);
 
+    // Routes Qt's own messages (QML, network, SQL and other warnings) into
+    // the log as "[Qt]" lines; the handler installed before keeps printing
+    // them as it did. Once per process; later calls do nothing.
+    static void installMessageHandler();
+
     // The whole HTML log, one "<br/>"-led line per message.
     static QString html();
     static int lineCount();
     static void clear();
 
-    static bool enableTrace;
-    static bool showTimestamp;
+    static std::atomic<bool> enableTrace;
+    static std::atomic<bool> showTimestamp;
     // Oldest lines are dropped beyond this many, so a long session stays bounded.
-    static int maxLines;
+    static std::atomic<int> maxLines;
 
     static QString levelName(Level level);
     // Milliseconds since start; replaceable so that tests control the clock.
@@ -47,6 +58,8 @@ public:
 signals:
     void lineAdded(const QString &htmlLine);
     void cleared();
+    // A message of Qt's own, as it was logged; category "default" for uncategorised ones.
+    void qtMessageLogged(Debugger::Level level, const QString &category, const QString &text);
 
 private:
     explicit Debugger(QObject *parent = nullptr) : QObject(parent) {}
@@ -68,6 +81,8 @@ private:
     }
 
     static QString formatHtml(Level level, const QStringList &values);
+    static void record(Level level, QStringList values, bool echo);
+    static void handleQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     static std::deque<QString> s_lines;
 };

@@ -14,8 +14,6 @@ public:
     static constexpr int FRAME_MS = 16;
 
     explicit FrameClock(QObject *parent = nullptr);
-    // The one clock the app's animations share.
-    static FrameClock *shared();
 
     // Frozen while paused: animations resume where they stood.
     qint64 now() const override;

@@ -1,7 +1,6 @@
 #include "GaugeSweep.h"
 
 #include "AnimationClock.h"
-#include "FrameClock.h"
 #include "GaugeGeometry.h"
 
 #include <algorithm>
@@ -21,9 +20,9 @@ EaseCurve::Curve sweepCurve()
 } // namespace
 
 GaugeSweep::GaugeSweep(AnimationClock *clock, QObject *parent)
-    : QObject(parent), m_clock(clock ? clock : FrameClock::shared()), m_sides(GaugeGeometry::DEFAULT_SIDES)
+    : QObject(parent), m_sides(GaugeGeometry::DEFAULT_SIDES)
 {
-    connect(m_clock.data(), &AnimationClock::ticked, this, &GaugeSweep::update);
+    setClock(clock);
 }
 
 GaugeSweep::~GaugeSweep()
@@ -32,8 +31,21 @@ GaugeSweep::~GaugeSweep()
         m_clock->release();
 }
 
+void GaugeSweep::setClock(AnimationClock *clock)
+{
+    if (m_clock || !clock)
+        return;
+    m_clock = clock;
+    connect(clock, &AnimationClock::ticked, this, &GaugeSweep::update);
+}
+
 void GaugeSweep::setRatings(double airValue, double wellValue)
 {
+    if (!m_clock) {
+        setAirquality(airValue);
+        setWellbeing(wellValue);
+        return;
+    }
     // A new sweep starts from what is shown at this very moment.
     update();
     const qint64 now = m_clock->now();
@@ -82,6 +94,8 @@ void GaugeSweep::setSides(int sides)
 
 void GaugeSweep::update()
 {
+    if (!m_clock)
+        return;
     const qint64 now = m_clock->now();
     if (m_airqualitySweep) {
         showAirquality(m_airqualitySweep->valueAt(now));
@@ -137,7 +151,7 @@ void GaugeSweep::setTitleOpacity(double opacity)
 void GaugeSweep::updateHold()
 {
     const bool busy = m_wellbeingSweep || m_airqualitySweep || m_titleFade;
-    if (busy == m_holding)
+    if (busy == m_holding || !m_clock)
         return;
     m_holding = busy;
     if (busy)

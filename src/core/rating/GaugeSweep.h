@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class AnimationClock;
+#include "AnimationClock.h"
 
 // The moving part of the rating gauge: both ring values sweeping to a new
 // rating, the ticks of full rings and the title fading in once the first
@@ -36,9 +36,14 @@ public:
     static constexpr double TITLE_FADE = 0.6;
     static constexpr EaseCurve::Curve TITLE_FADE_CURVE = EaseCurve::Curve::EaseIn;
 
-    // Without a clock, the app's shared frame clock; a clock outlives what it drives.
+    // A clock outlives what it drives. Without one, until setClock, new
+    // ratings show at once.
     explicit GaugeSweep(AnimationClock *clock = nullptr, QObject *parent = nullptr);
     ~GaugeSweep() override;
+
+    AnimationClock *clock() const { return m_clock; }
+    // Only the first clock given counts.
+    void setClock(AnimationClock *clock);
 
     // Sweeps both rings from the values shown now to the new ones, taking
     // over from a sweep still running.

@@ -4,35 +4,29 @@
 #include "data/SharedData.h"
 #include "rating/Equation.h"
 
-#include <QCoreApplication>
-
-RatingController *RatingController::instance()
+RatingController::RatingController(SharedData *journey, QObject *parent) : QObject(parent), m_journey(journey)
 {
-    static RatingController *s_instance = new RatingController(QCoreApplication::instance());
-    return s_instance;
-}
-
-RatingController::RatingController(QObject *parent) : QObject(parent)
-{
-    SharedData *data = SharedData::instance();
     for (auto signal : {&SharedData::spaceChanged, &SharedData::roomSizeChanged, &SharedData::totalPlantsCountChanged,
                         &SharedData::diffPlantsCounterChanged, &SharedData::placedItemsChanged})
-        connect(data, signal, this, &RatingController::ratingChanged);
+        connect(m_journey, signal, this, &RatingController::ratingChanged);
 }
 
-RatingResult RatingController::rating()
+RatingResult RatingController::rating() const
 {
-    const SharedData *data = SharedData::instance();
-    const Equation equation(data->totalPlantsCount(), data->roomSize(), data->arePlantsSame());
-    const double airQuality = data->space() == Enum::OUTDOOR ? 1 : equation.airQuality();
+    const Equation equation(m_journey->totalPlantsCount(), m_journey->roomSize(), m_journey->arePlantsSame());
+    const double airQuality = m_journey->space() == Enum::OUTDOOR ? 1 : equation.airQuality();
     return RatingResult(airQuality, equation.wellbeing());
 }
 
-RatingCopy RatingController::getRatingCopy(double value)
+RatingCopy RatingController::getRatingCopy(double value) const
+{
+    return ratingCopy(value, m_journey->space() == Enum::INDOOR);
+}
+
+RatingCopy RatingController::ratingCopy(double value, bool indoor)
 {
     RatingCopy copy;
     double bound = 1;
-    const bool indoor = SharedData::instance()->space() == Enum::INDOOR;
     for (const RatingBand &band : Enum::ratingBands()) {
         if (value <= band.treshold && band.treshold <= bound) {
             copy.title = band.title.toUpper();

@@ -5,27 +5,31 @@
 
 #include <QObject>
 
-// Works out the rating of the current journey whenever it is asked; nothing is
-// stored. The instance tells QML when an input of the rating has changed.
+class SharedData;
+
+// Works out the rating of the journey it is given whenever it is asked;
+// nothing is stored. It tells QML when an input of the rating has changed.
 class RatingController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(RatingResult rating READ currentRating NOTIFY ratingChanged)
+    Q_PROPERTY(RatingResult rating READ rating NOTIFY ratingChanged)
 public:
-    static RatingController *instance();
+    explicit RatingController(SharedData *journey, QObject *parent = nullptr);
 
     // A fresh result from the journey state: outdoor air is always clean.
-    static RatingResult rating();
+    RatingResult rating() const;
     // The band texts for a wellbeing value: the band with the smallest
-    // threshold not below it. Above 1 or NaN: four empty texts.
-    static RatingCopy getRatingCopy(double value);
+    // threshold not below it. Above 1 or NaN: four empty texts. The tooltip
+    // follows the journey's space.
+    RatingCopy getRatingCopy(double value) const;
+    // The same for a space given outright.
+    static RatingCopy ratingCopy(double value, bool indoor);
 
-    RatingResult currentRating() const { return rating(); }
     Q_INVOKABLE RatingCopy copyFor(double value) const { return getRatingCopy(value); }
 
 signals:
     void ratingChanged();
 
 private:
-    explicit RatingController(QObject *parent = nullptr);
+    SharedData *m_journey;
 };

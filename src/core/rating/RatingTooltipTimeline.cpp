@@ -1,7 +1,6 @@
 #include "RatingTooltipTimeline.h"
 
 #include "AnimationClock.h"
-#include "FrameClock.h"
 
 namespace {
 constexpr qint64 milliseconds(double seconds)
@@ -11,9 +10,9 @@ constexpr qint64 milliseconds(double seconds)
 } // namespace
 
 RatingTooltipTimeline::RatingTooltipTimeline(AnimationClock *clock, QObject *parent)
-    : QObject(parent), m_clock(clock ? clock : FrameClock::shared())
+    : QObject(parent)
 {
-    connect(m_clock.data(), &AnimationClock::ticked, this, &RatingTooltipTimeline::update);
+    setClock(clock);
 }
 
 RatingTooltipTimeline::~RatingTooltipTimeline()
@@ -22,10 +21,28 @@ RatingTooltipTimeline::~RatingTooltipTimeline()
         m_clock->release();
 }
 
+void RatingTooltipTimeline::setClock(AnimationClock *clock)
+{
+    if (m_clock || !clock)
+        return;
+    m_clock = clock;
+    connect(clock, &AnimationClock::ticked, this, &RatingTooltipTimeline::update);
+}
+
 void RatingTooltipTimeline::setTitle(const QString &title)
 {
     if (title == m_title)
         return;
+    if (!m_clock) {
+        m_title = title;
+        emit titleChanged();
+        setVisible(true);
+        if (m_opacity != 1) {
+            m_opacity = 1;
+            emit opacityChanged();
+        }
+        return;
+    }
     update();
     const qint64 now = m_clock->now();
     m_title = title;
@@ -39,6 +56,8 @@ void RatingTooltipTimeline::setTitle(const QString &title)
 
 void RatingTooltipTimeline::update()
 {
+    if (!m_clock)
+        return;
     const qint64 now = m_clock->now();
     runDueSteps(now);
     const double opacity = opacityAt(now);
@@ -110,6 +129,8 @@ void RatingTooltipTimeline::setVisible(bool visible)
 
 void RatingTooltipTimeline::updateHold()
 {
+    if (!m_clock)
+        return;
     bool busy = !m_steps.empty();
     for (const Tween &fade : m_fades)
         busy = busy || !fade.isFinishedAt(m_clock->now());

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-class AnimationClock;
+#include "AnimationClock.h"
 
 // When the speech bubble beside the editor's gauge shows and how opaque it
 // is: each new message fades it in, holds it and fades it out again. Every
@@ -30,9 +30,14 @@ public:
     static constexpr double FADE_OUT = 0.5;
     static constexpr EaseCurve::Curve FADE_CURVE = EaseCurve::Curve::EaseIn;
 
-    // Without a clock, the app's shared frame clock; a clock outlives what it drives.
+    // A clock outlives what it drives. Without one, until setClock, a
+    // message shows at once and stays.
     explicit RatingTooltipTimeline(AnimationClock *clock = nullptr, QObject *parent = nullptr);
     ~RatingTooltipTimeline() override;
+
+    AnimationClock *clock() const { return m_clock; }
+    // Only the first clock given counts.
+    void setClock(AnimationClock *clock);
 
     QString title() const { return m_title; }
     // A message equal to the current one is ignored: the same message never

@@ -3,6 +3,9 @@
 #include "VerifiedDownload.h"
 #include "controllers/BugsnagController.h"
 #include "debug/Debugger.h"
+#include "sync/AddressPolicy.h"
+#include "sync/NetworkText.h"
+#include "sync/ServerEnvelope.h"
 #include "utils/AppPaths.h"
 #include "utils/Settings.h"
 
@@ -48,11 +51,30 @@ QString messageOf(const QByteArray &body)
 
 Api::Api(const QString &url, QObject *parent) : QObject(parent), m_url(url), m_network(new QNetworkAccessManager(this))
 {
-    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is checked against AddressPolicy by the transfer's guard.
+    m_network->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
     bool ok = false;
     const int timeout = Settings::value("API_TIMEOUT_MS", "").toInt(&ok);
     if (ok && timeout > 0)
         m_transferTimeout = timeout;
+    const int window = Settings::value("API_FLOOR_WINDOW_MS", "").toInt(&ok);
+    if (ok && window > 0)
+        m_floorWindowMs = window;
+}
+
+void Api::setThroughputFloor(qint64 bytes, int windowMs)
+{
+    m_floorBytes = bytes;
+    m_floorWindowMs = windowMs;
+}
+
+TransferGuard::Limits Api::limits(qint64 maxBytes) const
+{
+    TransferGuard::Limits limits;
+    limits.floorBytes = m_floorBytes;
+    limits.windowMs = m_floorWindowMs;
+    limits.maxBytes = maxBytes;
+    return limits;
 }
 
 Api::~Api()
@@ -78,33 +100,11 @@ QByteArray Api::encodeForm(const FormFields &fields)
     return body;
 }
 
-QJsonObject Api::openEnvelope(const QByteArray &body, QString *error)
-{
-    QJsonParseError parse{};
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
-    if (parse.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("The server answer is not JSON: ") + parse.errorString();
-        return {};
-    }
-    if (!document.isObject()) {
-        *error = QStringLiteral("The server answer is not a JSON object.");
-        return {};
-    }
-    const QJsonObject answer = document.object();
-    if (answer.value(QStringLiteral("status")) != QJsonValue(QStringLiteral("ok"))) {
-        const QString message = answer.value(QStringLiteral("message")).toString();
-        *error = message.isEmpty() ? QStringLiteral("The server refused the request.") : message;
-        return {};
-    }
-    error->clear();
-    return answer;
-}
-
 QNetworkRequest Api::makeRequest(const QUrl &url) const
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(m_transferTimeout);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(MAX_REDIRECTS);
 #if QT_CONFIG(ssl)
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -119,10 +119,8 @@ void Api::get(const QString &endpoint, SuccessCallback onSuccess, ErrorCallback 
 {
     const QUrl url(m_url + endpoint);
     trace(QStringLiteral("Resolving API url: ") + url.toString());
-    if (!url.isValid() || url.isRelative()) {
-        failLater(QStringLiteral("Invalid API url: ") + url.toString(), std::move(onError));
+    if (!checkUrl(url, onError))
         return;
-    }
     sendJson(m_network->get(makeRequest(url)), std::move(onSuccess), std::move(onError));
 }
 
@@ -130,41 +128,44 @@ void Api::post(const QString &endpoint, const FormFields &data, SuccessCallback 
 {
     const QUrl url(m_url + endpoint);
     trace(QStringLiteral("Resolving API url: ") + url.toString());
-    if (!url.isValid() || url.isRelative()) {
-        failLater(QStringLiteral("Invalid API url: ") + url.toString(), std::move(onError));
+    if (!checkUrl(url, onError))
         return;
-    }
     QNetworkRequest request = makeRequest(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     sendJson(m_network->post(request, encodeForm(data)), std::move(onSuccess), std::move(onError));
 }
 
+bool Api::checkUrl(const QUrl &url, const ErrorCallback &onError)
+{
+    if (url.isValid() && !url.isRelative() && AddressPolicy::isWebScheme(url))
+        return true;
+    failLater(QStringLiteral("Invalid API url: ") + url.toString(), onError);
+    return false;
+}
+
 void Api::sendJson(QNetworkReply *reply, SuccessCallback onSuccess, ErrorCallback onError)
 {
     auto body = std::make_shared<QByteArray>();
-    auto overflowed = std::make_shared<bool>(false);
+    auto ended = std::make_shared<bool>(false);
     const qint64 cap = m_maxAnswerBytes;
-    auto tooLarge = [this, reply, overflowed, onError] {
-        *overflowed = true;
-        reply->abort();
-        fail(QStringLiteral("The server answer is too large."), onError);
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, cap, overflowed, tooLarge] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (!*overflowed && length.isValid() && length.toLongLong() > cap)
-            tooLarge();
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [reply, body, cap, overflowed, tooLarge] {
-        if (*overflowed)
-            return;
-        body->append(reply->read(cap + 1 - body->size()));
-        if (body->size() > cap)
-            tooLarge();
+    // Ends the transfer at the first limit it reaches; the answer's own
+    // ceiling keeps its own words.
+    auto *guard = new TransferGuard(reply, limits(cap));
+    connect(guard, &TransferGuard::limitReached, this,
+            [this, reply, ended, onError](TransferGuard::Limit limit, const QString &message) {
+                *ended = true;
+                reply->abort();
+                fail(limit == TransferGuard::Limit::Size ? QStringLiteral("The server answer is too large.") : message,
+                     onError);
+            });
+    connect(reply, &QNetworkReply::readyRead, this, [reply, body, cap, ended] {
+        if (!*ended)
+            body->append(reply->read(cap + 1 - body->size()));
     });
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, body, cap, overflowed, onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+            [this, reply, body, cap, ended, onSuccess = std::move(onSuccess), onError = std::move(onError)] {
                 reply->deleteLater();
-                if (*overflowed)
+                if (*ended)
                     return;
                 body->append(reply->read(cap + 1 - body->size()));
                 if (body->size() > cap) {
@@ -179,7 +180,7 @@ void Api::sendJson(QNetworkReply *reply, SuccessCallback onSuccess, ErrorCallbac
                     return;
                 }
                 QString error;
-                const QJsonObject answer = openEnvelope(*body, &error);
+                const QJsonObject answer = ServerEnvelope::open(*body, &error);
                 if (!error.isEmpty()) {
                     fail(error, onError);
                     return;
@@ -195,11 +196,12 @@ void Api::sendJson(QNetworkReply *reply, SuccessCallback onSuccess, ErrorCallbac
 }
 
 void Api::download(const QString &source, const QString &dest, const QString &hash, FileCallback onSuccess,
-                   ErrorCallback onError)
+                   ErrorCallback onError, qint64 maxBytes)
 {
     const QUrl url(source);
-    if (!url.isValid() || url.isRelative()) {
-        failLater(QStringLiteral("Invalid download url: ") + source, std::move(onError));
+    const QString refusal = AddressPolicy::downloadRefusal(QUrl(m_url), url);
+    if (!refusal.isEmpty()) {
+        failLater(QStringLiteral("Refused the download address (%1): %2").arg(refusal, source), std::move(onError));
         return;
     }
     const QString destination = AppPaths::resolve(QStringLiteral("app-storage:/") + dest);
@@ -207,7 +209,7 @@ void Api::download(const QString &source, const QString &dest, const QString &ha
         failLater(QStringLiteral("Invalid download destination: ") + dest, std::move(onError));
         return;
     }
-    auto *download = new VerifiedDownload(destination, hash.toLatin1(), this);
+    auto *download = new VerifiedDownload(destination, hash.toLatin1(), limits(maxBytes), this);
     if (!download->prepare()) {
         failLater(download->errorString(), std::move(onError));
         delete download;
@@ -227,7 +229,7 @@ void Api::download(const QString &source, const QString &dest, const QString &ha
 
 void Api::fail(const QString &message, const ErrorCallback &onError)
 {
-    Debugger::error("[API] Request failed:", message);
+    Debugger::error("[API] Request failed:", NetworkText::forLog(message));
     BugsnagController::notifyError(QStringLiteral("ApiError"), message);
     if (onError)
         onError(message);

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "sync/TransferGuard.h"
+
 #include <functional>
 #include <utility>
 
@@ -29,6 +31,10 @@ public:
 
     static constexpr int DEFAULT_TRANSFER_TIMEOUT_MS = 30000;
     static constexpr qint64 DEFAULT_MAX_ANSWER_BYTES = 1024 * 1024;
+    static constexpr qint64 DEFAULT_MAX_DOWNLOAD_BYTES = qint64(1) << 30; // 1 GiB
+    // Fewer bytes than this in any window is a stall, however they trickle in.
+    static constexpr qint64 DEFAULT_FLOOR_BYTES = 1024;
+    static constexpr int DEFAULT_FLOOR_WINDOW_MS = 15000;
     static constexpr int MAX_REDIRECTS = 5;
 
     explicit Api(const QString &url, QObject *parent = nullptr);
@@ -39,9 +45,12 @@ public:
     void get(const QString &endpoint, SuccessCallback onSuccess, ErrorCallback onError);
     void post(const QString &endpoint, const FormFields &data, SuccessCallback onSuccess, ErrorCallback onError);
     // Fetches the absolute URL `source` into `dest`, a path relative to private
-    // storage, replacing it only when the MD5 digest equals `hash` (in any letter case).
+    // storage, replacing it only when the MD5 digest, as lowercase hex, equals
+    // `hash` exactly. Only http and https sources are fetched, and only https
+    // ones when the API itself is reached over https; a body beyond
+    // `maxBytes` fails while it streams.
     void download(const QString &source, const QString &dest, const QString &hash, FileCallback onSuccess,
-                  ErrorCallback onError);
+                  ErrorCallback onError, qint64 maxBytes = DEFAULT_MAX_DOWNLOAD_BYTES);
 
     // A request that makes no progress for this long fails. Starts at
     // DEFAULT_TRANSFER_TIMEOUT_MS, or VERDANTA_API_TIMEOUT_MS when set.
@@ -50,17 +59,20 @@ public:
     // A JSON answer larger than this fails without being read further.
     void setMaxAnswerSize(qint64 bytes) { m_maxAnswerBytes = bytes; }
     qint64 maxAnswerSize() const { return m_maxAnswerBytes; }
+    // Every transfer moving fewer than `bytes` in any `windowMs` fails. Starts
+    // at the defaults, or VERDANTA_API_FLOOR_WINDOW_MS for the window when set.
+    void setThroughputFloor(qint64 bytes, int windowMs);
+    TransferGuard::Limits limits(qint64 maxBytes) const;
 
     // application/x-www-form-urlencoded, every byte but the unreserved
     // characters of RFC 3986 percent-encoded (so "+", "&", "=" and "%" survive).
     static QByteArray encodeForm(const FormFields &fields);
     static QString transportError(int code);
-    // Opens the answer envelope: the object when "status" is "ok", else the error text.
-    static QJsonObject openEnvelope(const QByteArray &body, QString *error);
 
 private:
     QNetworkRequest makeRequest(const QUrl &url) const;
     void sendJson(QNetworkReply *reply, SuccessCallback onSuccess, ErrorCallback onError);
+    bool checkUrl(const QUrl &url, const ErrorCallback &onError);
     void fail(const QString &message, const ErrorCallback &onError);
     void failLater(const QString &message, ErrorCallback onError);
 
@@ -68,4 +80,6 @@ private:
     QNetworkAccessManager *m_network;
     int m_transferTimeout = DEFAULT_TRANSFER_TIMEOUT_MS;
     qint64 m_maxAnswerBytes = DEFAULT_MAX_ANSWER_BYTES;
+    qint64 m_floorBytes = DEFAULT_FLOOR_BYTES;
+    int m_floorWindowMs = DEFAULT_FLOOR_WINDOW_MS;
 };

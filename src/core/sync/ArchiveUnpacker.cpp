@@ -1,6 +1,9 @@
 #include "ArchiveUnpacker.h"
 
+#include "sync/NetworkText.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
@@ -30,18 +33,52 @@ bool replaceFile(const QString &from, const QString &to)
     return !code;
 }
 
-// Flushes everything written under `dir` to the disk in one call.
-void syncFolder(const QString &dir)
+// Makes a written file, or the names in a folder, durable; only what this run
+// wrote is flushed, never the whole file system.
+bool flushToDisk(int fd)
 {
-#if defined(Q_OS_LINUX) || defined(Q_OS_ANDROID)
+    return ::fsync(fd) == 0;
+}
+
+void flushFolder(const QString &dir)
+{
     const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
-    ::syncfs(fd);
+    flushToDisk(fd);
     ::close(fd);
-#else
-    Q_UNUSED(dir)
-#endif
+}
+
+// Removes the part files a run that died left behind, without following links.
+int removeStaleParts(const QString &root)
+{
+    int removed = 0;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String(ArchiveUnpacker::PART_SUFFIX)) && QFile::remove(path))
+            ++removed;
+    }
+    return removed;
+}
+
+QString partFileFor(const QString &folder, int index)
+{
+    // Short whatever the entry's name, so it never runs over the name limit.
+    return folder + QStringLiteral("/.unpack-%1").arg(index) + QLatin1String(ArchiveUnpacker::PART_SUFFIX);
+}
+
+bool isReadableMethod(quint16 method)
+{
+    return method == ArchiveUnpacker::METHOD_STORED || method == ArchiveUnpacker::METHOD_DEFLATED;
+}
+
+QString unreadableMethod(const QuaZipFileInfo64 &info)
+{
+    // Names come last in errors, so a cut in the log keeps the reason.
+    return QStringLiteral("An entry is compressed with method %1; only stored and deflated entries are read: %2")
+        .arg(info.method)
+        .arg(info.name);
 }
 
 Kind kindOf(const QuaZipFileInfo64 &info)
@@ -102,6 +139,13 @@ QString ArchiveUnpacker::safeRelativePath(const QString &entryName)
     const QString cleaned = QDir::cleanPath(entryName);
     if (cleaned == QLatin1String(".") || cleaned == QLatin1String("..") || cleaned.startsWith(QLatin1String("../")))
         return {};
+    // Cleaning can leave a name that Qt reads as absolute, such as a resource path (":x").
+    if (QDir::isAbsolutePath(cleaned))
+        return {};
+    for (const QString &part : cleaned.split(QLatin1Char('/'))) {
+        if (QFile::encodeName(part).size() > MAX_NAME_BYTES)
+            return {};
+    }
     return cleaned;
 }
 
@@ -111,7 +155,7 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
     auto log = [&result](Debugger::Level level, QStringList values) { result.log.append({level, std::move(values)}); };
     auto skip = [&](const QString &name, const QString &why) {
         result.skipped.append(name);
-        log(Debugger::Level::Warn, {QStringLiteral("[Sync] -> skipping entry"), name, why});
+        log(Debugger::Level::Warn, {QStringLiteral("[Sync] -> skipping entry"), NetworkText::forLog(name), why});
     };
 
     if (!QDir().mkpath(m_root)) {
@@ -119,6 +163,10 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         return result;
     }
     const QString root = QDir(m_root).canonicalPath();
+    result.staleParts = removeStaleParts(root);
+    if (result.staleParts > 0)
+        log(Debugger::Level::Info, {QStringLiteral("[Sync] -> removed unfinished files of an earlier run:"),
+                                    QString::number(result.staleParts)});
 
     QuaZip zip(m_archive);
     if (!zip.open(QuaZip::mdUnzip)) {
@@ -134,8 +182,14 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
     }
     qint64 declared = 0;
     for (const QuaZipFileInfo64 &info : entries) {
-        if (kindOf(info) == Kind::File)
-            declared += qint64(info.uncompressedSize);
+        if (kindOf(info) != Kind::File)
+            continue;
+        // Other methods are never needed, and the zip library can hang on some of them.
+        if (!isReadableMethod(info.method)) {
+            result.error = unreadableMethod(info);
+            return result;
+        }
+        declared += qint64(info.uncompressedSize);
     }
     if (declared > m_ceiling) {
         result.error = QStringLiteral("The archive unpacks to %1 bytes, over the ceiling of %2.").arg(declared).arg(m_ceiling);
@@ -148,10 +202,13 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
     }
 
     QSet<QString> checkedFolders;
+    QSet<QString> writtenFolders;
+    int index = 0;
     QuaZipFile entry(&zip);
     QByteArray chunk(CHUNK, Qt::Uninitialized);
     char *buffer = chunk.data();
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
+        advance();
         if (cancelled()) {
             result.error = QStringLiteral("Unpacking was cancelled.");
             return result;
@@ -171,9 +228,15 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
             skip(info.name, QStringLiteral("(not a plain file or directory)"));
             continue;
         }
-        if (m_protected.contains(relative.section(QLatin1Char('/'), 0, 0))) {
+        if (m_protected.contains(relative.section(QLatin1Char('/'), 0, 0))
+            || relative.endsWith(QLatin1String(PART_SUFFIX))) {
             skip(info.name, QStringLiteral("(reserved name)"));
             continue;
+        }
+        // The list read up front and the walk must agree on what is read.
+        if (kind == Kind::File && !isReadableMethod(info.method)) {
+            result.error = unreadableMethod(info);
+            return result;
         }
         const QString target = root + QLatin1Char('/') + relative;
         const QString parent = kind == Kind::Directory ? target : QFileInfo(target).absolutePath();
@@ -181,9 +244,9 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         if (kind == Kind::Directory) {
             if (QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
                 continue;
-            log(Debugger::Level::Info, {QStringLiteral("[Sync] -> creating directory "), info.name});
+            log(Debugger::Level::Info, {QStringLiteral("[Sync] -> creating directory "), NetworkText::forLog(info.name)});
         } else {
-            log(Debugger::Level::Info, {QStringLiteral("[Sync] -> unzipping file "), info.name});
+            log(Debugger::Level::Info, {QStringLiteral("[Sync] -> unzipping file "), NetworkText::forLog(info.name)});
         }
         // Links already on the disk must not lead the write elsewhere. This run
         // is the folder's only writer, so each folder is checked once.
@@ -202,12 +265,12 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         }
 
         if (!entry.open(QIODevice::ReadOnly)) {
-            result.error = QStringLiteral("Could not read %1 (error %2).").arg(info.name).arg(entry.getZipError());
+            result.error = QStringLiteral("Could not read an entry (error %1): %2").arg(entry.getZipError()).arg(info.name);
             return result;
         }
         // Each member goes to a part file that replaces the old image only when
-        // complete; durability is settled once for the whole archive at the end.
-        const QString part = target + QLatin1String(PART_SUFFIX);
+        // complete and on the disk; the folders' names are flushed at the end.
+        const QString part = partFileFor(parent, index);
         QFile out(part);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             entry.close();
@@ -227,33 +290,38 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
             if (cancelled())
                 return abandon(QStringLiteral("Unpacking was cancelled."));
             if (read < 0)
-                return abandon(QStringLiteral("Could not read %1 (error %2).").arg(info.name).arg(entry.getZipError()));
+                return abandon(
+                    QStringLiteral("Could not read an entry (error %1): %2").arg(entry.getZipError()).arg(info.name));
             result.bytes += read;
             // The headers may understate what an entry inflates to.
             if (result.bytes > m_ceiling)
                 return abandon(QStringLiteral("The archive unpacks to more than the ceiling of %1 bytes.").arg(m_ceiling));
             if (out.write(buffer, read) != read)
                 return abandon(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
+            advance();
         }
         entry.close();
         if (entry.getZipError() != UNZ_OK) {
             out.remove();
-            result.error = QStringLiteral("%1 is damaged (error %2).").arg(info.name).arg(entry.getZipError());
+            result.error = QStringLiteral("An entry is damaged (error %1): %2").arg(entry.getZipError()).arg(info.name);
             return result;
         }
+        const bool flushed = out.flush() && flushToDisk(out.handle());
         out.close();
-        if (out.error() != QFileDevice::NoError || !replaceFile(part, target)) {
+        if (!flushed || out.error() != QFileDevice::NoError || !replaceFile(part, target)) {
             QFile::remove(part);
             result.error = QStringLiteral("Could not write %1.").arg(target);
             return result;
         }
         result.written.append(relative);
+        writtenFolders.insert(parent);
     }
     if (zip.getZipError() != UNZ_OK) {
         result.error = QStringLiteral("The archive could not be read (error %1).").arg(zip.getZipError());
         return result;
     }
-    syncFolder(root);
+    for (const QString &folder : std::as_const(writtenFolders))
+        flushFolder(folder);
     result.ok = true;
     return result;
 }

@@ -1,10 +1,12 @@
 #include "DataSynchronization.h"
 
 #include "controllers/BugsnagController.h"
+#include "data/CatalogueCheck.h"
 #include "data/DbVersion.h"
 #include "data/LocalStorage.h"
 #include "debug/Debugger.h"
 #include "sync/Api.h"
+#include "sync/NetworkText.h"
 #include "utils/AppPaths.h"
 #include "utils/Settings.h"
 
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonValue>
 #include <QUrl>
+#include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -23,25 +26,6 @@ namespace {
 QString fileUrl(const QString &file)
 {
     return QUrl::fromLocalFile(file).toString();
-}
-
-// A member of the info answer counts when it is anything but absent, null,
-// false, 0 or empty text.
-bool isPresent(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return false;
-    case QJsonValue::Bool:
-        return value.toBool();
-    case QJsonValue::Double:
-        return value.toDouble() != 0.0 && !std::isnan(value.toDouble());
-    case QJsonValue::String:
-        return !value.toString().isEmpty();
-    default:
-        return true;
-    }
 }
 
 bool replaceFile(const QString &from, const QString &to, QString *error)
@@ -61,10 +45,19 @@ DataSynchronization::DataSynchronization(const QString &apiUrl, QObject *parent)
 {
 }
 
-DataSynchronization::~DataSynchronization()
+// An unpacking still running on its worker is told to stop by its job.
+DataSynchronization::~DataSynchronization() = default;
+
+void DataSynchronization::setDownloadCeilings(qint64 databaseBytes, qint64 archiveBytes)
 {
-    // An unpacking still running on its worker stops at the next entry.
-    m_cancelled->store(true);
+    m_databaseCeiling = databaseBytes;
+    m_archiveCeiling = archiveBytes;
+}
+
+void DataSynchronization::discardDownload()
+{
+    LocalStorage::remove(QString::fromLatin1(LocalStorage::SYNC_STATUS));
+    QFile::remove(storageDbFile());
 }
 
 QString DataSynchronization::localDbFile()
@@ -158,29 +151,49 @@ void DataSynchronization::requestInfo(qint64 current, qint64 local, qint64 stora
     const QString label = QString::fromLatin1(QUrl::toPercentEncoding(Settings::version()));
     const QString endpoint = QStringLiteral("/api-v2/info/%1/%2,%3,%4").arg(current).arg(local).arg(storage).arg(label);
     m_api->get(endpoint, [this](const QJsonObject &answer) { onInfo(answer); },
-               [this](const QString &) { end(EVENT_SYNC_FAILED, m_dbFile); });
+               [this](const QString &error) { failWithoutReset(error); });
 }
 
 void DataSynchronization::onInfo(const QJsonObject &answer)
 {
-    if (!isPresent(answer.value(QStringLiteral("database")))) {
+    m_apiResult = InfoAnswer::read(answer);
+    if (!m_apiResult.database()) {
         Debugger::info("[Sync] No change here, using ", fileUrl(m_dbFile));
         end(EVENT_SYNC_ALLUPTODATE, m_dbFile);
         return;
     }
-    m_apiResult = answer;
-    const QJsonObject database = answer.value(QStringLiteral("database")).toObject();
-    const QString source = database.value(QStringLiteral("file")).toString();
-    Debugger::info("[Sync] Downloading file: ", source);
+    const QString source = m_apiResult.database()->file;
+    Debugger::info("[Sync] Downloading file: ", NetworkText::forLog(source));
     setMessage(QString::fromLatin1(MESSAGE_DOWNLOADING_DB));
     emit progressDb();
-    m_api->download(source, QString::fromLatin1(STAGED_DATABASE_FILE), database.value(QStringLiteral("hash")).toString(),
+    m_api->download(source, QString::fromLatin1(STAGED_DATABASE_FILE), m_apiResult.database()->hash,
                     [this](const QString &file) { onDatabaseDownloaded(file); },
-                    [this](const QString &) { end(EVENT_SYNC_FAILED, m_dbFile); });
+                    [this](const QString &error) { failWithoutReset(error); }, m_databaseCeiling);
 }
 
 void DataSynchronization::onDatabaseDownloaded(const QString &stagedFile)
 {
+    // A file can match its digest and still not be a catalogue: it is read,
+    // off the GUI thread, before it may replace anything.
+    m_checking = new QFutureWatcher<QString>(this);
+    connect(m_checking, &QFutureWatcher<QString>::finished, this, [this, stagedFile] {
+        const QString problem = m_checking->result();
+        m_checking->deleteLater();
+        m_checking = nullptr;
+        installDatabase(stagedFile, problem);
+    });
+    m_checking->setFuture(QtConcurrent::run(&CatalogueCheck::fileProblem, stagedFile));
+}
+
+void DataSynchronization::installDatabase(const QString &stagedFile, const QString &problem)
+{
+    if (!problem.isEmpty()) {
+        QFile::remove(stagedFile);
+        const QString error = QStringLiteral("The new database cannot be used: ") + problem;
+        BugsnagController::notifyError(QStringLiteral("SyncError"), error);
+        failWithoutReset(error);
+        return;
+    }
     // The flag goes before the new file takes the old one's place and comes
     // back only when the whole update is in: a run cut short in between leaves
     // no flag, so the next launch falls back to the shipped database.
@@ -190,12 +203,11 @@ void DataSynchronization::onDatabaseDownloaded(const QString &stagedFile)
     QString error;
     if (!replaceFile(stagedFile, target, &error)) {
         error = QStringLiteral("Could not store the new database: ") + error;
-        Debugger::error("[Sync]", error);
         BugsnagController::notifyError(QStringLiteral("SyncError"), error);
         QFile::remove(stagedFile);
         if (hadFlag)
             LocalStorage::add(QString::fromLatin1(LocalStorage::SYNC_STATUS), true);
-        end(EVENT_SYNC_FAILED, m_dbFile);
+        failWithoutReset(error);
         return;
     }
     Debugger::info("[Sync] DB downloaded.");
@@ -203,21 +215,26 @@ void DataSynchronization::onDatabaseDownloaded(const QString &stagedFile)
     downloadArchive();
 }
 
+void DataSynchronization::failWithoutReset(const QString &error)
+{
+    Debugger::error("[Sync] Error: ", NetworkText::forLog(error));
+    end(EVENT_SYNC_FAILED, m_dbFile);
+}
+
 void DataSynchronization::downloadArchive()
 {
-    if (!isPresent(m_apiResult.value(QStringLiteral("assets")))) {
+    if (!m_apiResult.assets()) {
         Debugger::info("[Sync] No new assets");
         succeed();
         return;
     }
-    const QJsonObject assets = m_apiResult.value(QStringLiteral("assets")).toObject();
-    const QString source = assets.value(QStringLiteral("file")).toString();
-    Debugger::info("[Sync] Downloading assets from: ", source);
+    const QString source = m_apiResult.assets()->file;
+    Debugger::info("[Sync] Downloading assets from: ", NetworkText::forLog(source));
     setMessage(QString::fromLatin1(MESSAGE_DOWNLOADING_ASSETS));
     emit progressAssets();
-    m_api->download(source, QString::fromLatin1(ARCHIVE_FILE), assets.value(QStringLiteral("hash")).toString(),
+    m_api->download(source, QString::fromLatin1(ARCHIVE_FILE), m_apiResult.assets()->hash,
                     [this](const QString &file) { unpackArchive(file); },
-                    [this](const QString &message) { resetUpdate(message); });
+                    [this](const QString &message) { resetUpdate(message); }, m_archiveCeiling);
 }
 
 void DataSynchronization::unpackArchive(const QString &archive)
@@ -227,20 +244,19 @@ void DataSynchronization::unpackArchive(const QString &archive)
     emit progressUnzipping();
 
     ArchiveUnpacker unpacker(archive, AppPaths::privateStorage());
-    unpacker.setSizeCeiling(m_archiveCeiling);
+    unpacker.setSizeCeiling(m_unpackedCeiling);
     unpacker.setProtectedNames({QString::fromLatin1(DATABASE_FILE), QString::fromLatin1(STAGED_DATABASE_FILE),
                                 QString::fromLatin1(ARCHIVE_FILE),
                                 QFileInfo(LocalStorage::filePath()).fileName()});
-    unpacker.setCancelFlag(m_cancelled);
 
-    m_unpacking = new QFutureWatcher<ArchiveUnpacker::Result>(this);
-    connect(m_unpacking, &QFutureWatcher<ArchiveUnpacker::Result>::finished, this, [this] {
-        const ArchiveUnpacker::Result result = m_unpacking->result();
+    m_unpacking = new ArchiveUnpackJob(unpacker, this);
+    m_unpacking->setStallWindow(m_unpackStallWindowMs);
+    connect(m_unpacking, &ArchiveUnpackJob::finished, this, [this](const ArchiveUnpacker::Result &result) {
         m_unpacking->deleteLater();
         m_unpacking = nullptr;
         onUnpacked(result);
     });
-    m_unpacking->setFuture(QtConcurrent::run([unpacker] { return unpacker.run(); }));
+    m_unpacking->start();
 }
 
 void DataSynchronization::onUnpacked(const ArchiveUnpacker::Result &result)
@@ -263,11 +279,10 @@ void DataSynchronization::succeed()
 
 void DataSynchronization::resetUpdate(const QString &error)
 {
-    Debugger::error("[Sync] Updating failed, the new content is discarded:", error);
+    Debugger::error("[Sync] Error: ", NetworkText::forLog(error));
     BugsnagController::notifyError(QStringLiteral("SyncError"), error);
     const QString discarded = storageDbFile();
-    QFile::remove(discarded);
-    LocalStorage::remove(QString::fromLatin1(LocalStorage::SYNC_STATUS));
+    discardDownload();
     m_dbFile = localDbFile();
     end(EVENT_SYNC_FAILED_RESET, discarded);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "sync/ArchiveUnpackJob.h"
 #include "sync/ArchiveUnpacker.h"
+#include "sync/InfoAnswer.h"
 
 #include <QFutureWatcher>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
 
-#include <atomic>
-#include <memory>
 #include <optional>
 
 class Api;
@@ -49,6 +49,8 @@ public:
     static constexpr const char *ARCHIVE_FILE = "assets.zip";
     // A new database is verified under this name before it replaces the old one.
     static constexpr const char *STAGED_DATABASE_FILE = "database.sqlite.new";
+    static constexpr qint64 DEFAULT_DATABASE_CEILING = 256 * 1024 * 1024;
+    static constexpr qint64 DEFAULT_ARCHIVE_CEILING = qint64(1) << 30; // 1 GiB
 
     // Talks to the content server at `Settings::apiUrl()`.
     explicit DataSynchronization(QObject *parent = nullptr);
@@ -70,9 +72,17 @@ public:
     // "database.sqlite" in private storage.
     static QString storageDbFile();
 
-    // For time-outs and answer caps.
+    // For time-outs, the throughput floor and answer caps.
     Api &api() { return *m_api; }
-    void setArchiveSizeCeiling(qint64 bytes) { m_archiveCeiling = bytes; }
+    // What the archive may unpack to in all.
+    void setUnpackedSizeCeiling(qint64 bytes) { m_unpackedCeiling = bytes; }
+    // Unpacking that makes no progress for this long fails.
+    void setUnpackStallWindow(int milliseconds) { m_unpackStallWindowMs = milliseconds; }
+    // What each download may be at most; beyond it the transfer ends as it streams.
+    void setDownloadCeilings(qint64 databaseBytes, qint64 archiveBytes);
+
+    // Forgets the downloaded database: its file and the flag that vouches for it.
+    static void discardDownload();
 
     // A content version as a whole number: the fraction dropped, NaN and unknown as 0.
     static qint64 timestamp(std::optional<double> version);
@@ -98,6 +108,8 @@ private:
     void requestInfo(qint64 current, qint64 local, qint64 storage);
     void onInfo(const QJsonObject &answer);
     void onDatabaseDownloaded(const QString &stagedFile);
+    void installDatabase(const QString &stagedFile, const QString &problem);
+    void failWithoutReset(const QString &error);
     void downloadArchive();
     void unpackArchive(const QString &archive);
     void onUnpacked(const ArchiveUnpacker::Result &result);
@@ -108,13 +120,16 @@ private:
 
     Api *m_api;
     DbVersion *m_versions = nullptr;
-    QFutureWatcher<ArchiveUnpacker::Result> *m_unpacking = nullptr;
-    std::shared_ptr<std::atomic_bool> m_cancelled = std::make_shared<std::atomic_bool>(false);
-    qint64 m_archiveCeiling = ArchiveUnpacker::DEFAULT_SIZE_CEILING;
+    ArchiveUnpackJob *m_unpacking = nullptr;
+    int m_unpackStallWindowMs = ArchiveUnpackJob::DEFAULT_STALL_WINDOW_MS;
+    QFutureWatcher<QString> *m_checking = nullptr;
+    qint64 m_unpackedCeiling = ArchiveUnpacker::DEFAULT_SIZE_CEILING;
+    qint64 m_databaseCeiling = DEFAULT_DATABASE_CEILING;
+    qint64 m_archiveCeiling = DEFAULT_ARCHIVE_CEILING;
 
     bool m_started = false;
     QString m_dbFile;
-    QJsonObject m_apiResult;
+    InfoAnswer m_apiResult;
     QString m_message;
     QString m_outcome;
     QString m_databaseFile;

@@ -4,8 +4,9 @@
 #include <QNetworkReply>
 #include <QStorageInfo>
 
-VerifiedDownload::VerifiedDownload(const QString &destination, const QByteArray &expectedMd5Hex, QObject *parent)
-    : QObject(parent), m_destination(destination), m_expected(expectedMd5Hex.trimmed()), m_file(destination),
+VerifiedDownload::VerifiedDownload(const QString &destination, const QByteArray &expectedMd5Hex,
+                                   const TransferGuard::Limits &limits, QObject *parent)
+    : QObject(parent), m_destination(destination), m_expected(expectedMd5Hex), m_limits(limits), m_file(destination),
       m_hash(QCryptographicHash::Md5)
 {
     // Never write in place: the old file must survive a failed download.
@@ -14,7 +15,8 @@ VerifiedDownload::VerifiedDownload(const QString &destination, const QByteArray 
 
 bool VerifiedDownload::digestMatches(const QByteArray &actualHex, const QByteArray &expectedHex)
 {
-    return !expectedHex.isEmpty() && actualHex.compare(expectedHex.trimmed(), Qt::CaseInsensitive) == 0;
+    // Exact: a digest that matches only in another letter case is not the one the server gave.
+    return !expectedHex.isEmpty() && actualHex == expectedHex;
 }
 
 bool VerifiedDownload::prepare()
@@ -33,6 +35,15 @@ void VerifiedDownload::start(QNetworkReply *reply)
     connect(reply, &QNetworkReply::metaDataChanged, this, &VerifiedDownload::onMetaData);
     connect(reply, &QNetworkReply::readyRead, this, &VerifiedDownload::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &VerifiedDownload::onFinished);
+    auto *guard = new TransferGuard(reply, m_limits);
+    connect(guard, &TransferGuard::limitReached, this,
+            [this](TransferGuard::Limit, const QString &message) { fail(message); });
+}
+
+bool VerifiedDownload::diskIsFull(qint64 moreBytes) const
+{
+    const QStorageInfo disk(QFileInfo(m_destination).absolutePath());
+    return disk.isValid() && moreBytes > disk.bytesAvailable() - FREE_SPACE_RESERVE_BYTES;
 }
 
 void VerifiedDownload::onMetaData()
@@ -42,8 +53,7 @@ void VerifiedDownload::onMetaData()
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (!length.isValid())
         return;
-    const QStorageInfo disk(QFileInfo(m_destination).absolutePath());
-    if (disk.isValid() && length.toLongLong() > disk.bytesAvailable() - FREE_SPACE_RESERVE_BYTES)
+    if (diskIsFull(length.toLongLong()))
         fail(QStringLiteral("Not enough free space for %1 (%2 bytes).").arg(m_destination).arg(length.toLongLong()));
 }
 
@@ -60,6 +70,19 @@ void VerifiedDownload::onReadyRead()
         if (m_file.write(buffer, read) != read) {
             fail(QStringLiteral("Could not write %1: %2").arg(m_destination, m_file.errorString()));
             return;
+        }
+        m_written += read;
+        // A body without a length is only known by what it has written so far.
+        if (m_limits.maxBytes > 0 && m_written > m_limits.maxBytes) {
+            fail(TransferGuard::sizeMessage(m_limits.maxBytes));
+            return;
+        }
+        if (m_written >= m_nextSpaceCheck) {
+            m_nextSpaceCheck = m_written + FREE_SPACE_CHECK_BYTES;
+            if (diskIsFull(0)) {
+                fail(QStringLiteral("Not enough free space left for %1.").arg(m_destination));
+                return;
+            }
         }
     }
 }

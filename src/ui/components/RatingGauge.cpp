@@ -1,14 +1,23 @@
 #include "RatingGauge.h"
 
+#include "AppServices.h"
 #include "controllers/Analytics.h"
 #include "data/SharedData.h"
 #include "rating/RatingController.h"
 
 RatingGauge::RatingGauge(QObject *parent) : GaugeSweep(nullptr, parent) {}
 
+void RatingGauge::classBegin()
+{
+    if (AppServices *services = AppServices::of(this))
+        setClock(services->clock());
+}
+
 void RatingGauge::showRatings(double airValue, double wellValue)
 {
-    const RatingCopy copy = RatingController::getRatingCopy(wellValue);
+    const AppServices *services = AppServices::of(this);
+    const RatingCopy copy = services && services->rating() ? services->rating()->getRatingCopy(wellValue)
+                                                           : RatingController::ratingCopy(wellValue, false);
     m_title = copy.title;
     m_description = copy.description;
     emit ratingsSet();
@@ -17,7 +26,10 @@ void RatingGauge::showRatings(double airValue, double wellValue)
 
 void RatingGauge::reportInfo()
 {
-    const QString journey = SharedData::instance()->selectedJourney();
-    Analytics::event(journey + QStringLiteral(" My Space"), QStringLiteral("Click"),
-                     journey + QStringLiteral(", Results screen, info"));
+    const AppServices *services = AppServices::of(this);
+    if (!services || !services->journey() || !services->analytics())
+        return;
+    const QString journey = services->journey()->selectedJourney();
+    services->analytics()->event(journey + QStringLiteral(" My Space"), QStringLiteral("Click"),
+                                 journey + QStringLiteral(", Results screen, info"));
 }

@@ -2,14 +2,17 @@
 
 #include "rating/GaugeSweep.h"
 
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 // The rating gauge's model for its view: the sweeping rings and the title's
-// fade, plus the band texts of the rating it shows.
-class RatingGauge : public GaugeSweep
+// fade, plus the band texts of the rating it shows. Clock, rating and journey
+// come from its engine's services.
+class RatingGauge : public GaugeSweep, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString title READ title NOTIFY ratingsSet)
     Q_PROPERTY(QString description READ description NOTIFY ratingsSet)
 
@@ -23,6 +26,9 @@ public:
     Q_INVOKABLE void showRatings(double airValue, double wellValue);
     // The information button was pressed; the view opens the rating popup.
     Q_INVOKABLE void reportInfo();
+
+    void classBegin() override;
+    void componentComplete() override {}
 
 signals:
     void ratingsSet();

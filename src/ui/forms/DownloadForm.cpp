@@ -1,6 +1,9 @@
 #include "DownloadForm.h"
 
+#include "AppServices.h"
 #include "controllers/Analytics.h"
+#include "data/SharedData.h"
+#include "rating/RatingController.h"
 #include "data/LocalStorage.h"
 #include "utils/Settings.h"
 
@@ -67,18 +70,33 @@ void DownloadForm::setSubmission(FormController::Submission submission)
     emit submissionChanged();
 }
 
+AppServices *DownloadForm::services() const
+{
+    return m_services ? m_services.data() : AppServices::of(this);
+}
+
 void DownloadForm::useLookForm()
 {
-    const LookFormData data = LookFormData::fromJourney();
+    const AppServices *app = services();
+    if (!app || !app->journey()) {
+        Debugger::error("[API] The e-mail form has no journey to send.");
+        return;
+    }
+    const LookFormData data = LookFormData::fromJourney(*app->journey());
     setLookName(data.look ? data.look->name() : QString());
-    setSubmission(FormController::sendLookFeelCallback(this, data));
+    setSubmission(FormController::sendLookFeelCallback(this, data, app->apiUrl()));
 }
 
 void DownloadForm::useResultForm(const QImage &screenshot, const QImage &gauge)
 {
-    const ResultFormData data = ResultFormData::fromJourney(screenshot, gauge);
+    const AppServices *app = services();
+    if (!app || !app->journey() || !app->rating()) {
+        Debugger::error("[API] The e-mail form has no journey to send.");
+        return;
+    }
+    const ResultFormData data = ResultFormData::fromJourney(*app->journey(), *app->rating(), screenshot, gauge);
     setLookName(data.lookName);
-    setSubmission(FormController::sendResultsCallback(this, data));
+    setSubmission(FormController::sendResultsCallback(this, data, app->apiUrl(), app->journey()));
 }
 
 void DownloadForm::prefill()
@@ -127,7 +145,8 @@ void DownloadForm::send()
     LocalStorage::add(QString::fromLatin1(LocalStorage::FORM_NAME), name);
     LocalStorage::add(QString::fromLatin1(LocalStorage::FORM_EMAIL), email);
     track(QStringLiteral(", Send, Send it"));
-    Analytics::eventFb(Analytics::FB_COMPLETE_REGISTRATION);
+    if (const AppServices *app = services(); app && app->analytics())
+        app->analytics()->eventFb(Analytics::FB_COMPLETE_REGISTRATION);
 }
 
 void DownloadForm::nameFocused()
@@ -161,7 +180,8 @@ void DownloadForm::error(const QString &message)
 
 void DownloadForm::track(const QString &suffix) const
 {
-    Analytics::event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Form, ") + m_lookName + suffix);
+    if (const AppServices *app = services(); app && app->analytics())
+        app->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Form, ") + m_lookName + suffix);
 }
 
 void DownloadForm::setSending(bool sending)

@@ -6,6 +6,7 @@
 #include "LengthRule.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QJsonObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -13,6 +14,8 @@
 // The state and rules of the e-mail form: the two fields, the required
 // consent, the error line and the send button. One submission runs at a time;
 // the opener chooses it (the look form or the result form).
+class AppServices;
+
 class DownloadForm : public FormReceiver
 {
     Q_OBJECT
@@ -61,6 +64,10 @@ public:
 
     void setSubmission(FormController::Submission submission);
 
+    // The services of the form's engine unless others were given.
+    AppServices *services() const;
+    void setServices(AppServices *services) { m_services = services; }
+
     // The opener's choice of submission, with the journey's data.
     Q_INVOKABLE void useLookForm();
     Q_INVOKABLE void useResultForm(const QImage &screenshot, const QImage &gauge);
@@ -107,4 +114,5 @@ private:
     bool m_sending = false;
     QString m_lookName;
     FormController::Submission m_submission;
+    QPointer<AppServices> m_services;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "AppServices.h"
 #include "controllers/AlertPopup.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
-// Publishes the alert requests of the app to QML as the singleton AlertRequests.
+// Publishes the alert requests of the engine's services to QML as the
+// singleton AlertRequests.
 struct AlertRequestsForeign
 {
     Q_GADGET
@@ -14,10 +16,8 @@ struct AlertRequestsForeign
     QML_SINGLETON
 
 public:
-    static AlertPopup *create(QQmlEngine *, QJSEngine *)
+    static AlertPopup *create(QQmlEngine *engine, QJSEngine *)
     {
-        AlertPopup *requests = AlertPopup::notifier();
-        QQmlEngine::setObjectOwnership(requests, QQmlEngine::CppOwnership);
-        return requests;
+        return AppServices::publish(AppServices::of(engine), &AppServices::alerts, "alerts");
     }
 };

@@ -1,9 +1,9 @@
 #include "ConfirmationActions.h"
 
+#include "AppServices.h"
 #include "controllers/Analytics.h"
 #include "debug/Debugger.h"
 #include "forms/DownloadForm.h"
-#include "platform/DeviceServices.h"
 #include "platform/FacebookService.h"
 #include "platform/UrlOpener.h"
 #include "utils/Settings.h"
@@ -24,6 +24,11 @@ void ConfirmationActions::setResultData(const QJsonObject &data)
     emit resultDataChanged();
 }
 
+AppServices *ConfirmationActions::services() const
+{
+    return m_services ? m_services.data() : AppServices::of(this);
+}
+
 void ConfirmationActions::startOver()
 {
     track(QStringLiteral(", Start again"));
@@ -33,7 +38,8 @@ void ConfirmationActions::startOver()
 void ConfirmationActions::like()
 {
     track(QStringLiteral(", FB Like"));
-    DeviceServices::urlOpener().open(QUrl(Settings::socialUrl()));
+    if (const AppServices *app = services(); app && app->urlOpener())
+        app->urlOpener()->open(QUrl(Settings::socialUrl()));
 }
 
 void ConfirmationActions::share()
@@ -42,16 +48,19 @@ void ConfirmationActions::share()
     if (!canShare())
         return;
     const QJsonObject share = m_resultData.value(QStringLiteral("share")).toObject();
-    FacebookService &facebook = DeviceServices::facebook();
-    if (facebook.canShareLink()) {
-        facebook.shareLink(share.value(QStringLiteral("title")).toString(),
+    const AppServices *app = services();
+    if (!app)
+        return;
+    if (FacebookService *facebook = app->facebook(); facebook && facebook->canShareLink()) {
+        facebook->shareLink(share.value(QStringLiteral("title")).toString(),
                            share.value(QStringLiteral("description")).toString(),
                            share.value(QStringLiteral("link")).toString());
         return;
     }
     const QUrl address = feedDialogAddress(Settings::feedDialogUrl(), share);
     Debugger::info("[FB] Opening the feed dialog: ", address.toString());
-    DeviceServices::urlOpener().open(address);
+    if (app->urlOpener())
+        app->urlOpener()->open(address);
 }
 
 void ConfirmationActions::closedWithButton()
@@ -74,5 +83,6 @@ QUrl ConfirmationActions::feedDialogAddress(const QString &base, const QJsonObje
 
 void ConfirmationActions::track(const QString &suffix) const
 {
-    Analytics::event(DownloadForm::CATEGORY, QStringLiteral("Click"), QStringLiteral("Form end screen, ") + m_lookName + suffix);
+    if (const AppServices *app = services(); app && app->analytics())
+        app->analytics()->event(DownloadForm::CATEGORY, QStringLiteral("Click"), QStringLiteral("Form end screen, ") + m_lookName + suffix);
 }

@@ -2,12 +2,15 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // What the buttons of the e-mail confirmation do: start over, like the brand's
 // page, share the link the server returned, close.
+class AppServices;
+
 class ConfirmationActions : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,10 @@ public:
     // The share button needs the server's "share" member.
     bool canShare() const { return m_resultData.value(QStringLiteral("share")).isObject(); }
 
+    // The services of the popup's engine unless others were given.
+    AppServices *services() const;
+    void setServices(AppServices *services) { m_services = services; }
+
     Q_INVOKABLE void startOver();
     Q_INVOKABLE void like();
     Q_INVOKABLE void share();
@@ -47,4 +54,5 @@ private:
 
     QString m_lookName;
     QJsonObject m_resultData;
+    QPointer<AppServices> m_services;
 };

@@ -24,7 +24,9 @@ AbstractBasePopup {
         Item {
             id: iconBox
             width: Theme.scale(643)
-            height: Math.max(textColumn.height, childrenRect.height)
+            // The icon is centred in the box, so the box takes its height
+            // from the icon itself, not from where the icon sits.
+            height: Math.max(textColumn.height, popup.icon ? popup.icon.height : 0)
             anchors.verticalCenter: parent.verticalCenter
         }
         Column {

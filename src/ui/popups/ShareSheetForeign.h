@@ -1,7 +1,7 @@
 #pragma once
 
+#include "AppServices.h"
 #include "platform/DesktopShareService.h"
-#include "platform/DeviceServices.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
@@ -16,10 +16,11 @@ struct ShareSheetForeign
     QML_SINGLETON
 
 public:
-    static DesktopShareService *create(QQmlEngine *, QJSEngine *)
+    static DesktopShareService *create(QQmlEngine *engine, QJSEngine *)
     {
         static DesktopShareService idle;
-        auto *desktop = qobject_cast<DesktopShareService *>(&DeviceServices::share());
+        const AppServices *services = AppServices::of(engine);
+        auto *desktop = services ? qobject_cast<DesktopShareService *>(services->share()) : nullptr;
         DesktopShareService *sheet = desktop ? desktop : &idle;
         QQmlEngine::setObjectOwnership(sheet, QQmlEngine::CppOwnership);
         return sheet;

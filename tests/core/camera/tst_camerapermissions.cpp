@@ -2,7 +2,6 @@
 
 #include "FakeCameraService.h"
 #include "platform/DesktopCameraService.h"
-#include "platform/DeviceServices.h"
 
 #include <QCameraDevice>
 #include <QMediaDevices>
@@ -35,11 +34,9 @@ class TestCameraPermissions : public QObject
 private slots:
     void init()
     {
-        auto fake = std::make_unique<FakeCameraService>();
-        m_camera = fake.get();
-        DeviceServices::setCamera(std::move(fake));
+        m_camera = std::make_unique<FakeCameraService>();
+        m_controller = std::make_unique<CameraController>(m_camera.get());
     }
-    void cleanupTestCase() { DeviceServices::reset(); }
 
     void theCurrentStateDecides_data()
     {
@@ -64,7 +61,7 @@ private slots:
         m_camera->supported = supported;
         m_camera->state = state;
         Outcome outcome;
-        CameraController::requestPermissions(outcome.success(), outcome.error());
+        m_controller->requestPermissions(outcome.success(), outcome.error());
         QCOMPARE(outcome.calls, calls);
         QCOMPARE(m_camera->dialogs, dialogs);
     }
@@ -88,7 +85,7 @@ private slots:
         QFETCH(QStringList, calls);
         m_camera->state = Auth::NotDetermined;
         Outcome outcome;
-        CameraController::requestPermissions(outcome.success(), outcome.error());
+        m_controller->requestPermissions(outcome.success(), outcome.error());
         for (Auth answer : answers)
             m_camera->answer(answer);
         QCOMPARE(outcome.calls, calls);
@@ -99,11 +96,11 @@ private slots:
         m_camera->state = Auth::Denied;
         m_camera->settingsAvailable = true;
         Outcome outcome;
-        CameraController::requestPermissions(outcome.success(), outcome.error());
+        m_controller->requestPermissions(outcome.success(), outcome.error());
         QCOMPARE(outcome.calls, QStringList({"event.permissions.denied"}));
 
-        QVERIFY(CameraController::canOpenDeviceSettings());
-        CameraController::openSettings();
+        QVERIFY(m_controller->canOpenDeviceSettings());
+        m_controller->openSettings();
         QCOMPARE(m_camera->settingsOpened, 1);
         m_camera->answer(Auth::Authorised);
         QCOMPARE(outcome.calls, QStringList({"event.permissions.denied", "success"}));
@@ -113,7 +110,7 @@ private slots:
     {
         m_camera->state = Auth::Authorised;
         Outcome outcome;
-        CameraController::requestPermissions(outcome.success(), outcome.error());
+        m_controller->requestPermissions(outcome.success(), outcome.error());
         m_camera->answer(Auth::Denied);
         m_camera->answer(Auth::Authorised);
         QCOMPARE(outcome.calls, QStringList({"success"}));
@@ -123,8 +120,8 @@ private slots:
     {
         m_camera->state = Auth::Denied;
         Outcome first, second;
-        CameraController::requestPermissions(first.success(), first.error());
-        CameraController::requestPermissions(second.success(), second.error());
+        m_controller->requestPermissions(first.success(), first.error());
+        m_controller->requestPermissions(second.success(), second.error());
         m_camera->answer(Auth::Authorised);
         QCOMPARE(first.calls, QStringList({"event.permissions.denied", "success"}));
         QCOMPARE(second.calls, QStringList({"event.permissions.denied", "success"}));
@@ -135,7 +132,7 @@ private slots:
         m_camera->state = Auth::Denied;
         auto screen = std::make_unique<QObject>();
         Outcome outcome;
-        CameraController::requestPermissions(screen.get(), outcome.success(), outcome.error());
+        m_controller->requestPermissions(screen.get(), outcome.success(), outcome.error());
         screen.reset();
         m_camera->answer(Auth::Authorised);
         QCOMPARE(outcome.calls, QStringList({"event.permissions.denied"}));
@@ -153,27 +150,28 @@ private slots:
         QFETCH(bool, available);
         QFETCH(int, opened);
         m_camera->settingsAvailable = available;
-        QCOMPARE(CameraController::canOpenDeviceSettings(), available);
-        CameraController::openSettings();
+        QCOMPARE(m_controller->canOpenDeviceSettings(), available);
+        m_controller->openSettings();
         QCOMPARE(m_camera->settingsOpened, opened);
     }
 
     void aDesktopAllowsTheCameraWhenOneExists()
     {
-        DeviceServices::setCamera(std::make_unique<DesktopCameraService>());
+        DesktopCameraService service;
+        CameraController controller(&service);
         const bool hasCamera = !QMediaDevices::videoInputs().isEmpty();
-        CameraService &service = DeviceServices::camera();
         QVERIFY(service.isSupported());
         QVERIFY(!service.canOpenSettings());
         QCOMPARE(service.authorisationStatus(), hasCamera ? Auth::Authorised : Auth::Restricted);
 
         Outcome outcome;
-        CameraController::requestPermissions(outcome.success(), outcome.error());
+        controller.requestPermissions(outcome.success(), outcome.error());
         QCOMPARE(outcome.calls, QStringList({hasCamera ? "success" : "event.permissions.error"}));
     }
 
 private:
-    FakeCameraService *m_camera = nullptr;
+    std::unique_ptr<FakeCameraService> m_camera;
+    std::unique_ptr<CameraController> m_controller;
 };
 
 QTEST_GUILESS_MAIN(TestCameraPermissions)

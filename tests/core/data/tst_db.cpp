@@ -17,11 +17,11 @@
 #include <QtTest>
 
 namespace {
-bool openCatalogue(const QString &file)
+bool openCatalogue(DB *db, const QString &file)
 {
-    QSignalSpy success(DB::instance(), &DB::databaseSetupSuccess);
-    QSignalSpy failure(DB::instance(), &DB::databaseSetupError);
-    DB::instance()->init(file);
+    QSignalSpy success(db, &DB::databaseSetupSuccess);
+    QSignalSpy failure(db, &DB::databaseSetupError);
+    db->init(file);
     return QTest::qWaitFor([&] { return !success.isEmpty() || !failure.isEmpty(); }, 5000) && !success.isEmpty();
 }
 } // namespace
@@ -31,6 +31,10 @@ class TestDB : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
     QString m_file;
+    AlertPopup m_alerts;
+    DB m_db{&m_alerts};
+
+    DB *db() { return &m_db; }
 
 private slots:
     void initTestCase()
@@ -42,7 +46,7 @@ private slots:
     void init()
     {
         QVERIFY(CatalogueFixture::standard().write(m_file));
-        QVERIFY(openCatalogue(m_file));
+        QVERIFY(openCatalogue(db(), m_file));
     }
 
     void findPlants_data()
@@ -71,7 +75,7 @@ private slots:
         QFETCH(bool, angle);
         QFETCH(QStringList, expected);
         QueryReply<PlantList> reply;
-        DB::instance()->findPlants(look, reply.callback(), space, angle);
+        db()->findPlants(look, reply.callback(), space, angle);
         QVERIFY(reply.wait());
         QVERIFY(!reply.arrivedInsideCall);
         QCOMPARE(reply.error, QString());
@@ -81,7 +85,7 @@ private slots:
     void findPlantsCopiesTheRow()
     {
         QueryReply<PlantList> reply;
-        DB::instance()->findPlants(0, reply.callback(), 0, true);
+        db()->findPlants(0, reply.callback(), 0, true);
         QVERIFY(reply.wait());
         const auto aloe = reply.result.where("name", "Aloe");
         QCOMPARE(aloe.length(), 1);
@@ -116,7 +120,7 @@ private slots:
         QFETCH(int, space);
         QFETCH(QStringList, expected);
         QueryReply<LookList> reply;
-        DB::instance()->getLooks(reply.callback(), space);
+        db()->getLooks(reply.callback(), space);
         QVERIFY(reply.wait());
         QVERIFY(!reply.arrivedInsideCall);
         QCOMPARE(reply.error, QString());
@@ -129,7 +133,7 @@ private slots:
     void getLook()
     {
         QueryReply<QSharedPointer<Look>> found;
-        DB::instance()->getLook(4, found.callback());
+        db()->getLook(4, found.callback());
         QVERIFY(found.wait());
         QVERIFY(found.result);
         QCOMPARE(found.result->name(), QStringLiteral("Kitchen"));
@@ -137,7 +141,7 @@ private slots:
         QCOMPARE(found.result->plants(), 0.0);
 
         QueryReply<QSharedPointer<Look>> missing;
-        DB::instance()->getLook(3, missing.callback());
+        db()->getLook(3, missing.callback());
         QVERIFY(missing.wait());
         QCOMPARE(missing.error, QString());
         QVERIFY(!missing.result);
@@ -155,7 +159,7 @@ private slots:
         QFETCH(bool, angle);
         QFETCH(QStringList, expected);
         QueryReply<ItemList> reply;
-        DB::instance()->getItems(reply.callback(), angle);
+        db()->getItems(reply.callback(), angle);
         QVERIFY(reply.wait());
         QVERIFY(!reply.arrivedInsideCall);
         QCOMPARE(names(reply.result), expected);
@@ -164,7 +168,7 @@ private slots:
     void getFilters()
     {
         QueryReply<FilterList> reply;
-        DB::instance()->getFilters(reply.callback());
+        db()->getFilters(reply.callback());
         QVERIFY(reply.wait());
         QCOMPARE(names(reply.result), (QStringList{"Low light", "Pet friendly", "Air purifying"}));
         QCOMPARE(reply.result.at(2)->id(), 4.0);
@@ -216,8 +220,8 @@ private slots:
         QFETCH(QString, dropped);
         QFETCH(QString, query);
         QVERIFY(CatalogueFixture::exec(m_file, "DROP TABLE " + dropped));
-        QSignalSpy alerts(AlertPopup::notifier(), &AlertPopup::requested);
-        QSignalSpy failures(DB::instance(), &DB::queryFailed);
+        QSignalSpy alerts(&m_alerts, &AlertPopup::requested);
+        QSignalSpy failures(db(), &DB::queryFailed);
 
         int alertsWhenCalledBack = -1;
         bool returned = false;
@@ -232,7 +236,7 @@ private slots:
             length = n;
             arrived = true;
         };
-        DB *db = DB::instance();
+        DB *db = this->db();
         if (query == "findPlants")
             db->findPlants(0, [&](const QString &e, const PlantList &l) { done(e, l.length()); }, 0, true);
         else if (query == "getLooks")
@@ -259,11 +263,11 @@ private slots:
     {
         QVERIFY(CatalogueFixture::exec(m_file, "DROP TABLE items"));
         QueryReply<ItemList> failed;
-        DB::instance()->getItems(failed.callback());
+        db()->getItems(failed.callback());
         QVERIFY(failed.wait());
         QVERIFY(!failed.error.isEmpty());
         QueryReply<FilterList> next;
-        DB::instance()->getFilters(next.callback());
+        db()->getFilters(next.callback());
         QVERIFY(next.wait());
         QCOMPARE(next.error, QString());
         QCOMPARE(next.result.length(), 3);
@@ -289,9 +293,9 @@ private slots:
         f.plants = {{1, tricky, 1, 1, 0, 1, 0, QStringLiteral("1"), percent, QStringLiteral("')--")},
                     {2, QStringLiteral("Plain"), 1, 1, 0, 2, 0, QStringLiteral("1")}};
         QVERIFY(f.write(m_file));
-        QVERIFY(openCatalogue(m_file));
+        QVERIFY(openCatalogue(db(), m_file));
         QueryReply<PlantList> reply;
-        DB::instance()->findPlants(1, reply.callback(), 1, false);
+        db()->findPlants(1, reply.callback(), 1, false);
         QVERIFY(reply.wait());
         QCOMPARE(reply.error, QString());
         QCOMPARE(names(reply.result), (QStringList{tricky, "Plain"}));
@@ -306,10 +310,10 @@ private slots:
         f.filters = {{8, QStringLiteral("Only one")}};
         const QString other = m_dir.filePath(QStringLiteral("other.sqlite"));
         QVERIFY(f.write(other));
-        QSignalSpy success(DB::instance(), &DB::databaseSetupSuccess);
-        DB::instance()->init(other);
+        QSignalSpy success(db(), &DB::databaseSetupSuccess);
+        db()->init(other);
         QueryReply<FilterList> reply;
-        DB::instance()->getFilters(reply.callback());
+        db()->getFilters(reply.callback());
         QVERIFY(reply.wait());
         QCOMPARE(success.size(), 1);
         QCOMPARE(names(reply.result), QStringList{"Only one"});
@@ -336,20 +340,20 @@ private slots:
         } else if (kind == "directory") {
             QVERIFY(QDir(m_dir.path()).mkpath("broken-directory.sqlite"));
         }
-        QSignalSpy success(DB::instance(), &DB::databaseSetupSuccess);
-        QSignalSpy failure(DB::instance(), &DB::databaseSetupError);
-        DB::instance()->init(file);
+        QSignalSpy success(db(), &DB::databaseSetupSuccess);
+        QSignalSpy failure(db(), &DB::databaseSetupError);
+        db()->init(file);
         QVERIFY(failure.isEmpty()); // announced later, not from inside init
         QVERIFY(failure.wait(5000));
         QCOMPARE(success.size(), 0);
-        QVERIFY(!DB::instance()->isOpen());
-        QVERIFY(!DB::instance()->setupError().isEmpty());
+        QVERIFY(!db()->isOpen());
+        QVERIFY(!db()->setupError().isEmpty());
         if (kind == "missing")
             QVERIFY(!QFile::exists(file)); // opening never creates an empty catalogue
 
         // Reads on a catalogue that failed to open report an error, and still deliver.
         QueryReply<PlantList> reply;
-        DB::instance()->findPlants(0, reply.callback());
+        db()->findPlants(0, reply.callback());
         QVERIFY(reply.wait());
         QVERIFY(!reply.error.isEmpty());
         QVERIFY(reply.result.isEmpty());
@@ -363,13 +367,13 @@ private slots:
         f.filters = {{1, QStringLiteral("Shipped")}};
         QVERIFY(f.write(install.filePath("assets/database.sqlite")));
         AppPaths::setInstallDirForTesting(install.path());
-        const bool opened = openCatalogue(QString());
-        const QString file = DB::instance()->fileName();
+        const bool opened = openCatalogue(db(), QString());
+        const QString file = db()->fileName();
         AppPaths::setInstallDirForTesting(QString());
         QVERIFY(opened);
         QCOMPARE(file, install.filePath("assets/database.sqlite"));
         QueryReply<FilterList> reply;
-        DB::instance()->getFilters(reply.callback());
+        db()->getFilters(reply.callback());
         QVERIFY(reply.wait());
         QCOMPARE(names(reply.result), QStringList{"Shipped"});
     }
@@ -379,10 +383,10 @@ private slots:
         QTemporaryDir storage;
         qputenv("VERDANTA_DATA_DIR", storage.path().toUtf8());
         QVERIFY(CatalogueFixture::standard().write(storage.filePath("database.sqlite")));
-        const bool opened = openCatalogue(QStringLiteral("app-storage:/database.sqlite"));
+        const bool opened = openCatalogue(db(), QStringLiteral("app-storage:/database.sqlite"));
         qunsetenv("VERDANTA_DATA_DIR");
         QVERIFY(opened);
-        QCOMPARE(DB::instance()->fileName(), storage.filePath("database.sqlite"));
+        QCOMPARE(db()->fileName(), storage.filePath("database.sqlite"));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "CatalogueFixture.h"
 #include "QueryReply.h"
 
+#include "controllers/AlertPopup.h"
 #include "data/DB.h"
 #include "data/models/ContentListModel.h"
 #include "data/models/Filter.h"
@@ -43,6 +44,10 @@ class TestModels : public QObject
     QTemporaryDir m_dir;
     QTemporaryDir m_storage;
     QTemporaryDir m_install;
+    AlertPopup m_alerts;
+    DB m_db{&m_alerts};
+
+    DB *db() { return &m_db; }
 
     void useShippedVersion(std::optional<double> version)
     {
@@ -52,7 +57,7 @@ class TestModels : public QObject
     PlantList allPlants()
     {
         QueryReply<PlantList> reply;
-        DB::instance()->findPlants(0, reply.callback(), 0, true);
+        db()->findPlants(0, reply.callback(), 0, true);
         if (!reply.wait())
             return {};
         return reply.result;
@@ -65,8 +70,8 @@ private slots:
         AppPaths::setInstallDirForTesting(m_install.path());
         const QString file = m_dir.filePath("catalogue.sqlite");
         QVERIFY(CatalogueFixture::standard().write(file));
-        QSignalSpy success(DB::instance(), &DB::databaseSetupSuccess);
-        DB::instance()->init(file);
+        QSignalSpy success(db(), &DB::databaseSetupSuccess);
+        db()->init(file);
         QVERIFY(success.wait(5000));
     }
     void cleanup() { useShippedVersion(std::nullopt); }
@@ -198,14 +203,14 @@ private slots:
         QCOMPARE(plant["autoIncrementId"].toBool(), true);
 
         QueryReply<ItemList> items;
-        DB::instance()->getItems(items.callback(), true);
+        db()->getItems(items.callback(), true);
         QVERIFY(items.wait());
         const QJsonObject item = items.result.at(0)->toJson();
         QCOMPARE(sortedKeys(item), sorted(QStringList{"id", "name", "angles", "updated", "file", "fullCaption"} + kDescriptive));
         QCOMPARE(item["tableName"].toString(), QStringLiteral("items"));
 
         QueryReply<LookList> looks;
-        DB::instance()->getLooks(looks.callback(), 0);
+        db()->getLooks(looks.callback(), 0);
         QVERIFY(looks.wait());
         const QJsonObject look = looks.result.at(0)->toJson();
         QCOMPARE(sortedKeys(look),
@@ -214,7 +219,7 @@ private slots:
         QCOMPARE(look["plants"].toDouble(), 1.0);
 
         QueryReply<FilterList> filters;
-        DB::instance()->getFilters(filters.callback());
+        db()->getFilters(filters.callback());
         QVERIFY(filters.wait());
         const QJsonObject filter = filters.result.at(0)->toJson();
         QCOMPARE(sortedKeys(filter), sorted(QStringList{"id", "name"} + kDescriptive));

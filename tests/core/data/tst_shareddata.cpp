@@ -1,7 +1,7 @@
 #include "CatalogueFixture.h"
 
+#include "controllers/AlertPopup.h"
 #include "data/DB.h"
-#include "data/JourneyFlags.h"
 #include "data/SharedData.h"
 #include "data/models/Filter.h"
 #include "data/models/Item.h"
@@ -38,11 +38,11 @@ public:
     double m_scale = 1;
 };
 
-bool settled(SharedData *data)
+bool settled(DB *db, SharedData *data)
 {
     // Every reload is queued behind the ones before it; one more round trip drains them.
     bool done = false;
-    DB::instance()->getFilters([&](const QString &, const FilterList &) { done = true; });
+    db->getFilters([&](const QString &, const FilterList &) { done = true; });
     return QTest::qWaitFor([&] { return done; }, 5000) && data;
 }
 } // namespace
@@ -51,15 +51,18 @@ class TestSharedData : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    SharedData *m_data = nullptr;
+    AlertPopup m_alerts;
+    DB m_db{&m_alerts};
+    SharedData m_journey{&m_db};
+    SharedData *m_data = &m_journey;
 
     bool openCatalogue(const CatalogueFixture &fixture, const QString &name = QStringLiteral("catalogue.sqlite"))
     {
         const QString file = m_dir.filePath(name);
         if (!fixture.write(file))
             return false;
-        QSignalSpy success(DB::instance(), &DB::databaseSetupSuccess);
-        DB::instance()->init(file);
+        QSignalSpy success((&m_db), &DB::databaseSetupSuccess);
+        (&m_db)->init(file);
         return success.wait(5000);
     }
 
@@ -74,14 +77,13 @@ class TestSharedData : public QObject
 private slots:
     void initTestCase()
     {
-        m_data = SharedData::instance();
         QVERIFY(openCatalogue(CatalogueFixture::standard()));
     }
 
     void init()
     {
         m_data->resetData();
-        QVERIFY(settled(m_data));
+        QVERIFY(settled(&m_db, m_data));
     }
 
     void startsWithTheJourneyDefaults()
@@ -112,7 +114,7 @@ private slots:
         QCOMPARE(offeredPlants(), (QStringList{"Aloe", "Basil", "Cactus", "Fern", "Palm"})); // flat photo, both spaces
         QCOMPARE(m_data->filters().length(), 3);
         QCOMPARE(m_data->filtersModel()->count(), 3);
-        QVERIFY(settled(m_data));
+        QVERIFY(settled(&m_db, m_data));
         QCOMPARE(calls, 1);
     }
 
@@ -121,8 +123,8 @@ private slots:
         CatalogueFixture broken = CatalogueFixture::standard();
         const QString file = m_dir.filePath("no-filters.sqlite");
         QVERIFY(broken.write(file));
-        QSignalSpy success(DB::instance(), &DB::databaseSetupSuccess);
-        DB::instance()->init(file);
+        QSignalSpy success((&m_db), &DB::databaseSetupSuccess);
+        (&m_db)->init(file);
         QVERIFY(success.wait(5000));
         QVERIFY(CatalogueFixture::exec(file, "DROP TABLE filters"));
 
@@ -159,11 +161,11 @@ private slots:
         m_data->cacheUserPhoto(QImage(4, 4, QImage::Format_RGB32));
         m_data->addListItem(1, 2, nullptr, plant(1, "Fern"));
         m_data->addListItem(3, 4, nullptr, object(1, "Lamp"));
-        JourneyFlags::chooseSpaceShortcut = true;
-        JourneyFlags::chooseSpaceShortcutTemplate = true;
-        JourneyFlags::lookAndFeelShortcut = true;
+        m_data->setChooseSpaceShortcut(true);
+        m_data->setChooseSpaceShortcutTemplate(true);
+        m_data->setLookAndFeelShortcut(true);
         m_data->loadPlants();
-        QVERIFY(settled(m_data));
+        QVERIFY(settled(&m_db, m_data));
         QCOMPARE(offeredPlants(), (QStringList{"Aloe", "Basil"}));
 
         QSignalSpy reloaded(m_data, &SharedData::selectedPlantsChanged);
@@ -183,15 +185,15 @@ private slots:
         QVERIFY(m_data->getUserPhoto().isNull());
         QCOMPARE(m_data->countAddedItems(), 0);
         QCOMPARE(m_data->brightness(), 0.4); // brightness outlives the journey
-        QCOMPARE(JourneyFlags::chooseSpaceShortcut, !resetShortcuts);
-        QCOMPARE(JourneyFlags::chooseSpaceShortcutTemplate, !resetShortcuts);
-        QCOMPARE(JourneyFlags::lookAndFeelShortcut, !resetShortcuts);
+        QCOMPARE(m_data->chooseSpaceShortcut(), !resetShortcuts);
+        QCOMPARE(m_data->chooseSpaceShortcutTemplate(), !resetShortcuts);
+        QCOMPARE(m_data->lookAndFeelShortcut(), !resetShortcuts);
 
         // The offered plants stay until the reload completes: all plants, no look, flat photo.
         QCOMPARE(offeredPlants(), (QStringList{"Aloe", "Basil"}));
         QVERIFY(reloaded.wait(5000));
         QCOMPARE(offeredPlants(), (QStringList{"Aloe", "Basil", "Cactus", "Fern", "Palm"}));
-        JourneyFlags::clear();
+        m_data->resetData();
         m_data->setBrightness(0);
     }
 
@@ -229,7 +231,7 @@ private slots:
         m_data->loadPlants();
         m_data->setSpace(2);
         m_data->loadPlants();
-        QVERIFY(settled(m_data));
+        QVERIFY(settled(&m_db, m_data));
         QCOMPARE(offeredPlants(), (QStringList{"Aloe", "Basil", "Cactus", "Palm"}));
     }
 
@@ -363,7 +365,7 @@ private slots:
         m_data->countPlantsInSpaces([&] { calls << "tooLess"; }, [&] { calls << "tooMany"; });
         QVERIFY(calls.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 1, 5000);
-        QVERIFY(settled(m_data));
+        QVERIFY(settled(&m_db, m_data));
         QCOMPARE(calls, QStringList{expected});
         QVERIFY(openCatalogue(CatalogueFixture::standard()));
     }

@@ -3,7 +3,6 @@
 #include "FakeLocationService.h"
 #include "LogRecorder.h"
 #include "platform/DesktopLocationService.h"
-#include "platform/DeviceServices.h"
 
 #include <QBuffer>
 #include <QNmeaPositionInfoSource>
@@ -35,45 +34,57 @@ QGeoPositionInfoSource *replay(const QByteArray &sentences)
     source->setDevice(buffer);
     return source;
 }
-
-FakeLocationService *installFake(Auth state)
-{
-    auto fake = std::make_unique<FakeLocationService>();
-    fake->state = state;
-    FakeLocationService *raw = fake.get();
-    DeviceServices::setLocation(std::move(fake));
-    return raw;
-}
 } // namespace
 
 class TestGeolocationController : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<LocationService> m_service;
+    std::unique_ptr<GeolocationController> m_controller;
+
+    GeolocationController *controller() { return m_controller.get(); }
+
+    // A fresh controller, without a position, on the service.
+    void use(std::unique_ptr<LocationService> service)
+    {
+        m_controller.reset();
+        m_service = std::move(service);
+        m_controller = std::make_unique<GeolocationController>(m_service.get());
+    }
+
+    FakeLocationService *installFake(Auth state)
+    {
+        auto fake = std::make_unique<FakeLocationService>();
+        fake->state = state;
+        FakeLocationService *raw = fake.get();
+        use(std::move(fake));
+        return raw;
+    }
+
 private slots:
     void init()
     {
-        GeolocationController::resetForTesting();
+        installFake(Auth::NotDetermined);
         Debugger::enableTrace = false;
         Debugger::showTimestamp = false;
     }
-    void cleanupTestCase() { DeviceServices::reset(); }
 
     void withoutAPositionSourceNothingIsKnown()
     {
-        DeviceServices::setLocation(std::make_unique<DesktopLocationService>(nullptr));
+        use(std::make_unique<DesktopLocationService>(nullptr));
         LogRecorder log;
-        GeolocationController::instance()->getLocation();
+        controller()->getLocation();
         QCOMPARE(log.lines(), QStringList({"fatal|[Location] Not supported."}));
-        QCOMPARE(GeolocationController::lat(), 0.0);
-        QCOMPARE(GeolocationController::lng(), 0.0);
+        QCOMPARE(controller()->lat(), 0.0);
+        QCOMPARE(controller()->lng(), 0.0);
     }
 
     void nmeaReplayDeliversTheLatestPosition()
     {
         const QByteArray sentences = rmc("101500.00", "5130.0000", 'N', "00007.5000", 'W')
                                      + rmc("101500.10", "5130.6000", 'N', "00007.8000", 'W');
-        DeviceServices::setLocation(std::make_unique<DesktopLocationService>(replay(sentences)));
-        GeolocationController *controller = GeolocationController::instance();
+        use(std::make_unique<DesktopLocationService>(replay(sentences)));
+        GeolocationController *controller = this->controller();
         QSignalSpy moved(controller, &GeolocationController::positionChanged);
         LogRecorder log;
 
@@ -84,8 +95,8 @@ private slots:
                                                      "info|[Location] User allowed access:  inUse"}));
         QTRY_COMPARE_WITH_TIMEOUT(moved.count(), 2, 5000);
 
-        QCOMPARE(GeolocationController::lat(), 51.51);
-        QCOMPARE(GeolocationController::lng(), -0.13);
+        QCOMPARE(controller->lat(), 51.51);
+        QCOMPARE(controller->lng(), -0.13);
         // Only the first fix is logged; the second overwrites it silently.
         const QStringList gps = log.matching("We got the GPS");
         QCOMPARE(gps.size(), 1);
@@ -118,7 +129,7 @@ private slots:
         QFETCH(int, monitoring);
         FakeLocationService *service = installFake(state);
         LogRecorder log;
-        GeolocationController::instance()->getLocation();
+        controller()->getLocation();
 
         QCOMPARE(log.lines().size(), 4);
         QCOMPARE(log.lines().at(0), "info|[Location]: authorisationStatus:  " + LocationService::authorisationName(state));
@@ -139,7 +150,7 @@ private slots:
         FakeLocationService *service = installFake(Auth::InUse);
         service->playServices = 2;
         LogRecorder log;
-        GeolocationController::instance()->getLocation();
+        controller()->getLocation();
         QCOMPARE(log.lines().first(),
                  QStringLiteral("fatal|[Location] Google Play Services are NOT available or NOT up-to-date"));
         QCOMPARE(service->monitoringRequests.size(), 1);
@@ -149,8 +160,8 @@ private slots:
     {
         FakeLocationService *service = installFake(Auth::NotDetermined);
         // The home screen appears twice before the user answers.
-        GeolocationController::instance()->getLocation();
-        GeolocationController::instance()->getLocation();
+        controller()->getLocation();
+        controller()->getLocation();
         QCOMPARE(service->authorisationRequests, 2);
 
         LogRecorder log;
@@ -162,7 +173,7 @@ private slots:
     void aRefusalInTheDialogStartsNothing()
     {
         FakeLocationService *service = installFake(Auth::ShouldExplain);
-        GeolocationController::instance()->getLocation();
+        controller()->getLocation();
         LogRecorder log;
         service->answer(Auth::Denied);
         QCOMPARE(log.lines(), QStringList({"info|[Location] Authorisation has changed to:  denied"}));
@@ -172,26 +183,26 @@ private slots:
     void eachLaterCallWithAccessStartsMonitoringAgain()
     {
         FakeLocationService *service = installFake(Auth::Always);
-        GeolocationController::instance()->getLocation();
-        GeolocationController::instance()->getLocation();
+        controller()->getLocation();
+        controller()->getLocation();
         QCOMPARE(service->monitoringRequests.size(), 2);
     }
 
     void positionsAreZeroUntilTheFirstFixThenOverwritten()
     {
-        QVERIFY(!std::isnan(GeolocationController::lat()));
-        QCOMPARE(GeolocationController::lat(), 0.0);
-        QCOMPARE(GeolocationController::lng(), 0.0);
+        QVERIFY(!std::isnan(controller()->lat()));
+        QCOMPARE(controller()->lat(), 0.0);
+        QCOMPARE(controller()->lng(), 0.0);
 
         FakeLocationService *service = installFake(Auth::InUse);
-        GeolocationController::instance()->getLocation();
+        controller()->getLocation();
         LogRecorder log;
         service->fix(-33.8688, 151.2093);
         service->fix(-33.87, 151.21);
         QCOMPARE(log.lines(), QStringList({"info|[Location] We got the GPS:  -33.8688 ,  151.2093"}));
-        QCOMPARE(GeolocationController::lat(), -33.87);
-        QCOMPARE(GeolocationController::lng(), 151.21);
-        QCOMPARE(GeolocationController::instance()->property("lat").toDouble(), -33.87);
+        QCOMPARE(controller()->lat(), -33.87);
+        QCOMPARE(controller()->lng(), 151.21);
+        QCOMPARE(controller()->property("lat").toDouble(), -33.87);
     }
 };
 

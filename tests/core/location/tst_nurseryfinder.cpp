@@ -1,6 +1,5 @@
 #include "controllers/GeolocationController.h"
 #include "controllers/NurseryFinder.h"
-#include "platform/DeviceServices.h"
 
 #include "FakeLocationService.h"
 #include "RecordingServices.h"
@@ -14,7 +13,6 @@ class TestNurseryFinder : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { qputenv("VERDANTA_NURSERY_URL", "https://nurseries.example/"); }
-    void cleanupTestCase() { DeviceServices::reset(); }
 
     void address_data()
     {
@@ -39,19 +37,17 @@ private slots:
     // The latest known position goes to the browser; none gives 0 and 0.
     void opensWithTheKnownPosition()
     {
-        DeviceServices::setUrlOpener(std::make_unique<RecordingUrlOpener>());
-        auto fake = std::make_unique<FakeLocationService>();
-        fake->state = LocationService::Authorisation::InUse;
-        FakeLocationService *location = fake.get();
-        DeviceServices::setLocation(std::move(fake));
-        GeolocationController::resetForTesting();
-        ServiceLog::calls().clear();
+        QStringList calls;
+        RecordingUrlOpener opener(&calls);
+        FakeLocationService service;
+        service.state = LocationService::Authorisation::InUse;
+        GeolocationController location(&service);
 
-        QVERIFY(NurseryFinder::open());
-        GeolocationController::instance()->getLocation();
-        location->fix(-12.5, 45.5);
-        QVERIFY(NurseryFinder::open());
-        QCOMPARE(ServiceLog::calls(),
+        QVERIFY(NurseryFinder::open(location, opener));
+        location.getLocation();
+        service.fix(-12.5, 45.5);
+        QVERIFY(NurseryFinder::open(location, opener));
+        QCOMPARE(calls,
                  (QStringList{"open:https://nurseries.example/the-nurseries/?lat=0&lng=0",
                               "open:https://nurseries.example/the-nurseries/?lat=-12.5&lng=45.5"}));
     }

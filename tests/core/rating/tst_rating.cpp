@@ -1,3 +1,5 @@
+#include "controllers/AlertPopup.h"
+#include "data/DB.h"
 #include "data/Enum.h"
 #include "data/SharedData.h"
 #include "data/models/Plant.h"
@@ -19,7 +21,8 @@ QString exact(double value)
 
 QString bandOf(double value)
 {
-    const RatingCopy copy = RatingController::getRatingCopy(value);
+    // Band titles and descriptions are the same in either space.
+    const RatingCopy copy = RatingController::ratingCopy(value, false);
     for (const RatingBand &band : Enum::ratingBands()) {
         if (copy.title == band.title.toUpper() && copy.description == band.description)
             return band.key;
@@ -42,10 +45,13 @@ void placeDistinctPlants(SharedData *data, int count)
 class TestRating : public QObject
 {
     Q_OBJECT
-    SharedData *m_data = nullptr;
+    AlertPopup m_alerts;
+    DB m_db{&m_alerts};
+    SharedData m_journey{&m_db};
+    SharedData *m_data = &m_journey;
+    RatingController m_rating{&m_journey};
 
 private slots:
-    void initTestCase() { m_data = SharedData::instance(); }
     void init()
     {
         m_data->setSpace(Enum::INDOOR);
@@ -97,39 +103,39 @@ private slots:
         // Two small plants and one large: two size columns, three plants.
         m_data->setTotalPlantsCount(3);
         m_data->setDiffPlantsCounter(2);
-        const RatingResult rating = RatingController::rating();
+        const RatingResult rating = m_rating.rating();
         QCOMPARE(exact(rating.airQuality()), exact(0.5909835893885931));
         QCOMPARE(exact(rating.wellbeing()), exact(0.16866478870682008));
         QCOMPARE(bandOf(rating.wellbeing()), QStringLiteral("better"));
-        QCOMPARE(RatingController::getRatingCopy(rating.wellbeing()).title, QStringLiteral("SO SO"));
+        QCOMPARE(m_rating.getRatingCopy(rating.wellbeing()).title, QStringLiteral("SO SO"));
     }
 
     void ratingOfStyledPlants()
     {
         m_data->setTotalPlantsCount(3);
         placeDistinctPlants(m_data, 3);
-        QCOMPARE(exact(RatingController::rating().wellbeing()), exact(0.16866478870682008));
+        QCOMPARE(exact(m_rating.rating().wellbeing()), exact(0.16866478870682008));
         m_data->removeAllItems();
         for (int i = 0; i < 3; ++i) { // three copies of one plant
             auto plant = QSharedPointer<Plant>::create();
             plant->setId(9);
             m_data->addListItem(0, 0, nullptr, plant);
         }
-        QCOMPARE(exact(RatingController::rating().wellbeing()), exact(0.03373295774136402));
-        QCOMPARE(bandOf(RatingController::rating().wellbeing()), QStringLiteral("start"));
+        QCOMPARE(exact(m_rating.rating().wellbeing()), exact(0.03373295774136402));
+        QCOMPARE(bandOf(m_rating.rating().wellbeing()), QStringLiteral("start"));
     }
 
     void outdoorAirIsAlwaysClean()
     {
         m_data->setSpace(Enum::OUTDOOR);
-        const RatingResult empty = RatingController::rating();
+        const RatingResult empty = m_rating.rating();
         QCOMPARE(empty.airQuality(), 1.0);
         QCOMPARE(exact(empty.wellbeing()), exact(0.002));
         QCOMPARE(bandOf(empty.wellbeing()), QStringLiteral("minimal"));
-        QCOMPARE(RatingController::getRatingCopy(empty.wellbeing()).tooltip,
+        QCOMPARE(m_rating.getRatingCopy(empty.wellbeing()).tooltip,
                  QStringLiteral("Wellbeing takes time to grow, but keep adding and it will really take off."));
         m_data->setTotalPlantsCount(6);
-        QCOMPARE(RatingController::rating().airQuality(), 1.0);
+        QCOMPARE(m_rating.rating().airQuality(), 1.0);
     }
 
     void bandsOfA20m2Room_data()
@@ -155,14 +161,14 @@ private slots:
         QFETCH(QString, band);
         m_data->setTotalPlantsCount(plants);
         placeDistinctPlants(m_data, plants);
-        QCOMPARE(bandOf(RatingController::rating().wellbeing()), band);
+        QCOMPARE(bandOf(m_rating.rating().wellbeing()), band);
     }
 
     void wellbeingAboveGreatShowsAsOne()
     {
         m_data->setTotalPlantsCount(11);
         m_data->setDiffPlantsCounter(3);
-        const RatingResult rating = RatingController::rating();
+        const RatingResult rating = m_rating.rating();
         QCOMPARE(exact(rating.storedWellbeing()), QStringLiteral("0.9983492610663931"));
         QCOMPARE(rating.wellbeing(), 1.0);
         QCOMPARE(RatingResult(0.5, 0.998).wellbeing(), 0.998);
@@ -239,7 +245,7 @@ private slots:
         QFETCH(QString, excerpt);
         QFETCH(QString, tooltip);
         m_data->setSpace(space);
-        const RatingCopy copy = RatingController::getRatingCopy(value);
+        const RatingCopy copy = m_rating.getRatingCopy(value);
         QCOMPARE(copy.title, title);
         QCOMPARE(copy.excerpt, excerpt);
         QCOMPARE(copy.tooltip, tooltip);
@@ -247,14 +253,14 @@ private slots:
 
     void descriptions()
     {
-        QCOMPARE(RatingController::getRatingCopy(0.95).description,
+        QCOMPARE(m_rating.getRatingCopy(0.95).description,
                  QStringLiteral("Hey green guru, you've got the look and the green love. See what you can do to make it "
                                 "100% awesome.\n\nGo for perfect. Try adding some plants now. "));
-        QCOMPARE(RatingController::getRatingCopy(0.5).description,
+        QCOMPARE(m_rating.getRatingCopy(0.5).description,
                  QString::fromUtf8("Good work, you\u2019re really getting there. Now get a look and see how adding a few "
                                    "more plants can really boost your health and happiness.\n\nImprove your rating. "
                                    "Try adding some plants now. "));
-        QCOMPARE(RatingController::getRatingCopy(1).description,
+        QCOMPARE(m_rating.getRatingCopy(1).description,
                  QStringLiteral("Great work green guru. Your space is among the best we've seen. Now arrange those green "
                                 "goodies into an amazing new look.\nOr try styling a different space.\nTry our "
                                 "interactive styling tool."));
@@ -264,24 +270,24 @@ private slots:
     {
         m_data->setTotalPlantsCount(3);
         m_data->setDiffPlantsCounter(2);
-        const QJsonObject result = RatingController::rating().toJson();
+        const QJsonObject result = m_rating.rating().toJson();
         QCOMPARE(result.keys(), (QStringList{"airQuality", "wellbeing"}));
         QCOMPARE(result["wellbeing"].toDouble(), 0.16866478870682008);
-        const QJsonObject copy = RatingController::getRatingCopy(0.1686).toJson();
+        const QJsonObject copy = m_rating.getRatingCopy(0.1686).toJson();
         QCOMPARE(copy.keys(), (QStringList{"description", "excerpt", "title", "tooltip"}));
         QCOMPARE(copy["title"].toString(), QStringLiteral("GOOD\nSTART"));
     }
 
     void ratingChangesWithItsInputs()
     {
-        QSignalSpy changed(RatingController::instance(), &RatingController::ratingChanged);
+        QSignalSpy changed(&m_rating, &RatingController::ratingChanged);
         m_data->setTotalPlantsCount(4);
         m_data->setRoomSize(9);
         m_data->setSpace(Enum::OUTDOOR);
         m_data->setDiffPlantsCounter(1);
         placeDistinctPlants(m_data, 1);
         QCOMPARE(changed.size(), 5);
-        QCOMPARE(RatingController::instance()->property("rating").value<RatingResult>().airQuality(), 1.0);
+        QCOMPARE(m_rating.property("rating").value<RatingResult>().airQuality(), 1.0);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "sync/Api.h"
 
+#include "sync/AddressPolicy.h"
+
 #include "ContentServer.h"
 #include "RecordingNotifier.h"
 
@@ -193,7 +195,7 @@ private slots:
         QTest::addColumn<QString>("hashForm");
         QTest::addColumn<QString>("error"); // empty: stored
         QTest::newRow("digest matches: replaced") << "normal" << "lower" << "";
-        QTest::newRow("digest in capitals: accepted") << "normal" << "upper" << "";
+        QTest::newRow("digest in capitals: kept") << "normal" << "upper" << "The file hashes don't match.";
         QTest::newRow("digest differs: kept") << "normal" << "wrong" << "The file hashes don't match.";
         QTest::newRow("no digest given: kept") << "normal" << "empty" << "The file hashes don't match.";
         QTest::newRow("connection cut: kept") << "truncate" << "lower" << "Oops, something went wrong. #";
@@ -242,6 +244,145 @@ private slots:
         QCOMPARE(QDir(QFileInfo(dest).absolutePath()).entryList(QDir::Files), QStringList({"database.sqlite"}));
     }
 
+    // Every transfer ends at its first limit, and the error names that limit.
+    void transferLimits_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("answer trickled byte by byte") << "trickled answer" << "The transfer stalled: less than 1024 bytes in 500 ms.";
+        QTest::newRow("download trickled byte by byte") << "trickled download" << "The transfer stalled: less than 1024 bytes in 500 ms.";
+        QTest::newRow("download that never ends") << "endless download" << "The transfer is larger than its ceiling of 65536 bytes.";
+        QTest::newRow("download announced over its ceiling") << "large download" << "The transfer is larger than its ceiling of 65536 bytes.";
+        QTest::newRow("answer that never ends") << "endless answer" << "The server answer is too large.";
+    }
+    void transferLimits()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        // The inactivity time-out alone would never end a trickle.
+        m_api->setTransferTimeout(5000);
+        m_api->setThroughputFloor(1024, 500);
+        m_api->setMaxAnswerSize(64 * 1024);
+        const bool trickled = kind.startsWith("trickled");
+        // A trickled body is small, so that only its pace can end it.
+        const QByteArray body = "{\"status\":\"ok\",\"padding\":\"" + QByteArray(trickled ? 4096 : 200 * 1024, 'p') + "\"}";
+        ContentServer::Behaviour behaviour = ContentServer::Behaviour::Normal;
+        if (trickled)
+            behaviour = ContentServer::Behaviour::Trickle;
+        else if (kind.startsWith("endless"))
+            behaviour = ContentServer::Behaviour::Endless;
+        m_server->serveBytes("/files/body", body, behaviour);
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome outcome = kind.endsWith("answer")
+            ? get("/files/body")
+            : download(m_server->url("/files/body"), "body.bin", QString::fromLatin1(md5Hex(body)), 64 * 1024);
+        QCOMPARE(outcome.errors, QStringList({error}));
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!QFile::exists(QDir(m_dir->path()).filePath("body.bin")));
+        QCOMPARE(m_notifier->reports.size(), 1);
+    }
+
+    void addressesOfDownloads_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("http beside http") << "http://api.example" << "http://cdn.example/db.sqlite" << true;
+        QTest::newRow("https beside http") << "http://api.example" << "https://cdn.example/db.sqlite" << true;
+        QTest::newRow("https beside https") << "https://api.example" << "https://cdn.example/db.sqlite" << true;
+        QTest::newRow("scheme in capitals") << "https://api.example" << "HTTPS://cdn.example/db.sqlite" << true;
+        QTest::newRow("plain http beside https") << "https://api.example" << "http://cdn.example/db.sqlite" << false;
+        QTest::newRow("file") << "http://api.example" << "file:///etc/passwd" << false;
+        QTest::newRow("data") << "http://api.example" << "data:application/octet-stream;base64,AAAA" << false;
+        QTest::newRow("ftp") << "http://api.example" << "ftp://cdn.example/db.sqlite" << false;
+        QTest::newRow("qrc") << "http://api.example" << "qrc:/assets/database.sqlite" << false;
+        QTest::newRow("relative") << "http://api.example" << "/files/db.sqlite" << false;
+        QTest::newRow("no host") << "http://api.example" << "http:///db.sqlite" << false;
+        QTest::newRow("empty") << "http://api.example" << "" << false;
+    }
+    void addressesOfDownloads()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(AddressPolicy::downloadRefusal(QUrl(base), QUrl(url)).isEmpty(), allowed);
+    }
+
+    // The rule as the client applies it: a plain-http address is not fetched
+    // for an API reached over https.
+    void downloadAddressFollowsTheApisScheme_data()
+    {
+        QTest::addColumn<QString>("apiScheme");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("http API, http file") << "http" << true;
+        QTest::newRow("https API, http file: refused") << "https" << false;
+    }
+    void downloadAddressFollowsTheApisScheme()
+    {
+        QFETCH(QString, apiScheme);
+        QFETCH(bool, stored);
+        m_api = std::make_unique<Api>(apiScheme + "://127.0.0.1:" + m_server->baseUrl().section(':', -1));
+        m_server->serveBytes("/files/x", "abc");
+        const Outcome outcome = download(m_server->url("/files/x"), "x.bin", QString::fromLatin1(md5Hex("abc")));
+        QCOMPARE(outcome.file.has_value(), stored);
+        QCOMPARE(m_server->hits("/files/x"), stored ? 1 : 0);
+        if (!stored)
+            QVERIFY2(outcome.errors.value(0).startsWith("Refused the download address"), qPrintable(outcome.errors.value(0)));
+    }
+
+    void redirects_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("http, same host") << "http://a.example/x" << "http://a.example/y" << true;
+        QTest::newRow("http, same host, other port") << "http://a.example/x" << "http://a.example:8080/y" << true;
+        QTest::newRow("http to https elsewhere") << "http://a.example/x" << "https://b.example/y" << true;
+        QTest::newRow("https to https elsewhere") << "https://a.example/x" << "https://b.example/y" << true;
+        QTest::newRow("http to another host") << "http://a.example/x" << "http://b.example/y" << false;
+        QTest::newRow("https down to http, same host") << "https://a.example/x" << "http://a.example/y" << false;
+        QTest::newRow("to file") << "http://a.example/x" << "file:///etc/passwd" << false;
+        QTest::newRow("to data") << "https://a.example/x" << "data:,hello" << false;
+    }
+    void redirects()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, allowed);
+        QCOMPARE(AddressPolicy::redirectRefusal(QUrl(from), QUrl(to)).isEmpty(), allowed);
+    }
+
+    // Redirects on the wire: followed only where the policy allows.
+    void redirectedDownloads_data()
+    {
+        QTest::addColumn<QString>("location"); // "{base}" is the fixture's address
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("error"); // how the refusal starts; the network layer turns down some itself
+        QTest::newRow("same host") << "{base}/files/real" << true << "";
+        QTest::newRow("relative") << "/files/real" << true << "";
+        QTest::newRow("another host over plain http") << "http://localhost:{port}/files/real" << false
+                                                      << "Refused a redirect (plain http is not followed to another host)";
+        QTest::newRow("a local file") << "file:///etc/hostname" << false << "";
+        QTest::newRow("a data address") << "data:application/octet-stream,real%20bytes" << false << "";
+    }
+    void redirectedDownloads()
+    {
+        QFETCH(QString, location);
+        QFETCH(bool, stored);
+        QFETCH(QString, error);
+        m_server->serveBytes("/files/real", "real bytes");
+        const QString port = m_server->baseUrl().section(':', -1);
+        m_server->serveRedirect("/files/moved", QString(location).replace("{base}", m_server->baseUrl()).replace("{port}", port));
+        const Outcome outcome = download(m_server->url("/files/moved"), "moved.bin", QString::fromLatin1(md5Hex("real bytes")));
+        QCOMPARE(outcome.calls, 1);
+        QCOMPARE(outcome.file.has_value(), stored);
+        if (!stored)
+            QVERIFY2(outcome.errors.value(0).startsWith(error) && !outcome.errors.value(0).isEmpty(),
+                     qPrintable(outcome.errors.value(0)));
+        QCOMPARE(m_server->hits("/files/real"), stored ? 1 : 0);
+    }
+
     void downloadOutsidePrivateStorageIsRefused_data()
     {
         QTest::addColumn<QString>("dest");
@@ -283,11 +424,12 @@ private:
         wait(outcome);
         return outcome;
     }
-    Outcome download(const QString &source, const QString &dest, const QString &hash)
+    Outcome download(const QString &source, const QString &dest, const QString &hash,
+                     qint64 maxBytes = Api::DEFAULT_MAX_DOWNLOAD_BYTES)
     {
         Outcome outcome;
         m_api->download(source, dest, hash, [&outcome](const QString &f) { outcome.file = f; ++outcome.calls; },
-                        [&outcome](const QString &e) { outcome.errors << e; ++outcome.calls; });
+                        [&outcome](const QString &e) { outcome.errors << e; ++outcome.calls; }, maxBytes);
         wait(outcome);
         return outcome;
     }

@@ -4,15 +4,23 @@
 #include "FixtureDatabase.h"
 #include "RecordingNotifier.h"
 #include "TestArchive.h"
+#include "controllers/AlertPopup.h"
+#include "data/DB.h"
 #include "data/LocalStorage.h"
+#include "debug/Debugger.h"
 #include "sync/Api.h"
+#include "sync/CatalogueOpener.h"
 #include "utils/AppPaths.h"
 #include "utils/Settings.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +28,11 @@ namespace {
 constexpr int SHIPPED = 700;
 constexpr int NEW = 900;
 constexpr qint64 TEST_CEILING = 64 * 1024;
+// A bzip2 stream cut short by zeros: reading it made the zip library spin for ever.
+constexpr const char *DAMAGED_BZIP2 =
+    "425a683931415926535933899869000006ffff889040002140200c140200010a000060021e04d8580800c211801107405a020120005460"
+    "d0680d0000d068340cd0c000d001a03d434609a004c4b8171bd1a8a709adbd3452a00e0e40dfc10ded0000000000000000000000000000"
+    "00000000000000000000000000000000";
 
 QByteArray md5Hex(const QByteArray &data)
 {
@@ -116,9 +129,9 @@ private slots:
                                                       << "storage" << NEW << true << NEW << "800/700,800," + label;
         QTest::newRow("new database with archive") << 0 << false << "database+assets" << "ok" << "good" << success
                                                    << "storage" << NEW << true << NEW << "";
-        QTest::newRow("digest differing only in letter case: accepted") << 0 << false << "database" << "upper case digest"
-                                                                        << "" << success << "storage" << NEW << true
-                                                                        << NEW << "";
+        QTest::newRow("digest differing only in letter case: refused") << 0 << false << "database" << "upper case digest"
+                                                                       << "" << failed << "shipped" << SHIPPED << false
+                                                                       << 0 << "";
 
         // The info request failing keeps the chosen database.
         QTest::newRow("info refused") << 800 << true << "refused" << "" << "" << failed << "storage" << 800 << true << 800
@@ -159,6 +172,57 @@ private slots:
                                                      << "storage" << NEW << true << NEW << "";
         QTest::newRow("archive with a symbolic link") << 0 << false << "database+assets" << "ok" << "symlink" << success
                                                       << "storage" << NEW << true << NEW << "";
+
+        // Hostile or broken servers: every run still ends on a usable catalogue.
+        QTest::newRow("info trickled byte by byte") << 800 << true << "trickle" << "" << "" << failed << "storage" << 800
+                                                    << true << 800 << "";
+        QTest::newRow("database that never ends") << 800 << true << "database" << "endless" << "" << failed << "storage"
+                                                  << 800 << true << 800 << "";
+        QTest::newRow("database trickled byte by byte") << 800 << true << "database" << "trickle" << "" << failed
+                                                        << "storage" << 800 << true << 800 << "";
+        QTest::newRow("digest-matching non-catalogue, first launch") << 0 << false << "database" << "not a catalogue"
+                                                                     << "" << failed << "shipped" << SHIPPED << false
+                                                                     << 0 << "";
+        QTest::newRow("digest-matching non-catalogue over a download") << 800 << true << "database" << "not a catalogue"
+                                                                       << "" << failed << "storage" << 800 << true
+                                                                       << 800 << "";
+        QTest::newRow("digest-matching garbage, first launch") << 0 << false << "database" << "garbage" << "" << failed
+                                                               << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("digest-matching garbage over a download") << 800 << true << "database" << "garbage" << ""
+                                                                 << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("catalogue without a version") << 0 << false << "database" << "no version" << "" << failed
+                                                     << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("catalogue missing a column the models read") << 0 << false << "database" << "missing column"
+                                                                    << "" << failed << "shipped" << SHIPPED << false
+                                                                    << 0 << "";
+        QTest::newRow("database at a file address") << 800 << true << "database" << "file scheme" << "" << failed
+                                                    << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database at a data address") << 800 << true << "database" << "data scheme" << "" << failed
+                                                    << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database at an ftp address") << 800 << true << "database" << "ftp scheme" << "" << failed
+                                                    << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database at a 60,000-character address") << 800 << true << "database" << "long address" << ""
+                                                                << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database redirected within its host") << 0 << false << "database" << "redirect same host" << ""
+                                                             << success << "storage" << NEW << true << NEW << "";
+        QTest::newRow("database redirected to another host over http") << 800 << true << "database"
+                                                                       << "redirect other host" << "" << failed
+                                                                       << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database redirected to a file") << 800 << true << "database" << "redirect to file" << ""
+                                                       << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("archive with a bzip2 entry") << 800 << true << "database+assets" << "ok" << "bzip2" << reset
+                                                    << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("archive that never ends") << 800 << true << "database+assets" << "ok" << "endless" << reset
+                                                 << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("archive at a file address") << 0 << false << "database+assets" << "ok" << "file scheme" << reset
+                                                   << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("archive with control characters in names") << 0 << false << "database+assets" << "ok"
+                                                                   << "control names" << success << "storage" << NEW
+                                                                   << true << NEW << "";
+        QTest::newRow("archive with a 252-byte name") << 0 << false << "database+assets" << "ok" << "long name"
+                                                      << success << "storage" << NEW << true << NEW << "";
+        QTest::newRow("stale part file of a killed run") << 0 << false << "database+assets" << "ok" << "stale part"
+                                                         << success << "storage" << NEW << true << NEW << "";
     }
     void runs()
     {
@@ -180,12 +244,23 @@ private slots:
             LocalStorage::add(LocalStorage::SYNC_STATUS, true);
         if (info == "no shipped")
             QVERIFY(QFile::remove(m_install + "/assets/database.sqlite"));
+        const QString stalePart = m_storage + "/plants/fern.png.part";
+        if (archive == "stale part") {
+            QDir().mkpath(m_storage + "/plants");
+            QFile part(stalePart);
+            QVERIFY(part.open(QIODevice::WriteOnly));
+            part.write(QByteArray(64 * 1024, 's'));
+        }
         serve(info, database, archive);
 
         const QString base = info == "refused" ? ContentServer::refusingUrl() : m_server->baseUrl();
         DataSynchronization sync(base, nullptr);
         sync.api().setTransferTimeout(300);
-        sync.setArchiveSizeCeiling(TEST_CEILING);
+        sync.api().setThroughputFloor(1024, 500);
+        sync.setUnpackedSizeCeiling(TEST_CEILING);
+        sync.setDownloadCeilings(TEST_CEILING * 4, TEST_CEILING * 4);
+        QStringList log;
+        connect(Debugger::notifier(), &Debugger::lineAdded, &sync, [&log](const QString &line) { log << line; });
         QSignalSpy ended(&sync, &DataSynchronization::syncEnded);
         QSignalSpy progressDb(&sync, &DataSynchronization::progressDb);
         QSignalSpy progressAssets(&sync, &DataSynchronization::progressAssets);
@@ -195,9 +270,13 @@ private slots:
                                     new QSignalSpy(&sync, &DataSynchronization::syncFailed),
                                     new QSignalSpy(&sync, &DataSynchronization::syncFailedReset),
                                     new QSignalSpy(&sync, &DataSynchronization::startupFailed)};
+        QElapsedTimer clock;
+        clock.start();
         sync.start();
         QCOMPARE(sync.message(), QStringLiteral("Checking content updates..."));
         QVERIFY(ended.wait(10000));
+        // The limits end hostile transfers soon, not at the platform's time-outs.
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QCoreApplication::processEvents();
 
         // Exactly one ending, and it is the expected one.
@@ -230,8 +309,22 @@ private slots:
             QCOMPARE(m_server->hits("/files/assets.zip") + m_server->hits("/files/database.sqlite"), 0);
         QCOMPARE(progressDb.count(), database.isEmpty() || (info != "database" && info != "database+assets") ? 0 : 1);
         QCOMPARE(progressAssets.count(), archive.isEmpty() ? 0 : 1);
-        const bool archiveArrived = !archive.isEmpty() && archive != "mismatch" && archive != "stalled";
+        static const QStringList neverArrive{"mismatch", "stalled", "endless", "file scheme"};
+        const bool archiveArrived = !archive.isEmpty() && !neverArrive.contains(archive);
         QCOMPARE(unzipping.count(), archiveArrived ? 1 : 0);
+
+        // Both failure endings say why; no line carries raw control characters.
+        const bool failure = outcome == DataSynchronization::EVENT_SYNC_FAILED || outcome == DataSynchronization::EVENT_SYNC_FAILED_RESET;
+        QCOMPARE(log.filter("[Sync] Error: ").isEmpty(), !failure);
+        for (const QString &line : std::as_const(log)) {
+            QVERIFY2(!line.contains(QChar(0x1b)) && !line.contains('\n'), qPrintable(line));
+            QVERIFY2(line.size() < 2000, qPrintable(line.left(300)));
+        }
+        if (archive == "control names")
+            QVERIFY2(!log.filter("plants/fern\\x1b[2K\\x0a[Sync] Content ready.png").isEmpty(), qPrintable(log.join('\n')));
+        if (archive == "long name")
+            QCOMPARE(readAll(m_storage + "/plants/" + QString(248, 'n') + ".png"), QByteArray("long"));
+        QVERIFY(!QFile::exists(stalePart));
 
         // Failures reach the crash-report service; a clean run reports nothing.
         const bool clean = outcome == DataSynchronization::EVENT_SYNC_SUCCESS
@@ -276,6 +369,104 @@ private slots:
         QCOMPARE(FixtureDatabase::openedVersion(next.databaseFile()), double(SHIPPED));
     }
 
+    // With the API on https, nothing of the update travels over plain http.
+    void httpsApiNeverFallsBackToPlainHttp_data()
+    {
+        QTest::addColumn<bool>("redirected");
+        QTest::newRow("plain-http database address") << false;
+        QTest::newRow("https database address redirected to plain http") << true;
+    }
+    void httpsApiNeverFallsBackToPlainHttp()
+    {
+        QFETCH(bool, redirected);
+        ContentServer secure;
+        if (!secure.listenWithTls())
+            QSKIP("no openssl tool or TLS support to serve https");
+        serve("database", "ok", "");
+        const QString plain = m_server->url("/files/database.sqlite");
+        QString address = plain;
+        if (redirected) {
+            secure.serveRedirect("/files/moved.sqlite", plain);
+            address = secure.url("/files/moved.sqlite");
+        }
+        const QByteArray hash = md5Hex(readAll(m_dir->filePath("served/database.sqlite")));
+        secure.setInfo({{"status", "ok"}, {"database", QJsonObject{{"file", address}, {"hash", QString(hash)}}}});
+        QVERIFY(FixtureDatabase::create(m_storage + "/database.sqlite", 800));
+        LocalStorage::add(LocalStorage::SYNC_STATUS, true);
+
+        DataSynchronization sync(secure.baseUrl(), nullptr);
+        QSignalSpy ended(&sync, &DataSynchronization::syncEnded);
+        sync.start();
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(secure.hits("/files/moved.sqlite"), redirected ? 1 : 0);
+        QCOMPARE(m_server->hits("/files/database.sqlite"), 0);
+        QCOMPARE(sync.outcome(), QString(DataSynchronization::EVENT_SYNC_FAILED));
+        QCOMPARE(FixtureDatabase::openedVersion(sync.databaseFile()), 800.0);
+    }
+
+    // A database refused on the first launch leaves nothing behind: the next
+    // launch, with the server gone, opens the shipped catalogue too.
+    void refusedDatabaseLeavesTheNextLaunchUsable_data()
+    {
+        QTest::addColumn<QString>("database");
+        QTest::newRow("not a catalogue") << "not a catalogue";
+        QTest::newRow("garbage") << "garbage";
+    }
+    void refusedDatabaseLeavesTheNextLaunchUsable()
+    {
+        QFETCH(QString, database);
+        serve("database", database, "");
+        for (const QString &base : {m_server->baseUrl(), ContentServer::refusingUrl()}) {
+            LocalStorage::reload();
+            DataSynchronization sync(base, nullptr);
+            QSignalSpy ended(&sync, &DataSynchronization::syncEnded);
+            sync.start();
+            QVERIFY(ended.wait(5000));
+            QCOMPARE(sync.outcome(), QString(DataSynchronization::EVENT_SYNC_FAILED));
+            QCOMPARE(FixtureDatabase::openedVersion(sync.databaseFile()), double(SHIPPED));
+            QVERIFY(!QFile::exists(m_storage + "/database.sqlite"));
+        }
+    }
+
+    // A stored download that passed its checks once but no longer opens is
+    // dropped, and the shipped catalogue opens in the same launch.
+    void storedDownloadThatDoesNotOpenGivesWayToTheShipped_data()
+    {
+        QTest::addColumn<bool>("shippedOpens");
+        QTest::newRow("shipped catalogue opens") << true;
+        QTest::newRow("shipped catalogue broken too") << false;
+    }
+    void storedDownloadThatDoesNotOpenGivesWayToTheShipped()
+    {
+        QFETCH(bool, shippedOpens);
+        const QString stored = m_storage + "/database.sqlite";
+        QVERIFY(FixtureDatabase::create(stored, 800));
+        QVERIFY(dropTable(stored, "plants"));
+        LocalStorage::add(LocalStorage::SYNC_STATUS, true);
+        if (!shippedOpens)
+            QVERIFY(dropTable(m_install + "/assets/database.sqlite", "looks"));
+        serve("nothing", "", "");
+        DataSynchronization sync(m_server->baseUrl(), nullptr);
+        QSignalSpy ended(&sync, &DataSynchronization::syncEnded);
+        sync.start();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(sync.databaseFile(), stored);
+
+        AlertPopup alerts;
+        DB db(&alerts);
+        CatalogueOpener opener(&db);
+        QSignalSpy opened(&opener, &CatalogueOpener::opened);
+        QSignalSpy failed(&opener, &CatalogueOpener::failed);
+        opener.open(sync.databaseFile());
+        QTRY_VERIFY_WITH_TIMEOUT(opened.size() + failed.size() > 0, 5000);
+        QCOMPARE(opened.size(), shippedOpens ? 1 : 0);
+        QCOMPARE(failed.size(), shippedOpens ? 0 : 1);
+        QCOMPARE(opener.openedFile(), m_install + "/assets/database.sqlite");
+        QVERIFY(!QFile::exists(stored));
+        LocalStorage::reload();
+        QVERIFY(!LocalStorage::get(LocalStorage::SYNC_STATUS).isValid());
+    }
+
     // The loading screen shows `message`; a full update walks through every text.
     void messagesFollowTheRun()
     {
@@ -310,34 +501,74 @@ private:
     void serve(const QString &info, const QString &database, const QString &archive)
     {
         const QString newDb = m_dir->filePath("served/database.sqlite");
-        QVERIFY(FixtureDatabase::create(newDb, NEW));
-        const QByteArray dbBytes = readAll(newDb);
+        QVERIFY(FixtureDatabase::create(newDb, NEW, database != "no version"));
+        if (database == "not a catalogue")
+            QVERIFY(dropTable(newDb, "plants"));
+        else if (database == "missing column")
+            QVERIFY(dropTable(newDb, "items") && createTable(newDb, "CREATE TABLE items (id REAL, name TEXT, file TEXT)"));
+        QByteArray dbBytes = readAll(newDb);
+        if (database == "garbage")
+            dbBytes = QByteArray(20000, 'g');
         QByteArray dbHash = md5Hex(dbBytes);
         ContentServer::Behaviour dbBehaviour = ContentServer::Behaviour::Normal;
         if (database == "truncated")
             dbBehaviour = ContentServer::Behaviour::Truncate;
         else if (database == "stalled")
             dbBehaviour = ContentServer::Behaviour::StallMidBody;
+        else if (database == "endless")
+            dbBehaviour = ContentServer::Behaviour::Endless;
+        else if (database == "trickle")
+            dbBehaviour = ContentServer::Behaviour::Trickle;
         else if (database == "mismatch")
             dbHash = md5Hex("another database");
         else if (database == "upper case digest")
             dbHash = dbHash.toUpper();
         m_server->serveBytes("/files/database.sqlite", dbBytes, dbBehaviour);
+        QString dbUrl = m_server->url("/files/database.sqlite");
+        const QString port = m_server->baseUrl().section(':', -1);
+        if (database == "file scheme")
+            dbUrl = QUrl::fromLocalFile(newDb).toString();
+        else if (database == "data scheme")
+            dbUrl = "data:application/octet-stream;base64," + QString::fromLatin1(dbBytes.toBase64());
+        else if (database == "long address")
+            dbUrl = "ftp://127.0.0.1:" + port + "/files/" + QString(60000, 'a');
+        else if (database == "ftp scheme")
+            dbUrl = "ftp://127.0.0.1:" + port + "/files/database.sqlite";
+        else if (database.startsWith("redirect")) {
+            dbUrl = m_server->url("/files/moved.sqlite");
+            const QString target = database == "redirect same host" ? m_server->url("/files/database.sqlite")
+                : database == "redirect other host"                 ? "http://localhost:" + port + "/files/database.sqlite"
+                                                                    : QUrl::fromLocalFile(newDb).toString();
+            m_server->serveRedirect("/files/moved.sqlite", target);
+        }
 
         const QByteArray zipBytes = archiveBytes(archive);
         QByteArray zipHash = md5Hex(zipBytes);
         if (archive == "mismatch")
             zipHash = md5Hex("another archive");
-        m_server->serveBytes("/files/assets.zip", zipBytes,
-                             archive == "stalled" ? ContentServer::Behaviour::StallMidBody
-                                                  : ContentServer::Behaviour::Normal);
+        ContentServer::Behaviour zipBehaviour = ContentServer::Behaviour::Normal;
+        if (archive == "stalled")
+            zipBehaviour = ContentServer::Behaviour::StallMidBody;
+        else if (archive == "endless")
+            zipBehaviour = ContentServer::Behaviour::Endless;
+        m_server->serveBytes("/files/assets.zip", zipBytes, zipBehaviour);
+        QString zipUrl = m_server->url("/files/assets.zip");
+        if (archive == "file scheme") {
+            QFile local(m_dir->filePath("served/local.zip"));
+            QVERIFY(local.open(QIODevice::WriteOnly));
+            local.write(zipBytes);
+            zipUrl = QUrl::fromLocalFile(local.fileName()).toString();
+        }
 
-        const QJsonObject dbMember{{"file", m_server->url("/files/database.sqlite")}, {"hash", QString(dbHash)}};
-        const QJsonObject assetsMember{{"file", m_server->url("/files/assets.zip")}, {"hash", QString(zipHash)}};
+        const QJsonObject dbMember{{"file", dbUrl}, {"hash", QString(dbHash)}};
+        const QJsonObject assetsMember{{"file", zipUrl}, {"hash", QString(zipHash)}};
         if (info == "stall")
             m_server->setInfo({}, ContentServer::Behaviour::Stall);
         else if (info == "not json")
             m_server->setInfo({}, ContentServer::Behaviour::NotJson);
+        else if (info == "trickle")
+            m_server->setInfo({{"status", "ok"}, {"database", dbMember}, {"padding", QString(4096, 'p')}},
+                              ContentServer::Behaviour::Trickle);
         else if (info == "status OK")
             m_server->setInfo({{"status", "OK"}, {"database", dbMember}});
         else if (info == "database")
@@ -370,6 +601,12 @@ private:
                 && zip.addFile("plants/big-b.png", QByteArray(40 * 1024, 'b'), false);
         else if (kind == "corrupt")
             ok = ok && zip.addFile("objects/pot.png", QByteArray(5000, 'p'));
+        else if (kind == "bzip2")
+            ok = ok && zip.addRaw("objects/pot.png", 12, QByteArray::fromHex(DAMAGED_BZIP2), 0x1b044bea, 60);
+        else if (kind == "control names")
+            ok = ok && zip.addFile("plants/fern\x1b[2K\n[Sync] Content ready.png", "x");
+        else if (kind == "long name")
+            ok = ok && zip.addFile("plants/" + QString(248, 'n') + ".png", "long");
         ok = ok && zip.close();
         if (!ok)
             qWarning("could not build the %s archive", qPrintable(kind));
@@ -380,6 +617,24 @@ private:
             bytes[at + 2500] = 'q';
         }
         return bytes;
+    }
+
+    static bool createTable(const QString &file, const QString &statement)
+    {
+        const QString name = "edit." + QUuid::createUuid().toString();
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+            db.setDatabaseName(file);
+            ok = db.open() && QSqlQuery(db).exec(statement);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ok;
+    }
+    static bool dropTable(const QString &file, const QString &table)
+    {
+        return createTable(file, "DROP TABLE " + table);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -26,9 +26,7 @@ QSharedPointer<Look> Look::none()
 
 QString Look::file() const
 {
-    const QString path = ImagePaths::look(m_file, m_updated);
-    Debugger::log(QStringLiteral("[Look file] Attempt to load file \"") + path + QLatin1Char('"'));
-    return path;
+    return ImagePaths::look(m_file, m_updated);
 }
 
 QString Look::thumb() const
@@ -43,7 +41,10 @@ static QUrl withScale(QString path, int scale)
 
 QUrl Look::fileUrl(int scale) const
 {
-    return withScale(file(), scale);
+    // Asked for once per load, unlike the file property that bindings read.
+    const QString path = file();
+    Debugger::log(QStringLiteral("[Look file] Attempt to load file \"") + path + QLatin1Char('"'));
+    return withScale(path, scale);
 }
 
 QUrl Look::thumbUrl(int scale) const

@@ -2,7 +2,6 @@
 
 #include "data/SqlRow.h"
 #include "data/models/ImagePaths.h"
-#include "debug/Debugger.h"
 
 QSharedPointer<Plant> Plant::fromRow(const SqlRow &row)
 {
@@ -29,9 +28,7 @@ void Plant::setCount(double count)
 
 QString Plant::file() const
 {
-    const QString path = ImagePaths::plant(storedFile(), updated());
-    Debugger::log("Plant file: ", path);
-    return path;
+    return ImagePaths::plant(storedFile(), updated());
 }
 
 QString Plant::fullCaption() const

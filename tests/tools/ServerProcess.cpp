@@ -1,0 +1,43 @@
+#include "ServerProcess.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+
+ServerProcess::~ServerProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+}
+
+bool ServerProcess::start(const QString &releasesDir, const QString &workDir, QString *error)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VERDANTA_SERVER_ADDRESS"), QStringLiteral("127.0.0.1"));
+    environment.insert(QStringLiteral("VERDANTA_SERVER_PORT"), QStringLiteral("0"));
+    environment.insert(QStringLiteral("VERDANTA_SERVER_DIR"), workDir);
+    environment.insert(QStringLiteral("VERDANTA_RELEASES_DIR"), releasesDir);
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.start(QStringLiteral(VERDANTA_SERVER_EXECUTABLE), {});
+    if (!m_process.waitForStarted(5000)) {
+        *error = m_process.errorString();
+        return false;
+    }
+    static const QRegularExpression listening(QStringLiteral("verdanta-server: listening on (http://\\S+)"));
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+        m_process.waitForReadyRead(100);
+        m_output += QString::fromUtf8(m_process.readAll());
+        const auto match = listening.match(m_output);
+        if (match.hasMatch()) {
+            m_baseUrl = match.captured(1);
+            return true;
+        }
+    }
+    *error = QStringLiteral("verdanta-server did not start: ") + m_output;
+    return false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+// The verdanta-server executable run as a child on 127.0.0.1 with a free
+// port, stopped again when this goes out of scope.
+class ServerProcess
+{
+public:
+    ServerProcess() = default;
+    ~ServerProcess();
+
+    // Starts it on `releasesDir` with its other files below `workDir`; waits
+    // until it says where it listens.
+    bool start(const QString &releasesDir, const QString &workDir, QString *error);
+    QString baseUrl() const { return m_baseUrl; }
+    QString output() const { return m_output; }
+
+private:
+    QProcess m_process;
+    QString m_baseUrl;
+    QString m_output;
+};

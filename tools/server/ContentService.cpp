@@ -1,0 +1,38 @@
+#include "ContentService.h"
+
+ContentService::ContentService(InfoRoute info, FileRoute files, FormRoute forms)
+    : m_info(std::move(info)), m_files(std::move(files)), m_forms(std::move(forms))
+{
+}
+
+QString ContentService::unsafePath(const HttpRequest &request)
+{
+    const QString &path = request.path;
+    const QByteArray raw = request.target.left(request.target.indexOf('?') < 0 ? request.target.size()
+                                                                               : request.target.indexOf('?'));
+    if (raw.toLower().contains("%2f") || raw.toLower().contains("%5c") || raw.contains("%00"))
+        return QStringLiteral("escaped separator in the path");
+    if (path.contains(QLatin1Char('\\')) || path.contains(QChar(0)))
+        return QStringLiteral("backslash or NUL in the path");
+    for (const QString &segment : path.split(QLatin1Char('/'))) {
+        if (segment == QLatin1String("..") || segment == QLatin1String("."))
+            return QStringLiteral("dot segment in the path");
+    }
+    return {};
+}
+
+HttpResponse ContentService::handle(const HttpRequest &request) const
+{
+    const QString unsafe = unsafePath(request);
+    if (!unsafe.isEmpty())
+        return HttpResponse::envelopeError(400, QStringLiteral("Invalid path: ") + unsafe + QLatin1Char('.'));
+    if (request.path.startsWith(QLatin1String(InfoRoute::Prefix)))
+        return m_info.answer(request);
+    if (request.path.startsWith(QLatin1String(FileRoute::Prefix)))
+        return m_files.answer(request);
+    if (request.path == QLatin1String(FormRoute::LookPath))
+        return m_forms.answer(Submission::Kind::Look, request);
+    if (request.path == QLatin1String(FormRoute::ResultPath))
+        return m_forms.answer(Submission::Kind::Result, request);
+    return HttpResponse::text(404, QStringLiteral("not found"));
+}

@@ -1,0 +1,283 @@
+#include "HttpConnection.h"
+
+#include "debug/Debugger.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTcpSocket>
+
+#include <algorithm>
+
+#include <sys/socket.h>
+
+namespace {
+constexpr qint64 CHUNK = 128 * 1024;
+// Bytes queued in the socket beyond which the file waits for the client.
+constexpr qint64 HIGH_WATER = 256 * 1024;
+constexpr int DRAIN_MS = 2000;
+
+QByteArray httpDate()
+{
+    return QLocale::c()
+        .toString(QDateTime::currentDateTimeUtc(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
+        .toLatin1();
+}
+} // namespace
+
+HttpConnection::HttpConnection(QTcpSocket *socket, const HttpLimits &limits, Handler handler, QObject *parent)
+    : QObject(parent), m_socket(socket), m_limits(limits), m_handler(std::move(handler)), m_parser(limits)
+{
+    m_socket->setParent(this);
+    // Unread bytes stay in the kernel while an answer streams, which holds the client back.
+    m_socket->setReadBufferSize(CHUNK);
+    m_peer = m_socket->peerAddress().toString() + QLatin1Char(':') + QString::number(m_socket->peerPort());
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &HttpConnection::onTimeout);
+    connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &HttpConnection::onBytesWritten);
+    connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::closeNow);
+    m_progressClock.start();
+    armTimer();
+}
+
+HttpConnection::~HttpConnection() = default;
+
+void HttpConnection::logRefusal(int status, const QString &reason, const QString &what)
+{
+    // One multi-argument arg(): a "%2" inside the target must not be filled in again.
+    Debugger::warn(QStringLiteral("[Server] Refused %1 from %2: %3 %4").arg(what, m_peer, QString::number(status), reason));
+    emit refused(status, reason);
+}
+
+void HttpConnection::refuse(const HttpResponse &response)
+{
+    logRefusal(response.status, response.refusal, QStringLiteral("connection"));
+    HttpResponse answer = response;
+    answer.close = true;
+    writeHead(answer);
+    m_socket->write(answer.body);
+    startDraining();
+}
+
+void HttpConnection::armTimer()
+{
+    int wait = m_limits.keepAliveMs;
+    if (m_phase == Phase::Draining) {
+        wait = DRAIN_MS;
+    } else if (m_phase == Phase::Responding || m_parser.inRequest()) {
+        wait = m_limits.requestTimeoutMs;
+        if (m_phase == Phase::Reading && m_requestClock.isValid())
+            wait = int(std::clamp<qint64>(m_requestDeadlineMs - m_requestClock.elapsed(), 0, wait));
+    }
+    m_timer.start(wait);
+}
+
+void HttpConnection::onTimeout()
+{
+    switch (m_phase) {
+    case Phase::Reading:
+        if (!m_parser.inRequest()) {
+            closeNow(); // an idle kept-alive connection, nothing to refuse
+            return;
+        }
+        logRefusal(408, m_parser.headDone() ? QStringLiteral("body too slow or stalled")
+                                            : QStringLiteral("head too slow or stalled"),
+                   QStringLiteral("request"));
+        respond(HttpResponse::text(408, QStringLiteral("request timed out")), {});
+        return;
+    case Phase::Responding:
+        Debugger::warn(QStringLiteral("[Server] Cut %1: the client stopped reading the answer").arg(m_peer));
+        emit refused(408, QStringLiteral("client stopped reading"));
+        closeNow();
+        return;
+    case Phase::Draining:
+    case Phase::Closed:
+        closeNow();
+        return;
+    }
+}
+
+void HttpConnection::onReadyRead()
+{
+    if (m_phase == Phase::Draining) {
+        m_socket->readAll();
+        return;
+    }
+    if (m_phase != Phase::Reading)
+        return;
+    const QByteArray bytes = m_socket->readAll();
+    if (bytes.isEmpty())
+        return;
+    if (!m_parser.inRequest()) {
+        m_requestClock.start();
+        m_requestDeadlineMs = m_limits.requestTimeoutMs;
+    }
+    const bool headWasDone = m_parser.headDone();
+    m_parser.feed(bytes);
+    if (!headWasDone && m_parser.headDone()) {
+        // The body may take as long as it needs at the slowest rate allowed.
+        m_requestDeadlineMs = m_requestClock.elapsed() + m_limits.requestTimeoutMs
+            + m_parser.bodyLength() * 1000 / std::max<qint64>(1, m_limits.minBodyBytesPerSecond);
+    }
+    processBuffered();
+}
+
+void HttpConnection::processBuffered()
+{
+    while (m_phase == Phase::Reading) {
+        switch (m_parser.state()) {
+        case HttpRequestParser::State::Failed:
+            logRefusal(m_parser.errorStatus(), m_parser.errorReason(), QStringLiteral("request"));
+            respond(HttpResponse::text(m_parser.errorStatus(), m_parser.errorReason()), {});
+            return;
+        case HttpRequestParser::State::HeadComplete:
+            if (m_parser.expectsContinue() && !m_continueSent) {
+                m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+                m_continueSent = true;
+            }
+            armTimer();
+            return;
+        case HttpRequestParser::State::NeedMore:
+            armTimer();
+            return;
+        case HttpRequestParser::State::Complete: {
+            m_continueSent = false;
+            m_requestClock.invalidate();
+            HttpRequest request = m_parser.take();
+            request.peer = m_socket->peerAddress();
+            const QString summary = request.summary();
+            HttpResponse response = m_handler(request);
+            if (!request.keepAlive)
+                response.close = true;
+            if (request.method == "HEAD")
+                response.headersOnly = true;
+            respond(response, summary);
+            break;
+        }
+        }
+    }
+}
+
+void HttpConnection::respond(const HttpResponse &response, const QString &requestSummary)
+{
+    if (!response.refusal.isEmpty() && !requestSummary.isEmpty())
+        logRefusal(response.status, response.refusal, requestSummary);
+    else if (!requestSummary.isEmpty())
+        Debugger::log(QStringLiteral("[Server] %1 from %2: %3").arg(requestSummary, m_peer, QString::number(response.status)));
+    HttpResponse answer = response;
+    // After a malformed or refused request the stream cannot be trusted to continue.
+    if (m_parser.state() == HttpRequestParser::State::Failed || answer.status == 408)
+        answer.close = true;
+    m_closeAfter = answer.close;
+    m_phase = Phase::Responding;
+    writeHead(answer);
+    if (!answer.headersOnly) {
+        if (!answer.filePath.isEmpty()) {
+            m_file = std::make_unique<QFile>(answer.filePath);
+            if (!m_file->open(QIODevice::ReadOnly) || !m_file->seek(answer.fileOffset)) {
+                Debugger::error(QStringLiteral("[Server] Cannot read %1: %2").arg(answer.filePath, m_file->errorString()));
+                m_file.reset();
+                closeNow(); // the head promised bytes that cannot come
+                return;
+            }
+            m_fileLeft = answer.fileLength;
+        } else {
+            m_socket->write(answer.body);
+        }
+    }
+    m_progressClock.restart();
+    armTimer();
+    if (m_file)
+        pumpFile();
+    else if (m_socket->bytesToWrite() == 0)
+        finishResponse();
+}
+
+void HttpConnection::writeHead(const HttpResponse &response)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
+        + HttpResponse::reasonPhrase(response.status) + "\r\n";
+    head += "Date: " + httpDate() + "\r\nServer: verdanta-server\r\n";
+    for (const auto &[name, value] : response.headers)
+        head += name + ": " + value + "\r\n";
+    if (response.status != 304)
+        head += "Content-Length: " + QByteArray::number(response.contentLength()) + "\r\n";
+    head += response.close ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
+    head += "\r\n";
+    m_socket->write(head);
+}
+
+void HttpConnection::pumpFile()
+{
+    while (m_file && m_fileLeft > 0 && m_socket->bytesToWrite() < HIGH_WATER) {
+        const QByteArray chunk = m_file->read(std::min(CHUNK, m_fileLeft));
+        if (chunk.isEmpty()) {
+            Debugger::error(QStringLiteral("[Server] %1 ended early: %2").arg(m_file->fileName(), m_file->errorString()));
+            closeNow();
+            return;
+        }
+        m_fileLeft -= chunk.size();
+        m_socket->write(chunk);
+    }
+    if (m_file && m_fileLeft == 0)
+        m_file.reset();
+}
+
+void HttpConnection::onBytesWritten()
+{
+    m_progressClock.restart();
+    if (m_phase == Phase::Responding) {
+        armTimer();
+        if (m_file)
+            pumpFile();
+        if (!m_file && m_socket->bytesToWrite() == 0)
+            finishResponse();
+    } else if (m_phase == Phase::Draining && m_socket->bytesToWrite() == 0) {
+        // Everything is out: tell the client we are done, keep reading what it still sends.
+        ::shutdown(int(m_socket->socketDescriptor()), SHUT_WR);
+    }
+}
+
+void HttpConnection::finishResponse()
+{
+    if (m_phase != Phase::Responding)
+        return;
+    if (m_closeAfter) {
+        startDraining();
+        return;
+    }
+    m_phase = Phase::Reading;
+    armTimer();
+    // Pipelined requests already in the parser, or still in the socket.
+    if (m_parser.inRequest()) {
+        m_requestClock.start();
+        m_requestDeadlineMs = m_limits.requestTimeoutMs;
+    }
+    processBuffered();
+    if (m_phase == Phase::Reading && m_socket->bytesAvailable() > 0)
+        onReadyRead();
+}
+
+void HttpConnection::startDraining()
+{
+    // Closing with unread input would reset the connection and could destroy
+    // the answer before the client reads it; so the write side closes first.
+    m_phase = Phase::Draining;
+    m_file.reset();
+    m_socket->readAll();
+    if (m_socket->bytesToWrite() == 0 && m_socket->state() == QAbstractSocket::ConnectedState)
+        ::shutdown(int(m_socket->socketDescriptor()), SHUT_WR);
+    armTimer();
+}
+
+void HttpConnection::closeNow()
+{
+    if (m_phase == Phase::Closed)
+        return;
+    m_phase = Phase::Closed;
+    m_timer.stop();
+    m_file.reset();
+    m_socket->abort();
+    emit closed();
+    deleteLater();
+}

@@ -1,0 +1,105 @@
+#include "MailMessage.h"
+
+#include <QJsonObject>
+#include <QLocale>
+#include <QUuid>
+
+namespace {
+QByteArray base64Lines(const QByteArray &bytes)
+{
+    const QByteArray text = bytes.toBase64();
+    QByteArray lines;
+    lines.reserve(text.size() + text.size() / 76 * 2 + 2);
+    for (qsizetype i = 0; i < text.size(); i += 76)
+        lines += text.mid(i, 76) + "\r\n";
+    return lines;
+}
+
+QString escaped(const QJsonValue &value)
+{
+    return value.toString().toHtmlEscaped();
+}
+
+QString percent(const QJsonValue &value)
+{
+    return QString::number(qRound(qBound(0.0, value.toDouble(), 1.0) * 100)) + QLatin1Char('%');
+}
+
+QString plantRows(const QJsonArray &plants)
+{
+    QString rows;
+    for (const QJsonValue entry : plants) {
+        const QJsonObject plant = entry.toObject();
+        const double count = plant.value(QStringLiteral("count")).toDouble(1);
+        const QString botanical = (plant.value(QStringLiteral("genus")).toString() + QLatin1Char(' ')
+                                   + plant.value(QStringLiteral("species")).toString())
+                                      .trimmed()
+                                      .toHtmlEscaped();
+        rows += QStringLiteral("<tr><td><b>%1</b>%2<br><i>%3</i></td><td>%4</td></tr>\r\n")
+                    .arg(escaped(plant.value(QStringLiteral("name"))),
+                         count > 1 ? QStringLiteral(" &times; %1").arg(qRound(count)) : QString(), botanical,
+                         escaped(plant.value(QStringLiteral("description"))));
+    }
+    return rows;
+}
+} // namespace
+
+QByteArray MailMessage::encodedWord(const QString &text)
+{
+    return "=?utf-8?B?" + text.toUtf8().toBase64() + "?=";
+}
+
+QString MailMessage::htmlBody(const Submission &submission)
+{
+    QString intro;
+    if (submission.kind == Submission::Kind::Look) {
+        intro = QStringLiteral("<h1>%1</h1>\r\n<p>%2</p>\r\n")
+                    .arg(escaped(submission.look.value(QStringLiteral("name"))),
+                         escaped(submission.look.value(QStringLiteral("description"))));
+    } else {
+        intro = QStringLiteral("<h1>%1</h1>\r\n<p>%2</p>\r\n<p>Air quality: %3 &middot; Wellbeing: %4</p>\r\n"
+                               "<p>Your styled space and its rating are attached.</p>\r\n")
+                    .arg(escaped(submission.resultCopy.value(QStringLiteral("title"))),
+                         escaped(submission.resultCopy.value(QStringLiteral("description"))),
+                         percent(submission.result.value(QStringLiteral("airQuality"))),
+                         percent(submission.result.value(QStringLiteral("wellbeing"))));
+    }
+    return QStringLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n"
+                          "<p>Hello %1,</p>\r\n%2<h2>Your plant list</h2>\r\n<table>\r\n%3</table>\r\n"
+                          "</body></html>\r\n")
+        .arg(submission.name.toHtmlEscaped(), intro, plantRows(submission.plants));
+}
+
+QByteArray MailMessage::compose(const Submission &submission, const QString &from)
+{
+    const QByteArray boundary = "verdanta-" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
+    const QByteArray subject = submission.kind == Submission::Kind::Look
+        ? encodedWord(QStringLiteral("Your plant list: ") + submission.look.value(QStringLiteral("name")).toString())
+        : encodedWord(QStringLiteral("Your plant list and rating"));
+    QByteArray message;
+    message += "From: " + from.toUtf8() + "\r\n";
+    message += "To: " + encodedWord(submission.name) + " <" + submission.email.toLatin1() + ">\r\n";
+    message += "Subject: " + subject + "\r\n";
+    message += "Date: "
+        + QLocale::c().toString(submission.received, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss +0000")).toLatin1()
+        + "\r\n";
+    message += "Message-ID: <" + submission.id.toLatin1() + "@verdanta-server>\r\n";
+    message += "MIME-Version: 1.0\r\n";
+    message += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
+    message += "--" + boundary + "\r\n";
+    message += "Content-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
+    message += base64Lines(htmlBody(submission).toUtf8());
+    const auto attach = [&](const QByteArray &bytes, const QByteArray &type, const QByteArray &name) {
+        message += "--" + boundary + "\r\n";
+        message += "Content-Type: " + type + "; name=\"" + name + "\"\r\n";
+        message += "Content-Disposition: attachment; filename=\"" + name + "\"\r\n";
+        message += "Content-Transfer-Encoding: base64\r\n\r\n";
+        message += base64Lines(bytes);
+    };
+    if (submission.kind == Submission::Kind::Result) {
+        attach(submission.image, "image/jpeg", "my-space.jpg");
+        attach(submission.rating, "image/png", "my-rating.png");
+    }
+    message += "--" + boundary + "--\r\n";
+    return message;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "HttpLimits.h"
+#include "SmtpSettings.h"
+
+#include <QHostAddress>
+#include <QString>
+
+// Everything one server process is told: where to listen, where the releases,
+// the submission store and the outbox are, the public address of the release
+// files, the limits, and what the "share" answer links to.
+struct ServerConfig
+{
+    QHostAddress address = QHostAddress::LocalHost;
+    quint16 port = 8080;
+    QString releasesDir;
+    QString storeFile;
+    QString outboxDir;
+    // Base address the release files are served from, without a trailing
+    // slash; empty: this server's own "/files".
+    QString filesUrl;
+    QString mailFrom;
+    QString shareLink;
+    QString shareAppId;
+    HttpLimits limits;
+    SmtpSettings smtp;
+
+    // From the VERDANTA_<NAME> environment variables, falling back to defaults
+    // below VERDANTA_SERVER_DIR (or the platform's data folder).
+    static ServerConfig fromSettings(QString *error);
+    // Empty when `url` can be handed to the app: http or https, a host, no query.
+    static QString checkFilesUrl(const QString &url);
+};

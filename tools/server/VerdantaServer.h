@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ServerConfig.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class ContentService;
+class HttpServer;
+class OutboxSender;
+class SubmissionStore;
+
+// One content server: its releases, its submission store and outbox, and the
+// HTTP side that serves them, put together from a configuration.
+class VerdantaServer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VerdantaServer(const ServerConfig &config, QObject *parent = nullptr);
+    ~VerdantaServer() override;
+
+    bool start(QString *error);
+    quint16 port() const;
+    // Where the app downloads release files from.
+    QString filesUrl() const;
+    QString baseUrl() const;
+    const ServerConfig &config() const { return m_config; }
+    int openConnections() const;
+    const SubmissionStore &store() const { return *m_store; }
+    // Empty unless an SMTP server is configured.
+    OutboxSender *outboxSender() const { return m_sender; }
+
+signals:
+    void requestRefused(int status, const QString &reason);
+
+private:
+    ServerConfig m_config;
+    std::unique_ptr<SubmissionStore> m_store;
+    std::unique_ptr<ContentService> m_service;
+    HttpServer *m_http = nullptr;
+    OutboxSender *m_sender = nullptr;
+};
