@@ -9,6 +9,7 @@
 #include "popups/ConfirmationActions.h"
 
 #include "ContentServer.h"
+#include "LogRecorder.h"
 #include "RecordingServices.h"
 #include "TestServices.h"
 
@@ -381,6 +382,28 @@ private slots:
         QVERIFY(form.errorVisible());
         QCOMPARE(form.sendLabel(), QStringLiteral("Send it"));
         QVERIFY(!journey()->isListDownloaded());
+    }
+
+    // A refused look form logs what it tried to send, but not the person's name or address.
+    void refusedLookFormLogsWithoutThePerson()
+    {
+        ContentServer server;
+        QVERIFY(server.listen());
+        server.serveJson(QStringLiteral("/refuse") + FormController::LOOK_ENDPOINT,
+                         {{"status", "error"}, {"message", "Try later."}}, 200);
+        LogRecorder log;
+        DownloadForm form;
+        form.setSubmission(FormController::sendLookFeelCallback(&form, lookData(), server.baseUrl() + "/refuse"));
+        fill(form, "Ada Lovelace", VALID_EMAIL);
+        form.send();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.sending(), 5000);
+        QCOMPARE(form.errorText(), QStringLiteral("Try later."));
+        QCOMPARE(log.matching("[API] Error:  Try later.").size(), 1);
+        const QStringList fields = log.matching("[API] Fields: ");
+        QCOMPARE(fields.size(), 1);
+        QVERIFY(fields.at(0).contains("Urban Jungle"));
+        QVERIFY(!fields.at(0).contains("Ada Lovelace"));
+        QVERIFY(!fields.at(0).contains(VALID_EMAIL));
     }
 
     // Closing the popup while its request runs drops the answer quietly.
