@@ -1,9 +1,10 @@
 // The result form's picture step: a screenshot to a JPEG at quality 100 to
 // Base64, as the app does it, beside `cjpeg -quality 100 | base64 -w0` on the
-// same pixels (written once as a PPM). Prints the median of several runs per
-// size. Run by hand: build/bench/bench_form [runs]
+// same pixels (written once as a PPM), and the form body the Api builds from
+// the text. Prints the median of several runs per size. Run by hand: build/bench/bench_form [runs]
 
 #include "controllers/FormController.h"
+#include "sync/Api.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -66,7 +67,7 @@ int main(int argc, char **argv)
         out << "cjpeg not found (Debian: libjpeg-turbo-progs); only the app is measured\n";
     QTemporaryDir dir;
 
-    out << "size        app ms   cjpeg|base64 ms   ratio   app bytes   cjpeg bytes\n";
+    out << "size        app ms   cjpeg|base64 ms   ratio   app bytes   cjpeg bytes   form body ms\n";
     for (const QSize size : {QSize(1920, 1080), QSize(2560, 1440)}) {
         const QImage image = screenshot(size.width(), size.height());
         const QString ppm = dir.filePath(QStringLiteral("shot.ppm"));
@@ -94,12 +95,24 @@ int main(int argc, char **argv)
             toolBytes = shell.readAllStandardOutput().size();
         }
 
+        // The URL-encoded body the Api builds on the GUI thread from that text.
+        const QString base64 = QString::fromLatin1(FormController::jpegBase64(image));
+        std::vector<double> body;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const QByteArray encoded = Api::encodeForm({{QStringLiteral("image"), base64}});
+            body.push_back(timer.nsecsElapsed() / 1e6);
+            Q_UNUSED(encoded)
+        }
+
         const double a = median(app);
         const double t = tool.empty() ? 0 : median(tool);
         out << QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).leftJustified(12)
             << QString::number(a, 'f', 1).rightJustified(6) << QString::number(t, 'f', 1).rightJustified(18)
             << QString::number(t > 0 ? a / t : 0, 'f', 2).rightJustified(8) << QString::number(appBytes).rightJustified(12)
-            << QString::number(toolBytes).rightJustified(14) << "\n";
+            << QString::number(toolBytes).rightJustified(14) << QString::number(median(body), 'f', 1).rightJustified(15)
+            << "\n";
         out.flush();
     }
     return 0;

@@ -38,11 +38,6 @@ QByteArray encoded(const QImage &image, const char *format, int quality)
     return bytes.toBase64();
 }
 
-struct EncodedPictures
-{
-    QByteArray image;
-    QByteArray rating;
-};
 } // namespace
 
 QByteArray FormController::jpegBase64(const QImage &image)
@@ -84,7 +79,7 @@ FormController::Submission FormController::sendLookFeelCallback(FormReceiver *po
             {QStringLiteral("plants"), jsonText(data.plants.toJson())},
             {QStringLiteral("filters"), jsonText(data.filters.toJson())},
         };
-        post(receiver, apiUrl, LOOK_ENDPOINT, fields, nullptr);
+        post(receiver, apiUrl, LOOK_ENDPOINT, Api::encodeForm(fields), fields, nullptr);
     };
 }
 
@@ -95,7 +90,7 @@ FormController::Submission FormController::sendResultsCallback(FormReceiver *pop
         if (!receiver || answerTestAddress(receiver, name, email))
             return;
         // Plain values only go to the worker; the models stay on this thread.
-        Api::FormFields fields{
+        const Api::FormFields fields{
             {QStringLiteral("name"), name},
             {QStringLiteral("email"), email},
             {QStringLiteral("result"), jsonText(data.result.toJson())},
@@ -103,31 +98,34 @@ FormController::Submission FormController::sendResultsCallback(FormReceiver *pop
             {QStringLiteral("plants"), jsonText(data.plants.toJson())},
             {QStringLiteral("filters"), jsonText(data.filters.toJson())},
         };
-        auto *watcher = new QFutureWatcher<EncodedPictures>(receiver);
-        QObject::connect(watcher, &QFutureWatcher<EncodedPictures>::finished, receiver,
-                         [receiver, watcher, apiUrl, journey, fields = std::move(fields)]() mutable {
-                             const EncodedPictures pictures = watcher->result();
+        // The pictures and the form body, megabytes for a large screen, are
+        // made on a worker so the form keeps answering.
+        auto *watcher = new QFutureWatcher<QByteArray>(receiver);
+        QObject::connect(watcher, &QFutureWatcher<QByteArray>::finished, receiver,
+                         [receiver, watcher, apiUrl, journey] {
+                             const QByteArray body = watcher->result();
                              watcher->deleteLater();
-                             fields.append({QStringLiteral("image"), QString::fromLatin1(pictures.image)});
-                             fields.append({QStringLiteral("rating"), QString::fromLatin1(pictures.rating)});
-                             post(receiver, apiUrl, RESULT_ENDPOINT, fields, journey);
+                             post(receiver, apiUrl, RESULT_ENDPOINT, body, {}, journey);
                          });
-        watcher->setFuture(QtConcurrent::run([screenshot = data.screenshot, gauge = data.gauge] {
-            return EncodedPictures{jpegBase64(screenshot), pngBase64(gauge)};
+        watcher->setFuture(QtConcurrent::run([fields, screenshot = data.screenshot, gauge = data.gauge] {
+            Api::FormFields all = fields;
+            all.append({QStringLiteral("image"), QString::fromLatin1(jpegBase64(screenshot))});
+            all.append({QStringLiteral("rating"), QString::fromLatin1(pngBase64(gauge))});
+            return Api::encodeForm(all);
         }));
     };
 }
 
-void FormController::post(FormReceiver *popup, const QString &apiUrl, const char *endpoint, const Api::FormFields &fields,
-                          SharedData *resultJourney)
+void FormController::post(FormReceiver *popup, const QString &apiUrl, const char *endpoint, const QByteArray &body,
+                          const Api::FormFields &fields, SharedData *resultJourney)
 {
     // The request lives with the popup: closing it drops the answer.
     auto *api = new Api(apiUrl, popup);
     QPointer<FormReceiver> receiver(popup);
     QPointer<SharedData> journey(resultJourney);
     const bool isResult = resultJourney != nullptr;
-    api->post(
-        QString::fromLatin1(endpoint), fields,
+    api->postEncoded(
+        QString::fromLatin1(endpoint), body,
         [api, receiver, journey](const QJsonObject &answer) {
             api->deleteLater();
             Debugger::info("[API]", jsonText(answer));

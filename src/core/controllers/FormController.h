@@ -37,6 +37,7 @@ public:
 private:
     // The reserved test address answers "ok" and "err" without sending anything.
     static bool answerTestAddress(FormReceiver *popup, const QString &name, const QString &email);
-    static void post(FormReceiver *popup, const QString &apiUrl, const char *endpoint, const Api::FormFields &fields,
-                     SharedData *resultJourney);
+    // `fields` are what a refused look form logs; a result form logs none.
+    static void post(FormReceiver *popup, const QString &apiUrl, const char *endpoint, const QByteArray &body,
+                     const Api::FormFields &fields, SharedData *resultJourney);
 };
