@@ -18,6 +18,8 @@ DEBIAN_PACKAGES=(
   qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qtqml-workerscript
   qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia
   qml6-module-qtpositioning qml6-module-qttest
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgl1-mesa-dri libglx-mesa0 xvfb xauth xdotool imagemagick
   sqlite3 libsqlite3-dev zlib1g-dev zip unzip curl python3
   clang-14 libclang-rt-14-dev openssl

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "AppServices.h"
+#include "ScreenshotController.h"
 #include "Assets.h"
 #include "Bootstrap.h"
 #include "DebugKeys.h"
@@ -12,6 +13,7 @@
 #include "controllers/Analytics.h"
 #include "controllers/BugsnagController.h"
 #include "controllers/CameraController.h"
+#include "controllers/CameraRollController.h"
 #include "controllers/GeolocationController.h"
 #include "data/DB.h"
 #include "data/DbVersion.h"
@@ -21,12 +23,15 @@
 #include "navigation/ScreenHost.h"
 #include "navigation/ScreenNavigator.h"
 #include "platform/DesktopCameraService.h"
+#include "platform/DesktopCaptureService.h"
 #include "platform/DesktopCrashNotifier.h"
 #include "platform/DesktopFacebook.h"
 #include "platform/DesktopShareService.h"
 #include "platform/DesktopFirebase.h"
 #include "platform/DesktopGoogleAnalytics.h"
 #include "platform/DesktopLocationService.h"
+#include "platform/DesktopPhotoLibraryService.h"
+#include "platform/DesktopPhotoPicker.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/DeviceServices.h"
 #include "platform/FacebookService.h"
@@ -98,11 +103,16 @@ void Main::createServices()
     m_alerts = std::make_unique<AlertPopup>();
     m_database = std::make_unique<DB>(m_alerts.get());
     m_journey = std::make_unique<SharedData>(m_database.get());
+    m_screenshots = std::make_unique<ScreenshotController>();
     m_rating = std::make_unique<RatingController>(m_journey.get());
     m_locationService = std::make_unique<DesktopLocationService>();
     m_location = std::make_unique<GeolocationController>(m_locationService.get());
     m_cameraService = std::make_unique<DesktopCameraService>();
-    m_camera = std::make_unique<CameraController>(m_cameraService.get());
+    m_captureService = std::make_unique<DesktopCaptureService>();
+    m_camera = std::make_unique<CameraController>(m_cameraService.get(), m_captureService.get());
+    m_photoPicker = std::make_unique<DesktopPhotoPicker>();
+    m_photoLibrary = std::make_unique<DesktopPhotoLibraryService>(m_photoPicker.get());
+    m_cameraRoll = std::make_unique<CameraRollController>(m_photoLibrary.get());
     m_textures = std::make_unique<TextureStore>();
     m_assets = std::make_unique<Assets>(m_textures.get());
     m_helpers = std::make_unique<Helpers>(m_journey.get());
@@ -119,8 +129,11 @@ void Main::publishServices()
     m_services->setRating(m_rating.get());
     m_services->setLocation(m_location.get());
     m_services->setCamera(m_camera.get());
+    m_services->setCameraRoll(m_cameraRoll.get());
+    m_services->setPhotoPicker(m_photoPicker.get());
     m_services->setAssets(m_assets.get());
     m_services->setHelpers(m_helpers.get());
+    m_services->setScreenshots(m_screenshots.get());
     m_services->setUrlOpener(m_urlOpener.get());
     m_services->setFacebook(m_facebook.get());
     m_services->setShare(m_share.get());

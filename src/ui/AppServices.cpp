@@ -71,6 +71,18 @@ void AppServices::setCamera(CameraController *camera)
     emit servicesChanged();
 }
 
+void AppServices::setCameraRoll(CameraRollController *cameraRoll)
+{
+    m_cameraRoll = cameraRoll;
+    emit servicesChanged();
+}
+
+void AppServices::setPhotoPicker(DesktopPhotoPicker *picker)
+{
+    m_photoPicker = picker;
+    emit servicesChanged();
+}
+
 void AppServices::setAnalytics(Analytics *analytics)
 {
     m_analytics = analytics;
@@ -96,6 +108,12 @@ void AppServices::setAssets(Assets *assets)
 void AppServices::setHelpers(Helpers *helpers)
 {
     m_helpers = helpers;
+    emit servicesChanged();
+}
+
+void AppServices::setScreenshots(ScreenshotController *screenshots)
+{
+    m_screenshots = screenshots;
     emit servicesChanged();
 }
 

@@ -12,10 +12,13 @@ class Analytics;
 class AnimationClock;
 class Assets;
 class CameraController;
+class CameraRollController;
 class DB;
+class DesktopPhotoPicker;
 class GeolocationController;
 class Helpers;
 class RatingController;
+class ScreenshotController;
 class SharedData;
 class TextureStore;
 class UrlOpener;
@@ -54,6 +57,11 @@ public:
     void setLocation(GeolocationController *location);
     CameraController *camera() const { return m_camera; }
     void setCamera(CameraController *camera);
+    CameraRollController *cameraRoll() const { return m_cameraRoll; }
+    void setCameraRoll(CameraRollController *cameraRoll);
+    // The desktop's picture dialog that the root view hosts; null elsewhere.
+    DesktopPhotoPicker *photoPicker() const { return m_photoPicker; }
+    void setPhotoPicker(DesktopPhotoPicker *picker);
     Analytics *analytics() const { return m_analytics; }
     void setAnalytics(Analytics *analytics);
     AnimationClock *clock() const { return m_clock; }
@@ -64,6 +72,9 @@ public:
     Assets *assets() const { return m_assets; }
     Helpers *helpers() const { return m_helpers; }
     void setHelpers(Helpers *helpers);
+    // The picture of the styled space, from the editor to the result screen.
+    ScreenshotController *screenshots() const { return m_screenshots; }
+    void setScreenshots(ScreenshotController *screenshots);
     UrlOpener *urlOpener() const { return m_urlOpener; }
     void setUrlOpener(UrlOpener *opener);
     // The social network's app, for its link-share dialog.
@@ -99,11 +110,14 @@ private:
     RatingController *m_rating = nullptr;
     GeolocationController *m_location = nullptr;
     CameraController *m_camera = nullptr;
+    CameraRollController *m_cameraRoll = nullptr;
+    DesktopPhotoPicker *m_photoPicker = nullptr;
     Analytics *m_analytics = nullptr;
     AnimationClock *m_clock = nullptr;
     TextureStore *m_textures = nullptr;
     Assets *m_assets = nullptr;
     Helpers *m_helpers = nullptr;
+    ScreenshotController *m_screenshots = nullptr;
     UrlOpener *m_urlOpener = nullptr;
     FacebookService *m_facebook = nullptr;
     ShareService *m_share = nullptr;

@@ -23,3 +23,5 @@ QString Settings::facebookAppId() { return value("FACEBOOK_APP_ID", verdanta::bu
 QString Settings::bugsnagKey() { return value("BUGSNAG_KEY", verdanta::build::BugsnagKey); }
 QString Settings::testEmail() { return value("TEST_EMAIL", verdanta::build::TestEmail); }
 QString Settings::version() { return QString::fromUtf8(verdanta::build::Version); }
+QString Settings::cameraSource() { return value("CAMERA_SOURCE", ""); }
+QString Settings::cameraOrientation() { return value("CAMERA_ORIENTATION", "0"); }

@@ -19,6 +19,11 @@ public:
     static QString testEmail();
     static QString version();
 
+    // A picture or video file standing in for the default camera, and the
+    // sensor orientation in degrees it reports; run-time only, empty by default.
+    static QString cameraSource();
+    static QString cameraOrientation();
+
     // The value of VERDANTA_<name> when set, otherwise the built-in value.
     static QString value(const char *name, const char *builtIn);
 };
