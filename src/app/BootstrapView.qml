@@ -48,6 +48,16 @@ Bootstrap {
         }
     }
 
+    Component {
+        id: shareSheetComponent
+        ShareSheetView {}
+    }
+
+    Connections {
+        target: ShareSheet
+        function onRequested() { (shareSheetComponent.createObject(root) as ShareSheetView).open() }
+    }
+
     PhotoPickerDialog {}
 
     DebugConsoleView {

@@ -26,6 +26,7 @@
 #include "platform/CrashCapture.h"
 #include "platform/DeliveryQueue.h"
 #include "platform/DesktopCaptureService.h"
+#include "platform/DesktopShareService.h"
 #include "platform/DesktopLocationService.h"
 #include "platform/DesktopPhotoLibraryService.h"
 #include "platform/DesktopPhotoPicker.h"
@@ -118,6 +119,7 @@ void Main::createServices()
     m_facebook = std::make_unique<NetworkFacebook>(
         ServiceAccount{Settings::facebookAppId(), Settings::facebookClientToken(), Settings::facebookEndpoint()},
         m_network.get());
+    m_share = std::make_unique<DesktopShareService>();
     m_analytics = std::make_unique<Analytics>(m_googleAnalytics.get(), m_firebase.get(), m_facebook.get());
     m_clock = std::make_unique<FrameClock>();
     m_alerts = std::make_unique<AlertPopup>();
@@ -155,6 +157,8 @@ void Main::publishServices()
     m_services->setHelpers(m_helpers.get());
     m_services->setScreenshots(m_screenshots.get());
     m_services->setUrlOpener(m_urlOpener.get());
+    m_services->setFacebook(m_facebook.get());
+    m_services->setShare(m_share.get());
     m_services->setApiUrl(Settings::apiUrl());
 }
 

@@ -22,6 +22,7 @@ class CameraService;
 class CaptureService;
 class DB;
 class DesktopPhotoPicker;
+class ShareService;
 class FrameClock;
 class GeolocationController;
 class Helpers;
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<NetworkFirebase> m_firebase;
     std::unique_ptr<NetworkFacebook> m_facebook;
     DeliveryGroup m_deliveries;
+    std::unique_ptr<ShareService> m_share;
     std::unique_ptr<Analytics> m_analytics;
     std::unique_ptr<FrameClock> m_clock;
     std::unique_ptr<AlertPopup> m_alerts;

@@ -123,6 +123,18 @@ void AppServices::setUrlOpener(UrlOpener *opener)
     emit servicesChanged();
 }
 
+void AppServices::setFacebook(FacebookService *facebook)
+{
+    m_facebook = facebook;
+    emit servicesChanged();
+}
+
+void AppServices::setShare(ShareService *share)
+{
+    m_share = share;
+    emit servicesChanged();
+}
+
 void AppServices::setApiUrl(const QString &url)
 {
     m_apiUrl = url;

@@ -22,6 +22,8 @@ class ScreenshotController;
 class SharedData;
 class TextureStore;
 class UrlOpener;
+class FacebookService;
+class ShareService;
 
 // The app-wide services one engine's views and screens work with, handed
 // over by whoever built the engine: the app's entry class, or a test with
@@ -75,6 +77,11 @@ public:
     void setScreenshots(ScreenshotController *screenshots);
     UrlOpener *urlOpener() const { return m_urlOpener; }
     void setUrlOpener(UrlOpener *opener);
+    // The social network's app, for its link-share dialog.
+    FacebookService *facebook() const { return m_facebook; }
+    void setFacebook(FacebookService *facebook);
+    ShareService *share() const { return m_share; }
+    void setShare(ShareService *share);
     // The content server the loading screen's synchronisation talks to.
     QString apiUrl() const { return m_apiUrl; }
     void setApiUrl(const QString &url);
@@ -112,5 +119,7 @@ private:
     Helpers *m_helpers = nullptr;
     ScreenshotController *m_screenshots = nullptr;
     UrlOpener *m_urlOpener = nullptr;
+    FacebookService *m_facebook = nullptr;
+    ShareService *m_share = nullptr;
     QString m_apiUrl;
 };

@@ -15,6 +15,7 @@
 #include "controllers/GeolocationController.h"
 #include "data/DB.h"
 #include "data/SharedData.h"
+#include "platform/DesktopShareService.h"
 #include "platform/DesktopCaptureService.h"
 #include "platform/DesktopPhotoLibraryService.h"
 #include "platform/DesktopPhotoPicker.h"
@@ -55,6 +56,7 @@ struct TestServices
     Helpers helpers{&journey};
     ScreenshotController screenshots;
     RecordingUrlOpener urlOpener{&calls};
+    DesktopShareService share;
     // Nothing listens there: a sync that is started fails at once.
     QString apiUrl = QStringLiteral("http://127.0.0.1:9");
 
@@ -75,6 +77,8 @@ struct TestServices
         services->setHelpers(&helpers);
         services->setScreenshots(&screenshots);
         services->setUrlOpener(&urlOpener);
+        services->setFacebook(&facebook);
+        services->setShare(&share);
         services->setApiUrl(apiUrl);
         return services;
     }
