@@ -3,6 +3,7 @@
 //   xvfb-run -a build/bench/bench_gauge_frames [--sweeps N]
 #include "AppServices.h"
 #include "Bootstrap.h"
+#include "FrameIntervals.h"
 #include "Main.h"
 #include "NavigatorScreen.h"
 #include "ScreenHost.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
 Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
@@ -34,27 +34,14 @@ void waitMs(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-struct Figures
-{
-    double median = 0;
-    double p99 = 0;
-    size_t frames = 0;
-};
+using Figures = FrameIntervals::Figures;
 
 // Sweeps the gauge from empty to a rating and back, `sweeps` times, and
 // records the time between swapped frames.
 Figures measure(QQuickWindow *window, QQuickItem *gauge, int sweeps)
 {
-    std::vector<double> intervals;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = -1;
-    auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (last >= 0)
-            intervals.push_back((now - last) / 1e6);
-        last = now;
-    });
+    FrameIntervals intervals(window);
+    intervals.start();
     for (int i = 0; i < sweeps; ++i) {
         const bool up = i % 2 == 0;
         QMetaObject::invokeMethod(gauge, "setRatings", Q_ARG(QVariant, up ? 0.9 : 0.05), Q_ARG(QVariant, up ? 0.8 : 0.02));
@@ -67,15 +54,7 @@ Figures measure(QQuickWindow *window, QQuickItem *gauge, int sweeps)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
         }
     }
-    QObject::disconnect(connection);
-    Figures f;
-    f.frames = intervals.size();
-    if (intervals.empty())
-        return f;
-    std::sort(intervals.begin(), intervals.end());
-    f.median = intervals[intervals.size() / 2];
-    f.p99 = intervals[std::min(intervals.size() - 1, size_t(intervals.size() * 0.99))];
-    return f;
+    return intervals.stop();
 }
 } // namespace
 

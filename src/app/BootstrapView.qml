@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Templates as T
 import Verdanta
 import Verdanta.App
 
@@ -8,6 +9,9 @@ import Verdanta.App
 Bootstrap {
     id: root
     objectName: "bootstrap"
+
+    // Drag avatars travel on the popup layer, above every screen.
+    Component.onCompleted: DragDropManager.popupLayer = T.Overlay.overlay
 
     Component {
         id: alertComponent
@@ -43,6 +47,18 @@ Bootstrap {
                                                        legendPicture: picture, legendColor: color }) as DescriptionPopup).open()
         }
     }
+
+    Component {
+        id: shareSheetComponent
+        ShareSheetView {}
+    }
+
+    Connections {
+        target: ShareSheet
+        function onRequested() { (shareSheetComponent.createObject(root) as ShareSheetView).open() }
+    }
+
+    PhotoPickerDialog {}
 
     DebugConsoleView {
         Component.onCompleted: DebugConsole.setStageSize(Qt.size(root.width, root.height))

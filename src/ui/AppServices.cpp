@@ -71,6 +71,18 @@ void AppServices::setCamera(CameraController *camera)
     emit servicesChanged();
 }
 
+void AppServices::setCameraRoll(CameraRollController *cameraRoll)
+{
+    m_cameraRoll = cameraRoll;
+    emit servicesChanged();
+}
+
+void AppServices::setPhotoPicker(DesktopPhotoPicker *picker)
+{
+    m_photoPicker = picker;
+    emit servicesChanged();
+}
+
 void AppServices::setAnalytics(Analytics *analytics)
 {
     m_analytics = analytics;
@@ -99,9 +111,27 @@ void AppServices::setHelpers(Helpers *helpers)
     emit servicesChanged();
 }
 
+void AppServices::setScreenshots(ScreenshotController *screenshots)
+{
+    m_screenshots = screenshots;
+    emit servicesChanged();
+}
+
 void AppServices::setUrlOpener(UrlOpener *opener)
 {
     m_urlOpener = opener;
+    emit servicesChanged();
+}
+
+void AppServices::setFacebook(FacebookService *facebook)
+{
+    m_facebook = facebook;
+    emit servicesChanged();
+}
+
+void AppServices::setShare(ShareService *share)
+{
+    m_share = share;
     emit servicesChanged();
 }
 

@@ -2,6 +2,10 @@
 #include "Assets.h"
 #include "ProbeScreen.h"
 #include "Bootstrap.h"
+#include "DragDropManager.h"
+#include "DropArea.h"
+#include "PlantDropItem.h"
+#include "RecordingSource.h"
 #include "ScreenFactory.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
@@ -65,10 +69,10 @@ class TestSwipeBack : public QObject
             QTest::mouseRelease(m_view, Qt::LeftButton, {}, QPoint(from.x() + length, y));
         }
     }
-    void pushProbe()
+    void pushProbe(const QString &view = QStringLiteral("ProbeScreenView"))
     {
         ScreenFactory probe(navigator(), QStringLiteral("ProbeScreen"),
-                            QUrl(QStringLiteral("qrc:/qt/qml/VerdantaTest/swipe/ProbeScreenView.qml")));
+                            QUrl(QStringLiteral("qrc:/qt/qml/VerdantaTest/swipe/%1.qml").arg(view)));
         probe.create();
         NavigatorEntry home = *navigator()->entry(QStringLiteral("HomeScreen"));
         home.pushEvents.insert(QStringLiteral("ProbeScreen"), QStringLiteral("ProbeScreen"));
@@ -224,6 +228,52 @@ private slots:
         host()->finishTransition();
         QCOMPARE(navigator()->stack().size(), pops ? 1 : 2);
         QCOMPARE(ProbeScreen::cleanups, pops ? 1 : 0);
+    }
+
+    // On the editor's photo a swipe from the edge still pops, but never while
+    // a finger or the mouse moves the active item or drags from a list.
+    void noSwipeTakesAMoveOrADragOnThePhoto_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<bool>("pops");
+        QTest::newRow("nothing active, touch: pops") << "none" << true << true;
+        QTest::newRow("nothing active, mouse: pops") << "none" << false << true;
+        QTest::newRow("moving the active item, touch") << "move" << true << false;
+        QTest::newRow("moving the active item, mouse") << "move" << false << false;
+        QTest::newRow("dragging from a row at the edge, touch") << "drag" << true << false;
+        QTest::newRow("dragging from a row at the edge, mouse") << "drag" << false << false;
+    }
+    void noSwipeTakesAMoveOrADragOnThePhoto()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, touch);
+        QFETCH(bool, pops);
+        pushProbe(QStringLiteral("PhotoProbeScreenView"));
+        auto *area = qobject_cast<DropArea *>(findInVisualTree(active(), QStringLiteral("dropArea")));
+        QVERIFY(area);
+        const int y = m_view->height() / 2;
+        PlantDropItem *item = nullptr;
+        DragLog log;
+        DragDropManager manager;
+        if (gesture == "move") {
+            item = new PlantDropItem;
+            item->setPosition(QPointF(0, y - item->height() / 2));
+            area->placeItem(item, true);
+        } else if (gesture == "drag") {
+            auto *row = new RecordingSource(QStringLiteral("row"), &log, &manager, active());
+            row->setPosition(QPointF(0, y - 50));
+            row->setSize(QSizeF(100, 100));
+        }
+        const qreal startX = item ? item->x() : 0;
+        swipe(QPoint(3, y), touch);
+        host()->finishTransition();
+        QCOMPARE(navigator()->stack().size(), pops ? 1 : 2);
+        QCOMPARE(ProbeScreen::cleanups, pops ? 1 : 0);
+        if (gesture == "move")
+            QVERIFY(item->x() > startX + 300);
+        if (gesture == "drag")
+            QCOMPARE(log.lines, (QStringList{"row:dragStart", "row:dragComplete"}));
     }
 };
 

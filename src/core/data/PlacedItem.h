@@ -14,7 +14,11 @@ struct PlacedItem
     qreal y = 0;
     QPointer<QObject> image;
     QSharedPointer<ContentRecord> plant;
+    // The picture's scale when the record was made: the editor that showed
+    // the picture is gone by the time a new one re-creates the items.
+    qreal savedScale = 1;
 
-    // The picture's current "scale" property; 1 once the picture is gone.
+    static PlacedItem make(qreal x, qreal y, QObject *image, const QSharedPointer<ContentRecord> &plant);
+    // The picture's current "scale" property; the saved scale once the picture is gone.
     qreal imageScale() const;
 };

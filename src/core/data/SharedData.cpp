@@ -6,6 +6,8 @@
 #include "data/models/Plant.h"
 #include "debug/Debugger.h"
 
+#include <algorithm>
+
 SharedData::SharedData(DB *database, QObject *parent)
     : QObject(parent),
       m_database(database),
@@ -33,6 +35,9 @@ void SharedData::setRoomSize(double roomSize)
 
 void SharedData::setTotalPlantsCount(double count)
 {
+    // Taking away more plants than were counted (a stale record, a removal
+    // counted twice) stops at none.
+    count = std::max(0.0, count);
     if (m_totalPlantsCount == count)
         return;
     m_totalPlantsCount = count;
@@ -285,7 +290,7 @@ void SharedData::addListItem(qreal x, qreal y, QObject *image, const QSharedPoin
 
 void SharedData::addPlant(qreal x, qreal y, QObject *image, const QSharedPointer<ContentRecord> &model)
 {
-    const PlacedItem placed{x, y, image, model};
+    const PlacedItem placed = PlacedItem::make(x, y, image, model);
     Debugger::log("Adding plant at ", x, y, "scale", placed.imageScale());
     m_plants.append(placed);
     emit placedItemsChanged();
@@ -293,7 +298,7 @@ void SharedData::addPlant(qreal x, qreal y, QObject *image, const QSharedPointer
 
 void SharedData::addObject(qreal x, qreal y, QObject *image, const QSharedPointer<ContentRecord> &model)
 {
-    m_objects.append(PlacedItem{x, y, image, model});
+    m_objects.append(PlacedItem::make(x, y, image, model));
     emit placedItemsChanged();
 }
 

@@ -62,6 +62,15 @@ QObject *ContentListModel::get(int row) const
     return m_records.at(row).data();
 }
 
+QSharedPointer<ContentRecord> ContentListModel::recordFor(const QObject *object) const
+{
+    for (const auto &record : m_records) {
+        if (record.data() == object)
+            return record;
+    }
+    return {};
+}
+
 int ContentListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();

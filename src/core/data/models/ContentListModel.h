@@ -28,6 +28,8 @@ public:
     // object returned from a call, while the list still shares it. Delegates
     // reach the model object through the "record" role instead.
     QObject *get(int row) const;
+    // The list's shared handle on one of its objects, or none.
+    QSharedPointer<ContentRecord> recordFor(const QObject *object) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -1,0 +1,25 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Verdanta
+
+// The editor's photo with the items placed on it. The photo fills the area
+// and crops what overflows; it is never brightened.
+DropArea {
+    id: area
+
+    property alias photoSource: photoImage.source
+
+    photo: photoImage
+    itemSkin: Component {
+        PlantDropItemSkin {}
+    }
+
+    Image {
+        id: photoImage
+        objectName: "photo"
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
+        smooth: true
+    }
+}

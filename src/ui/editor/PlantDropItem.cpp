@@ -1,0 +1,202 @@
+#include "PlantDropItem.h"
+
+#include "Theme.h"
+#include "data/models/ListItem.h"
+#include "data/models/Plant.h"
+#include "debug/Debugger.h"
+#include "utils/AppPaths.h"
+
+#include <QFileInfo>
+
+PlantDropItem::PlantDropItem(QQuickItem *parent) : QQuickItem(parent), m_image(new QQuickItem(this))
+{
+    const QSizeF box = boxSize();
+    setSize(box);
+    m_image->setSize(box);
+    m_image->setTransformOrigin(QQuickItem::Center);
+    connect(m_image, &QQuickItem::scaleChanged, this, &PlantDropItem::frameChanged);
+}
+
+PlantDropItem::~PlantDropItem()
+{
+    // The look goes first, while everything it binds to is still here.
+    delete m_skin;
+}
+
+QSizeF PlantDropItem::boxSize()
+{
+    return {Theme::scale(BOX_WIDTH) * 2.0, Theme::scale(BOX_HEIGHT) * 2.0};
+}
+
+void PlantDropItem::setPlant(const QSharedPointer<ContentRecord> &plant)
+{
+    if (m_plant == plant)
+        return;
+    m_plant = plant;
+    emit plantChanged();
+}
+
+bool PlantDropItem::isPlant() const
+{
+    return !m_plant.objectCast<Plant>().isNull();
+}
+
+QString PlantDropItem::name() const
+{
+    const auto entry = m_plant.objectCast<ListItem>();
+    return entry ? entry->name() : QString();
+}
+
+void PlantDropItem::setSource(const QString &source)
+{
+    if (m_source == source)
+        return;
+    m_source = source;
+    const QString file = AppPaths::resolve(source);
+    m_pictureMissing = file.isEmpty() || !QFileInfo::exists(file);
+    m_pictureUrl = m_pictureMissing ? QUrl() : QUrl::fromLocalFile(file);
+    if (m_pictureMissing)
+        Debugger::warn("[DropArea] Picture file missing, showing an empty box:", source);
+    emit sourceChanged();
+    polish();
+}
+
+void PlantDropItem::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    emit activeChanged();
+    polish();
+}
+
+void PlantDropItem::setWasDragged(bool wasDragged)
+{
+    if (m_wasDragged == wasDragged)
+        return;
+    m_wasDragged = wasDragged;
+    emit wasDraggedChanged();
+}
+
+qreal PlantDropItem::pictureScale() const
+{
+    return m_image->scale();
+}
+
+void PlantDropItem::setPictureScale(qreal scale)
+{
+    m_image->setScale(scale);
+}
+
+void PlantDropItem::setBrightness(double brightness)
+{
+    if (m_brightness == brightness)
+        return;
+    m_brightness = brightness;
+    emit brightnessChanged();
+    polish();
+}
+
+QRectF PlantDropItem::frame() const
+{
+    const qreal s = m_image->scale();
+    const QSizeF size(width() * s, height() * s);
+    return {QPointF(width() / 2 - size.width() / 2, height() / 2 - size.height() / 2), size};
+}
+
+void PlantDropItem::setControlSizes(const QSizeF &confirm, const QSizeF &cancel)
+{
+    if (m_confirmSize == confirm && m_cancelSize == cancel)
+        return;
+    m_confirmSize = confirm;
+    m_cancelSize = cancel;
+    emit frameChanged();
+}
+
+QRectF PlantDropItem::confirmRect(int alignment) const
+{
+    return controlRect(alignment, m_confirmSize, -1);
+}
+
+QRectF PlantDropItem::cancelRect(int alignment) const
+{
+    return controlRect(alignment, m_cancelSize, 1);
+}
+
+QRectF PlantDropItem::controlRect(int alignment, const QSizeF &size, int side) const
+{
+    // Confirm (side -1) and cancel (side 1) meet on the frame's centre line,
+    // each half its height away from it; only the top pair keeps a gap.
+    const QRectF f = frame();
+    const qreal acrossX = f.center().x() + side * size.height() / 2 - size.width() / 2;
+    const qreal acrossY = f.center().y() + side * size.height() / 2 - size.height() / 2;
+    switch (alignment) {
+    case CONTROLS_POSITION_TOP:
+        return {QPointF(acrossX, f.top() - size.height() - Theme::scale(TOP_GAP)), size};
+    case CONTROLS_POSITION_RIGHT:
+        return {QPointF(f.right(), acrossY), size};
+    case CONTROLS_POSITION_BOTTOM:
+        return {QPointF(acrossX, f.bottom()), size};
+    case CONTROLS_POSITION_LEFT:
+        return {QPointF(f.left() - size.width(), acrossY), size};
+    default:
+        Debugger::error("[DropArea]", ERROR_UNKNOWN_ALIGNMENT, alignment);
+        return {};
+    }
+}
+
+void PlantDropItem::updateControlsPosition()
+{
+    const QPointF local = confirmRect(m_pivot).topLeft();
+    const QPointF p = parentItem() ? mapToItem(parentItem(), local) : position() + local;
+    const qreal stageWidth = parentItem() ? parentItem()->width() : Theme::instance()->width();
+    if (p.y() < 0) {
+        m_pivot = CONTROLS_POSITION_TOP;
+        showControls(CONTROLS_POSITION_BOTTOM);
+    }
+    if (p.y() > 0) {
+        m_pivot = CONTROLS_POSITION_TOP;
+        showControls(CONTROLS_POSITION_TOP);
+    }
+    if (p.x() < 0) {
+        m_pivot = CONTROLS_POSITION_LEFT;
+        showControls(CONTROLS_POSITION_RIGHT);
+    }
+    if (p.x() + m_confirmSize.width() + m_cancelSize.width() > stageWidth)
+        showControls(CONTROLS_POSITION_LEFT);
+}
+
+void PlantDropItem::showControls(int alignment)
+{
+    if (m_alignment == alignment)
+        return;
+    m_alignment = alignment;
+    emit controlsAlignmentChanged();
+}
+
+void PlantDropItem::pictureTouchEnded()
+{
+    if (!m_active)
+        emit activated();
+}
+
+void PlantDropItem::confirm()
+{
+    emit plantConfirmed();
+    setActive(false);
+}
+
+void PlantDropItem::cancel()
+{
+    emit plantRemoved();
+}
+
+void PlantDropItem::setSkin(QQuickItem *skin)
+{
+    m_skin = skin;
+}
+
+void PlantDropItem::updatePolish()
+{
+    emit redrawn();
+}

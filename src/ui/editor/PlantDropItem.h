@@ -1,0 +1,141 @@
+#pragma once
+
+#include "data/models/ContentRecord.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QRectF>
+#include <QSharedPointer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+// One plant or object placed on the editor's photo: its picture and, while it
+// is active, a confirm and cancel pair on one side of it with the pinch and
+// move hints. The item is as large as the picture's box; its frame is that box
+// scaled about its centre by the picture's scale, which a pinch changes.
+// The look (PlantDropItemSkin.qml) is given by the drop area that shows it;
+// the area also sends the analytics of its buttons.
+class PlantDropItem : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Placed items are made in C++ by the lists and the drop area.")
+    Q_PROPERTY(ContentRecord *plant READ plantObject NOTIFY plantChanged)
+    Q_PROPERTY(QString source READ source NOTIFY sourceChanged)
+    Q_PROPERTY(QUrl pictureUrl READ pictureUrl NOTIFY sourceChanged)
+    Q_PROPERTY(bool pictureMissing READ isPictureMissing NOTIFY sourceChanged)
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(bool wasDragged READ wasDragged WRITE setWasDragged NOTIFY wasDraggedChanged)
+    Q_PROPERTY(QQuickItem *image READ image CONSTANT)
+    Q_PROPERTY(double brightness READ brightness NOTIFY brightnessChanged)
+    Q_PROPERTY(QRectF frame READ frame NOTIFY frameChanged)
+    Q_PROPERTY(int controlsAlignment READ controlsAlignment NOTIFY controlsAlignmentChanged)
+    Q_PROPERTY(QString confirmPicture READ confirmPicture CONSTANT)
+    Q_PROPERTY(QString cancelPicture READ cancelPicture CONSTANT)
+
+public:
+    static constexpr int CONTROLS_POSITION_TOP = 0;
+    static constexpr int CONTROLS_POSITION_RIGHT = 1;
+    static constexpr int CONTROLS_POSITION_BOTTOM = 2;
+    static constexpr int CONTROLS_POSITION_LEFT = 3;
+    static inline const QString ERROR_UNKNOWN_ALIGNMENT = QStringLiteral("Unknown controls alignment.");
+    static inline const QString CONFIRM_PICTURE = QStringLiteral("btn-drag-ok");
+    static inline const QString CANCEL_PICTURE = QStringLiteral("btn-drag-cancel");
+    // The picture's box in design units, doubled after scaling.
+    static constexpr double BOX_WIDTH = 137;
+    static constexpr double BOX_HEIGHT = 172;
+    // Gap between the top pair and the frame, in design units.
+    static constexpr double TOP_GAP = 50;
+
+    explicit PlantDropItem(QQuickItem *parent = nullptr);
+    ~PlantDropItem() override;
+
+    // The box of a placed picture in points: 137 by 172 design units, each scaled, then doubled.
+    static QSizeF boxSize();
+
+    QSharedPointer<ContentRecord> plant() const { return m_plant; }
+    ContentRecord *plantObject() const { return m_plant.data(); }
+    void setPlant(const QSharedPointer<ContentRecord> &plant);
+    bool isPlant() const;
+    QString name() const;
+
+    // A content path (ListItem::file()); a missing file shows an empty box.
+    QString source() const { return m_source; }
+    void setSource(const QString &source);
+    QUrl pictureUrl() const { return m_pictureUrl; }
+    bool isPictureMissing() const { return m_pictureMissing; }
+
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+    bool wasDragged() const { return m_wasDragged; }
+    void setWasDragged(bool wasDragged);
+
+    // The picture's holder; its scale is the one a pinch changes.
+    QQuickItem *image() const { return m_image; }
+    qreal pictureScale() const;
+    void setPictureScale(qreal scale);
+
+    double brightness() const { return m_brightness; }
+    void setBrightness(double brightness);
+
+    QRectF frame() const;
+    int controlsAlignment() const { return m_alignment; }
+    int pivotAlignment() const { return m_pivot; }
+    // The sizes of the confirm and cancel pictures, in points (the drop area
+    // measures them when it places the item).
+    void setControlSizes(const QSizeF &confirm, const QSizeF &cancel);
+    // Where the confirm and cancel buttons of a pair sit, in the item's coordinates.
+    QString confirmPicture() const { return CONFIRM_PICTURE; }
+    QString cancelPicture() const { return CANCEL_PICTURE; }
+    Q_INVOKABLE QRectF confirmRect(int alignment) const;
+    Q_INVOKABLE QRectF cancelRect(int alignment) const;
+    // Moves the controls to a side where they stay on the stage (the parent's
+    // area), measured where the item is now; called before each move step.
+    Q_INVOKABLE void updateControlsPosition();
+
+    // A touch ended on the picture: an inactive item asks to be activated.
+    void pictureTouchEnded();
+    // The buttons of the pair in use.
+    Q_INVOKABLE void confirm();
+    Q_INVOKABLE void cancel();
+
+    // Whether the look has been given (the drop area gives it once).
+    bool hasSkin() const { return m_skin != nullptr; }
+    void setSkin(QQuickItem *skin);
+
+signals:
+    void plantChanged();
+    void sourceChanged();
+    void activeChanged();
+    void wasDraggedChanged();
+    void brightnessChanged();
+    void frameChanged();
+    void controlsAlignmentChanged();
+    // A touch ended on the picture while the item was inactive.
+    void activated();
+    void plantConfirmed();
+    void plantRemoved();
+    // The item has applied its changes for the coming frame.
+    void redrawn();
+
+protected:
+    void updatePolish() override;
+
+private:
+    QRectF controlRect(int alignment, const QSizeF &size, int side) const;
+    void showControls(int alignment);
+
+    QSharedPointer<ContentRecord> m_plant;
+    QString m_source;
+    QUrl m_pictureUrl;
+    bool m_pictureMissing = false;
+    bool m_active = false;
+    bool m_wasDragged = false;
+    double m_brightness = 0;
+    int m_alignment = CONTROLS_POSITION_TOP;
+    int m_pivot = CONTROLS_POSITION_TOP;
+    QQuickItem *m_image = nullptr;
+    QPointer<QQuickItem> m_skin;
+    QSizeF m_confirmSize;
+    QSizeF m_cancelSize;
+};

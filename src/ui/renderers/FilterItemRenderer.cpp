@@ -1,0 +1,16 @@
+#include "FilterItemRenderer.h"
+
+#include <QVariant>
+
+void FilterItemRenderer::setFilter(QObject *filter)
+{
+    if (m_filter == filter)
+        return;
+    m_filter = filter;
+    emit filterChanged();
+}
+
+QString FilterItemRenderer::label() const
+{
+    return m_filter ? m_filter->property("name").toString().toUpper() : QString();
+}

@@ -1,0 +1,752 @@
+#include "Assets.h"
+#include "DragData.h"
+#include "DragDropManager.h"
+#include "DropArea.h"
+#include "PlantDropItem.h"
+#include "RecordingSource.h"
+#include "TapCounter.h"
+#include "TestServices.h"
+#include "Theme.h"
+#include "TouchDriver.h"
+#include "VisualTree.h"
+#include "data/SharedData.h"
+#include "data/models/Item.h"
+#include "data/models/Plant.h"
+#include "debug/Debugger.h"
+#include "utils/AppPaths.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
+
+namespace {
+const QColor FernColour(50, 60, 200);
+const QColor PhotoColour(200, 180, 160);
+
+void writePicture(const QString &path, const QSize &size, const QColor &colour)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path));
+}
+
+QSharedPointer<Plant> plant(double id, const QString &name, const QString &file)
+{
+    auto p = QSharedPointer<Plant>::create();
+    p->setId(id);
+    p->setName(name);
+    p->setStoredFile(file);
+    p->setUpdated(QStringLiteral("100")); // newer than the shipped content: a picture in private storage
+    return p;
+}
+
+QSharedPointer<Item> object(double id, const QString &name, const QString &file)
+{
+    auto i = QSharedPointer<Item>::create();
+    i->setId(id);
+    i->setName(name);
+    i->setStoredFile(file);
+    i->setUpdated(QStringLiteral("1"));
+    return i;
+}
+} // namespace
+
+class TestDropArea : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_storage;
+    TestServices m_services;
+    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<DragDropManager> m_manager;
+    std::optional<TouchDriver> m_touches;
+    DragLog m_log;
+    RecordingSource *m_row = nullptr;
+
+    SharedData *journey() { return &m_services.journey; }
+    QStringList clicks() const { return m_services.calls.filter(QStringLiteral("event:")); }
+    DropArea *area() const { return m_view->rootObject()->property("dropArea").value<DropArea *>(); }
+    QQuickItem *named(const char *name) const { return findInVisualTree(m_view->contentItem(), name); }
+    static QPoint centreOf(const QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    QPoint rowPoint() const { return centreOf(m_row); }
+
+    void openView()
+    {
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_services.publishOn(m_view->engine());
+        m_view->setInitialProperties(
+            {{"photoUrl", QUrl::fromLocalFile(AppPaths::privateStorage() + "/photo.png")}});
+        m_view->setSource(QUrl::fromLocalFile(QStringLiteral(EDITOR_DIR "/DropAreaHarness.qml")));
+        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
+        m_row = new RecordingSource("row", &m_log, m_manager.get(), m_view->contentItem());
+        m_row->setPosition({0, Theme::instance()->height() - 100.0});
+        m_row->setSize({150, 100});
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_touches.emplace(m_view.get());
+    }
+    void closeView()
+    {
+        m_touches.reset();
+        m_view.reset();
+    }
+
+    static PlantDropItem *makeItem(const QSharedPointer<ContentRecord> &model, const QPointF &at = {})
+    {
+        auto *item = new PlantDropItem;
+        item->setPlant(model);
+        if (const auto entry = model.objectCast<ListItem>())
+            item->setSource(entry->file());
+        item->setPosition(at);
+        return item;
+    }
+    // A new item that the next drag from the row carries.
+    PlantDropItem *carry(const QSharedPointer<ContentRecord> &model)
+    {
+        PlantDropItem *item = makeItem(model);
+        m_row->data.setDataForFormat(DropArea::DRAG_FORMAT, QVariant::fromValue<QObject *>(item));
+        return item;
+    }
+    // A new item carried from the row by touch and let go at the point.
+    PlantDropItem *drop(const QSharedPointer<ContentRecord> &model, const QPoint &at)
+    {
+        PlantDropItem *item = carry(model);
+        m_touches->press(9, rowPoint());
+        m_touches->move(9, at);
+        m_touches->release(9);
+        return item;
+    }
+    void tap(const QPoint &at) { m_touches->tap(5, at); }
+    void tapButton(PlantDropItem *item, const char *button)
+    {
+        QVERIFY(item);
+        QQuickItem *found = findInVisualTree(item, QString::fromLatin1(button) + QString::number(item->controlsAlignment()));
+        QVERIFY(found && found->isVisible());
+        tap(centreOf(found));
+    }
+    QImage frame() { return m_view->grabWindow(); }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("VERDANTA_DATA_DIR"))
+            qputenv("VERDANTA_DATA_DIR", m_storage.path().toUtf8());
+        Theme::setupStage(1920, 1080, 320, 160, QString());
+        QSignalSpy loaded(&m_services.assets, &Assets::loaded);
+        m_services.assets.load();
+        QVERIFY(loaded.wait(10000));
+        const QString storage = AppPaths::privateStorage();
+        writePicture(storage + "/plants/fern.png", {40, 50}, FernColour);
+        writePicture(storage + "/plants/palm.png", {40, 50}, QColor(120, 100, 80));
+        writePicture(storage + "/objects/rug.png", {60, 30}, QColor(10, 20, 30));
+        writePicture(storage + "/photo.png", {960, 540}, PhotoColour);
+    }
+
+    void init()
+    {
+        journey()->removeAllItems();
+        journey()->setTotalPlantsCount(0);
+        journey()->setBrightness(0);
+        m_services.calls.clear();
+        m_manager = std::make_unique<DragDropManager>();
+        m_log = {};
+        openView();
+    }
+    void cleanup()
+    {
+        closeView();
+        m_manager.reset();
+    }
+
+    void dropCentresANewItemOnTop()
+    {
+        area()->adjustBrightness(0.2);
+        QSignalSpy placed(area(), &DropArea::itemPlaced);
+        PlantDropItem *first = drop(plant(1, "Fern", "fern.png"), {300, 200});
+        PlantDropItem *second = drop(plant(2, "Palm", "palm.png"), {500, 300});
+        const QSizeF box = PlantDropItem::boxSize();
+        QCOMPARE(second->position(), QPointF(500 - box.width() / 2, 300 - box.height() / 2));
+        QCOMPARE(placed.count(), 2);
+        QCOMPARE(area()->activePlant(), second);
+        QVERIFY(second->isActive());
+        QVERIFY(!first->isActive());
+        QCOMPARE(area()->placedItems(), (QList<PlantDropItem *>{first, second}));
+        QCOMPARE(second->brightness(), 0.2);
+        QCOMPARE(m_log.lines, (QStringList{"row:dragStart", "row:dragComplete dropped", "row:dragStart",
+                                           "row:dragComplete dropped"}));
+        // Counting and saving a drop are the editor's.
+        QCOMPARE(journey()->countAddedItems(), 0);
+        QCOMPARE(clicks(), (QStringList{"event:Style My Space|Click|Style, Add Plant Fern",
+                                        "event:Style My Space|Click|Style, Add Plant Palm"}));
+    }
+
+    void itemDraggedBeforeKeepsTheDropPointAsItsCorner()
+    {
+        PlantDropItem *item = carry(plant(1, "Fern", "fern.png"));
+        item->setWasDragged(true);
+        m_touches->press(9, rowPoint());
+        m_touches->move(9, {300, 200});
+        m_touches->release(9);
+        QCOMPARE(item->position(), QPointF(300, 200));
+    }
+
+    void touchEndingOnThePictureActivates_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::addColumn<QPoint>("releaseAt");
+        QTest::addColumn<bool>("activated");
+        QTest::newRow("tap") << false << QPoint(330, 250) << true;
+        QTest::newRow("click") << true << QPoint(330, 250) << true;
+        QTest::newRow("touch ending off the picture") << false << QPoint(600, 450) << false;
+        QTest::newRow("click ending off the picture") << true << QPoint(600, 450) << false;
+    }
+    void touchEndingOnThePictureActivates()
+    {
+        QFETCH(bool, mouse);
+        QFETCH(QPoint, releaseAt);
+        QFETCH(bool, activated);
+        PlantDropItem *item = makeItem(plant(1, "Fern", "fern.png"), {260, 160});
+        area()->placeItem(item);
+        const QPoint onPicture(320, 240);
+        if (mouse) {
+            QTest::mousePress(m_view.get(), Qt::LeftButton, {}, onPicture);
+            QTest::mouseMove(m_view.get(), releaseAt);
+            QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, releaseAt);
+        } else {
+            m_touches->press(1, onPicture);
+            m_touches->move(1, releaseAt);
+            m_touches->release(1);
+        }
+        QCOMPARE(area()->activePlant() == item, activated);
+        QCOMPARE(item->isActive(), activated);
+    }
+
+    void placingAnActiveItemMakesItTheOnlyActiveOne()
+    {
+        PlantDropItem *first = drop(plant(1, "Fern", "fern.png"), {300, 200});
+        PlantDropItem *second = makeItem(plant(2, "Palm", "palm.png"));
+        area()->placeItem(second, true);
+        QCOMPARE(area()->activePlant(), second);
+        QVERIFY(!first->isActive());
+    }
+
+    void stacking_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("active");
+        QTest::newRow("tapping A raises it above B") << QStringList{"tap A"} << "B,A" << "A";
+        QTest::newRow("confirming A puts it back behind B") << QStringList{"tap A", "confirm"} << "A,B" << "";
+        QTest::newRow("A tapped, then C dropped: A above B and below C")
+            << QStringList{"tap A", "drop C"} << "B,A,C" << "C";
+        QTest::newRow("while A is active a tap on B changes nothing") << QStringList{"tap A", "tap B"} << "B,A" << "A";
+        QTest::newRow("a removed item leaves the photo") << QStringList{"tap B", "remove"} << "A" << "";
+    }
+    void stacking()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, order);
+        QFETCH(QString, active);
+        QHash<PlantDropItem *, QString> names;
+        const QList<std::pair<QString, QPointF>> placed{{"A", {200, 150}}, {"B", {260, 180}}};
+        for (const auto &[name, at] : placed) {
+            PlantDropItem *item = makeItem(plant(names.size() + 1, name, "fern.png"), at);
+            area()->placeItem(item);
+            names.insert(item, name);
+        }
+        // Points where only A, or only B, lies on top.
+        const QHash<QString, QPoint> uncovered{{"A", {220, 170}}, {"B", {380, 340}}};
+        for (const QString &step : steps) {
+            if (step.startsWith("tap "))
+                tap(uncovered.value(step.mid(4)));
+            else if (step == "confirm")
+                tapButton(area()->activePlant(), "confirm");
+            else if (step == "remove")
+                tapButton(area()->activePlant(), "cancel");
+            else if (step == "drop C")
+                names.insert(drop(plant(3, "C", "palm.png"), {700, 300}), "C");
+        }
+        if (steps.contains("confirm"))
+            QVERIFY(clicks().contains("event:Style My Space|Click|Style, A, tick"));
+        if (steps.contains("remove"))
+            QVERIFY(clicks().contains("event:Style My Space|Click|Style, B, close"));
+        QStringList shown;
+        for (PlantDropItem *item : area()->placedItems())
+            shown << names.value(item);
+        QCOMPARE(shown.join(','), order);
+        QCOMPARE(names.value(area()->activePlant()), active);
+    }
+
+    void controlsSideNearEachEdge_data()
+    {
+        QTest::addColumn<QList<QPoint>>("path");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("in the middle: above") << QList<QPoint>{{480, 300}, {481, 300}} << PlantDropItem::CONTROLS_POSITION_TOP;
+        QTest::newRow("near the top edge: below") << QList<QPoint>{{480, 60}, {481, 60}} << PlantDropItem::CONTROLS_POSITION_BOTTOM;
+        QTest::newRow("near the left edge: to the right") << QList<QPoint>{{40, 300}, {41, 300}} << PlantDropItem::CONTROLS_POSITION_RIGHT;
+        QTest::newRow("near the right edge: to the left") << QList<QPoint>{{930, 300}, {931, 300}} << PlantDropItem::CONTROLS_POSITION_LEFT;
+        QTest::newRow("from the left edge back to the middle: above")
+            << QList<QPoint>{{40, 300}, {41, 300}, {480, 300}, {481, 300}} << PlantDropItem::CONTROLS_POSITION_TOP;
+    }
+    void controlsSideNearEachEdge()
+    {
+        QFETCH(QList<QPoint>, path);
+        QFETCH(int, alignment);
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {480, 300});
+        QCOMPARE(item->controlsAlignment(), PlantDropItem::CONTROLS_POSITION_TOP);
+        m_touches->press(1, {480, 300});
+        for (const QPoint &at : path)
+            m_touches->move(1, at);
+        m_touches->release(1);
+        QCOMPARE(item->controlsAlignment(), alignment);
+        QQuickItem *confirm = findInVisualTree(item, "confirm" + QString::number(alignment));
+        QVERIFY(confirm && confirm->isVisible());
+        // The pair shown lies on the stage.
+        const QRectF shown = item->mapRectToScene(item->confirmRect(alignment));
+        QVERIFY2(QRectF(0, 0, 960, 540).contains(shown), qPrintable(QString("%1,%2").arg(shown.x()).arg(shown.y())));
+    }
+
+    // The editor's look: the blank room with shipped pictures, the active item
+    // dragged near an edge; its pair stays on the stage with the real pictures.
+    void sceneWithAnItemNearEachEdge_data()
+    {
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("top") << QPoint(640, 40);
+        QTest::newRow("left") << QPoint(30, 330);
+        QTest::newRow("right") << QPoint(940, 330);
+        QTest::newRow("middle") << QPoint(500, 330);
+    }
+    void sceneWithAnItemNearEachEdge()
+    {
+        QFETCH(QPoint, to);
+        m_view->rootObject()->setProperty(
+            "photoUrl", AppPaths::resolveUrl(QStringLiteral("assets/images/blanks/2x/blank-room_indoor.jpg")));
+        auto shipped = [](double id, const QString &name, const QString &file) {
+            auto p = plant(id, name, file + ".png");
+            p->clearUpdated();
+            return p;
+        };
+        auto rug = object(20, "Rug", "jute-rug.png");
+        rug->clearUpdated();
+        const QList<std::pair<QSharedPointer<ContentRecord>, QPoint>> placed{
+            {rug, {430, 470}},
+            {shipped(1, "Parlour palm", "chamaedorea-elegans"), {250, 390}},
+            {shipped(2, "Snake plant", "dracaena-trifasciata"), {760, 400}},
+            {shipped(3, "Meyer lemon", "citrus-meyeri"), {600, 380}},
+        };
+        for (const auto &[model, at] : placed)
+            drop(model, at);
+        area()->adjustBrightness(0.1);
+        PlantDropItem *active = drop(shipped(4, "Aloe", "aloe-vera"), {480, 300});
+        m_touches->press(1, {480, 300});
+        m_touches->move(1, to);
+        m_touches->move(1, to + QPoint(1, 0));
+        m_touches->release(1);
+        QCOMPARE(area()->activePlant(), active);
+        QQuickItem *confirm = findInVisualTree(active, "confirm" + QString::number(active->controlsAlignment()));
+        QQuickItem *cancel = findInVisualTree(active, "cancel" + QString::number(active->controlsAlignment()));
+        QVERIFY(confirm->isVisible() && cancel->isVisible());
+        const QRectF stage(0, 0, Theme::instance()->width(), Theme::instance()->height());
+        QVERIFY(stage.contains(active->mapRectToScene(active->confirmRect(active->controlsAlignment()))));
+        QVERIFY(stage.contains(active->mapRectToScene(active->cancelRect(active->controlsAlignment()))));
+        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            frame().save(dir + "/droparea-" + QTest::currentDataTag() + ".png");
+    }
+
+    void movingKeepsTheGrabPointAndSaves()
+    {
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {400, 300});
+        const QPointF before = item->position();
+        m_touches->press(1, {410, 320});
+        m_touches->move(1, {460, 350});
+        m_touches->move(1, {510, 370});
+        QVERIFY(area()->isGestureInProgress());
+        QVERIFY(area()->keepTouchGrab());
+        m_touches->release(1);
+        QVERIFY(!area()->isGestureInProgress());
+        QVERIFY(!area()->keepTouchGrab());
+        QCOMPARE(item->position(), before + QPointF(100, 50));
+        QCOMPARE(journey()->placedPlants().size(), 1);
+        QCOMPARE(journey()->placedPlants().first().x, item->x());
+        QCOMPARE(journey()->placedPlants().first().y, item->y());
+    }
+
+    void pinchSteps_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("1.75 to 1.85 is refused") << 1.75 << 175 << 185 << true << 1.75;
+        QTest::newRow("1.75 to 1.78 is taken") << 1.75 << 175 << 178 << true << 1.78;
+        QTest::newRow("0.52 to 0.45 is refused") << 0.52 << 104 << 90 << true << 0.52;
+        QTest::newRow("0.6 to exactly 0.5 is taken") << 0.6 << 120 << 100 << true << 0.5;
+        QTest::newRow("no distance before: nothing") << 1.0 << 0 << 50 << true << 1.0;
+        QTest::newRow("no active item: nothing") << 1.0 << 100 << 150 << false << 1.0;
+    }
+    void pinchSteps()
+    {
+        QFETCH(double, start);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(bool, active);
+        QFETCH(double, expected);
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {480, 200});
+        item->setPictureScale(start);
+        if (!active)
+            tapButton(item, "confirm");
+        const QPointF position = item->position();
+        // Both fingers on the photo, below the item; both move in one event.
+        const int shift = (after - before) / 2;
+        m_touches->press(1, {300, 450});
+        m_touches->press(2, {300 + before, 450});
+        m_touches->moveBoth(1, {300 - shift, 450}, 2, {300 - shift + after, 450});
+        QCOMPARE(area()->isPinching(), active);
+        QCOMPARE(area()->keepTouchGrab(), active);
+        m_touches->release(2);
+        QVERIFY(!area()->isPinching());
+        m_touches->release(1);
+        QVERIFY(qAbs(item->pictureScale() - expected) < 1e-9);
+        QCOMPARE(item->position(), position);
+        if (expected != start)
+            QVERIFY(qAbs(journey()->placedPlants().value(0).imageScale() - expected) < 1e-9);
+    }
+
+    void refusedStepIsDroppedNotClamped()
+    {
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {480, 200});
+        item->setPictureScale(1.75);
+        m_touches->press(1, {300, 450});
+        m_touches->press(2, {475, 450});
+        m_touches->moveBoth(1, {295, 450}, 2, {480, 450}); // 175 -> 185: past 1.8
+        QCOMPARE(item->pictureScale(), 1.75);
+        m_touches->moveBoth(1, {294, 450}, 2, {482, 450}); // 185 -> 188
+        m_touches->releaseAll();
+        QVERIFY(qAbs(item->pictureScale() - 1.75 * 188 / 185) < 1e-9);
+    }
+
+    void oneFingerDoesNotMoveTheItemDuringAPinch()
+    {
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {480, 200});
+        m_touches->press(1, {480, 200});
+        m_touches->press(2, {480, 450});
+        m_touches->moveBoth(1, {480, 190}, 2, {480, 470});
+        QVERIFY(area()->isPinching());
+        const QPointF position = item->position();
+        m_touches->move(1, {520, 180});
+        QCOMPARE(item->position(), position);
+        m_touches->releaseAll();
+    }
+
+    void doubleTaps_data()
+    {
+        QTest::addColumn<QPoint>("first");
+        QTest::addColumn<QPoint>("second");
+        QTest::addColumn<int>("doubleTaps");
+        QTest::newRow("on the photo") << QPoint(300, 400) << QPoint(310, 410) << 1;
+        QTest::newRow("on a placed item") << QPoint(480, 250) << QPoint(485, 255) << 1;
+        QTest::newRow("more than 25 points apart") << QPoint(300, 400) << QPoint(330, 400) << 0;
+        QTest::newRow("over the button, not the area") << QPoint(900, 50) << QPoint(902, 52) << 0;
+    }
+    void doubleTaps()
+    {
+        QFETCH(QPoint, first);
+        QFETCH(QPoint, second);
+        QFETCH(int, doubleTaps);
+        drop(plant(1, "Fern", "fern.png"), {480, 250});
+        QSignalSpy raised(area(), &DropArea::doubleTapped);
+        tap(first);
+        tap(second);
+        QCOMPARE(raised.count(), doubleTaps);
+    }
+
+    void doubleClickIsADoubleTap()
+    {
+        QSignalSpy raised(area(), &DropArea::doubleTapped);
+        QTest::mouseDClick(m_view.get(), Qt::LeftButton, {}, {300, 400});
+        QCOMPARE(raised.count(), 1);
+    }
+
+    void tapCountRule_data()
+    {
+        QTest::addColumn<int>("afterMs");
+        QTest::addColumn<double>("apart");
+        QTest::addColumn<int>("count");
+        QTest::newRow("0.3 s and 25 points: a double tap") << 300 << 25.0 << 2;
+        QTest::newRow("later than 0.3 s") << 301 << 0.0 << 1;
+        QTest::newRow("further than 25 points") << 100 << 25.5 << 1;
+    }
+    void tapCountRule()
+    {
+        QFETCH(int, afterMs);
+        QFETCH(double, apart);
+        QFETCH(int, count);
+        TapCounter taps;
+        QCOMPARE(taps.press({100, 100}, 5000), 1);
+        QCOMPARE(taps.press({100 + apart, 100}, 5000 + afterMs), count);
+    }
+
+    void thirdTapIsNoDoubleTap()
+    {
+        TapCounter taps;
+        taps.press({0, 0}, 1000);
+        QCOMPARE(taps.press({0, 0}, 1100), 2);
+        QCOMPARE(taps.press({0, 0}, 1200), 3);
+    }
+
+    void brightnessTintsItemsNeverThePhoto_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("0.4 adds 102 of 255, clamped") << 0.4 << QColor(152, 162, 255);
+        QTest::newRow("-0.4 takes 102 away, clamped") << -0.4 << QColor(0, 0, 98);
+        QTest::newRow("0 leaves the picture alone") << 0.0 << FernColour;
+    }
+    void brightnessTintsItemsNeverThePhoto()
+    {
+        QFETCH(double, value);
+        QFETCH(QColor, colour);
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {480, 270});
+        tapButton(item, "confirm");
+        const QPoint onPicture(480, 300);
+        const QPoint onPhoto(100, 100);
+        QTRY_COMPARE(frame().pixelColor(onPicture), FernColour);
+        area()->adjustBrightness(value);
+        QCOMPARE(journey()->brightness(), value);
+        QTRY_COMPARE(frame().pixelColor(onPicture), colour);
+        QCOMPARE(frame().pixelColor(onPhoto), PhotoColour);
+    }
+
+    void recreatedInactiveAtSavedPositionsAndScales()
+    {
+        PlantDropItem *fern = drop(plant(1, "Fern", "fern.png"), {300, 250});
+        fern->setPictureScale(1.4);
+        PlantDropItem *rug = drop(object(7, "Rug", "rug.png"), {600, 400});
+        area()->saveItems();
+        const QPointF fernAt = fern->position();
+        const QPointF rugAt = rug->position();
+        closeView();
+        journey()->setBrightness(0.3);
+
+        openView();
+        const QList<PlantDropItem *> items = area()->placedItems();
+        QCOMPARE(items.size(), 2);
+        // Objects lie underneath the plants.
+        QCOMPARE(items[0]->plant()->property("name").toString(), QStringLiteral("Rug"));
+        QCOMPARE(items[0]->position(), rugAt);
+        QCOMPARE(items[0]->pictureScale(), 1.0);
+        QCOMPARE(items[1]->plant()->property("name").toString(), QStringLiteral("Fern"));
+        QCOMPARE(items[1]->position(), fernAt);
+        QCOMPARE(items[1]->pictureScale(), 1.4);
+        for (PlantDropItem *item : items) {
+            QVERIFY(!item->isActive());
+            QCOMPARE(item->brightness(), 0.3);
+        }
+        QCOMPARE(area()->activePlant(), nullptr);
+    }
+
+    // What the editor's "I'M DONE" waits for: once redrawn, no control shows.
+    void deactivatedItemRedrawsWithoutControls()
+    {
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {480, 270});
+        QVERIFY(findInVisualTree(item, "confirm0")->isVisible());
+        QSignalSpy redrawn(item, &PlantDropItem::redrawn);
+        item->setActive(false);
+        QVERIFY(redrawn.wait());
+        for (int alignment = 0; alignment < 4; ++alignment) {
+            QVERIFY(!findInVisualTree(item, "confirm" + QString::number(alignment))->isVisible());
+            QVERIFY(!findInVisualTree(item, "cancel" + QString::number(alignment))->isVisible());
+        }
+    }
+
+    void missingPictureShowsAnEmptyBoxAndCanBeRemoved()
+    {
+        Debugger::clear();
+        QSignalSpy removed(area(), &DropArea::itemRemoved);
+        PlantDropItem *item = drop(plant(4, "Ghost", "nowhere.png"), {480, 270});
+        QVERIFY(Debugger::html().contains(QStringLiteral("Picture file missing")));
+        QVERIFY(item->isPictureMissing());
+        QVERIFY(findInVisualTree(item, "emptyBox")->isVisible());
+        QCOMPARE(area()->activePlant(), item);
+        tapButton(item, "cancel");
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(area()->placedCount(), 0);
+        QCOMPARE(area()->activePlant(), nullptr);
+    }
+
+    void dragEndingOutsideTheWindowDropsNothing()
+    {
+        carry(plant(1, "Fern", "fern.png"))->setParent(m_row);
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, rowPoint());
+        QTest::mouseMove(m_view.get(), {480, 270});
+        QTest::mouseMove(m_view.get(), {1100, 270});
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, {1100, 270});
+        QCOMPARE(area()->placedCount(), 0);
+        QCOMPARE(m_log.lines, (QStringList{"row:dragStart", "row:dragComplete"}));
+    }
+
+    void leavingThePhotoPlacesWhereTheFingerLeftIt()
+    {
+        QSignalSpy placed(area(), &DropArea::itemPlaced);
+        PlantDropItem *item = carry(plant(1, "Fern", "fern.png"));
+        m_touches->press(9, rowPoint());
+        m_touches->move(9, {700, 200});
+        m_touches->move(9, {720, 210});
+        m_touches->move(9, centreOf(named("button")));
+        QCOMPARE(placed.count(), 1);
+        const QSizeF box = PlantDropItem::boxSize();
+        QCOMPARE(item->position(), QPointF(720 - box.width() / 2, 210 - box.height() / 2));
+        QCOMPARE(m_log.lines, (QStringList{"row:dragStart", "row:dragComplete"}));
+        m_touches->release(9);
+        QCOMPARE(placed.count(), 1);
+    }
+
+    void sourceFreeingItsDataWhenToldStillGetsTheItemPlaced()
+    {
+        PlantDropItem *item = makeItem(plant(1, "Fern", "fern.png"));
+        auto *data = new DragData;
+        data->setDataForFormat(DropArea::DRAG_FORMAT, QVariant::fromValue<QObject *>(item));
+        connect(m_manager.get(), &DragDropManager::dragCompleted, data, [data] { delete data; });
+        m_touches->press(3, {700, 500});
+        QVERIFY(m_manager->startDrag(m_row, 3, QPointF(700, 500), data));
+        m_touches->move(3, {720, 210});
+        m_touches->move(3, centreOf(named("button")));
+        QCOMPARE(area()->activePlant(), item);
+        m_touches->release(3);
+    }
+
+    void escapeOverTheAreaPlacesOnceAndCompletesOnce()
+    {
+        QSignalSpy placed(area(), &DropArea::itemPlaced);
+        QSignalSpy errors(m_manager.get(), &DragDropManager::errorRaised);
+        PlantDropItem *item = carry(plant(1, "Fern", "fern.png"));
+        m_touches->press(9, rowPoint());
+        m_touches->move(9, {500, 300});
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QCOMPARE(m_log.lines, (QStringList{"row:dragStart", "row:dragComplete"}));
+        QCOMPARE(placed.count(), 1);
+        QCOMPARE(area()->activePlant(), item);
+        m_touches->release(9);
+        QCOMPARE(m_log.lines.size(), 2);
+        QCOMPARE(errors.count(), 0);
+    }
+
+    void dragWithoutAnItemIsNeverTaken()
+    {
+        QSignalSpy placed(area(), &DropArea::itemPlaced);
+        m_row->data.setDataForFormat(QStringLiteral("somethingElse"), 1);
+        m_touches->press(9, rowPoint());
+        m_touches->move(9, {500, 300});
+        QVERIFY(!m_manager->isAccepted());
+        m_touches->move(9, centreOf(named("button")));
+        m_touches->move(9, {500, 300});
+        m_touches->release(9);
+        QCOMPARE(placed.count(), 0);
+        QCOMPARE(m_log.lines, (QStringList{"row:dragStart", "row:dragComplete"}));
+    }
+
+    void mouseMovesAndTheWheelScales()
+    {
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {480, 270});
+        const QPointF before = item->position();
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, {480, 300});
+        QTest::mouseMove(m_view.get(), {530, 330});
+        QVERIFY(area()->keepMouseGrab());
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, {530, 330});
+        QVERIFY(!area()->keepMouseGrab());
+        QCOMPARE(item->position(), before + QPointF(50, 30));
+        const QPoint onItem = QPoint(530, 360);
+        auto wheel = [&](int notches) {
+            QWheelEvent event(onItem, m_view->mapToGlobal(onItem), {}, {0, 120 * notches}, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_view.get(), &event);
+        };
+        for (int i = 0; i < 12; ++i)
+            wheel(1);
+        QVERIFY(qAbs(item->pictureScale() - std::pow(DropArea::WHEEL_STEP, 12)) < 1e-9);
+        wheel(1); // past 1.8: dropped
+        QVERIFY(qAbs(item->pictureScale() - std::pow(DropArea::WHEEL_STEP, 12)) < 1e-9);
+        wheel(-1);
+        QVERIFY(qAbs(item->pictureScale() - std::pow(DropArea::WHEEL_STEP, 11)) < 1e-9);
+        QCOMPARE(item->position(), before + QPointF(50, 30));
+    }
+
+    void plantCountNeverGoesBelowZero()
+    {
+        drop(plant(1, "Fern", "fern.png"), {300, 250});
+        drop(plant(2, "Palm", "palm.png"), {600, 250});
+        area()->saveItems();
+        journey()->setTotalPlantsCount(1); // fewer counted than placed
+        area()->removeAllItems(true);
+        QCOMPARE(journey()->totalPlantsCount(), 0.0);
+        journey()->setTotalPlantsCount(journey()->totalPlantsCount() - 1);
+        QCOMPARE(journey()->totalPlantsCount(), 0.0);
+    }
+
+    void controlsPairsSitBesideTheFrame_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("top") << PlantDropItem::CONTROLS_POSITION_TOP;
+        QTest::newRow("right") << PlantDropItem::CONTROLS_POSITION_RIGHT;
+        QTest::newRow("bottom") << PlantDropItem::CONTROLS_POSITION_BOTTOM;
+        QTest::newRow("left") << PlantDropItem::CONTROLS_POSITION_LEFT;
+    }
+    void controlsPairsSitBesideTheFrame()
+    {
+        QFETCH(int, alignment);
+        PlantDropItem item;
+        item.setControlSizes({52, 52}, {50, 50});
+        item.setPictureScale(1.5);
+        const QRectF f = item.frame();
+        const QRectF ok = item.confirmRect(alignment);
+        const QRectF cancel = item.cancelRect(alignment);
+        QVERIFY(!ok.isEmpty());
+        switch (alignment) {
+        case PlantDropItem::CONTROLS_POSITION_TOP:
+            QCOMPARE(ok.bottom(), f.top() - Theme::scale(PlantDropItem::TOP_GAP));
+            QCOMPARE(ok.center().x(), f.center().x() - ok.height() / 2);
+            QCOMPARE(cancel.center().x(), f.center().x() + cancel.height() / 2);
+            break;
+        case PlantDropItem::CONTROLS_POSITION_RIGHT:
+            QCOMPARE(ok.left(), f.right());
+            QCOMPARE(ok.center().y(), f.center().y() - ok.height() / 2);
+            QCOMPARE(cancel.center().y(), f.center().y() + cancel.height() / 2);
+            break;
+        case PlantDropItem::CONTROLS_POSITION_BOTTOM:
+            QCOMPARE(ok.top(), f.bottom());
+            QCOMPARE(cancel.top(), f.bottom());
+            QCOMPARE(ok.center().x(), f.center().x() - ok.height() / 2);
+            break;
+        case PlantDropItem::CONTROLS_POSITION_LEFT:
+            QCOMPARE(ok.right(), f.left());
+            QCOMPARE(cancel.right(), f.left());
+            QCOMPARE(ok.center().y(), f.center().y() - ok.height() / 2);
+            break;
+        }
+    }
+
+    void unknownAlignmentIsAnError()
+    {
+        Debugger::clear();
+        PlantDropItem item;
+        QVERIFY(item.confirmRect(4).isNull());
+        QVERIFY(Debugger::html().contains(PlantDropItem::ERROR_UNKNOWN_ALIGNMENT));
+    }
+};
+
+QTEST_MAIN(TestDropArea)
+#include "tst_droparea.moc"
