@@ -1,18 +1,20 @@
 #include "AssetImageProvider.h"
 
+#include "AssetTextureFactory.h"
 #include "TextureStore.h"
 
-AssetImageProvider::AssetImageProvider(const TextureStore *store)
-    : QQuickImageProvider(QQuickImageProvider::Image), m_store(store)
+AssetImageProvider::AssetImageProvider(TextureStore *store)
+    : QQuickImageProvider(QQuickImageProvider::Texture), m_store(store)
 {
 }
 
-QImage AssetImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+QQuickTextureFactory *AssetImageProvider::requestTexture(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    QImage image = m_store->ownImage(id);
+    PictureSource source;
+    const QImage image = m_store->handOver(id, &source);
     if (size)
         *size = image.size();
-    if (!image.isNull() && requestedSize.isValid() && requestedSize != image.size())
-        image = image.scaled(requestedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    if (image.isNull())
+        return nullptr;
+    return new AssetTextureFactory(PictureSource::scaled(image, requestedSize), source, requestedSize);
 }

@@ -4,14 +4,15 @@
 
 class TextureStore;
 
-// Serves the texture store's pictures to QML as "image://assets/<name>".
+// Serves the texture store's pictures to QML as "image://assets/<name>", as
+// textures that hold the pixels only until they are uploaded.
 // The store outlives the engine that owns the provider.
 class AssetImageProvider : public QQuickImageProvider
 {
 public:
-    explicit AssetImageProvider(const TextureStore *store);
-    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+    explicit AssetImageProvider(TextureStore *store);
+    QQuickTextureFactory *requestTexture(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:
-    const TextureStore *m_store;
+    TextureStore *m_store;
 };

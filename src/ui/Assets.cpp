@@ -154,10 +154,10 @@ QSizeF Assets::imageSize(const QString &name, double width, double height) const
 
 double Assets::pointsPerPixel(const QString &name) const
 {
-    const QImage image = m_store->image(name);
-    if (image.isNull())
+    const QSize pixels = m_store->pixelSize(name);
+    if (pixels.isEmpty())
         return 1;
-    return textureWidth(name) / image.width();
+    return textureWidth(name) / pixels.width();
 }
 
 QRectF Assets::scale9Borders(const QString &name, double x, double y, double width, double height) const

@@ -40,19 +40,22 @@ TextureStore::Batch TextureStore::decodeFile(const QString &path)
 {
     Batch batch;
     const QFileInfo info(path);
-    QImageReader reader(path);
-    QImage sheet = reader.read();
-    if (sheet.isNull()) {
-        Debugger::warn("[Assets] Could not decode", path, reader.errorString());
-        return batch;
-    }
-    sheet = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-
     const QString atlasPath = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".atlas.json");
     if (!QFile::exists(atlasPath)) {
-        batch.insert(info.completeBaseName(), Picture{sheet, QString()});
+        // A single picture is decoded when it is first asked for: most are
+        // not on the first screens, and the measure is all they need till then.
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        if (!size.isValid()) {
+            Debugger::warn("[Assets] Could not decode", path, reader.errorString());
+            return batch;
+        }
+        batch.insert(info.completeBaseName(), Picture{QImage(), QString(), size, PictureSource(path, QRect())});
         return batch;
     }
+    const QImage sheet = PictureSource::readSheet(path);
+    if (sheet.isNull())
+        return batch;
     QFile file(atlasPath);
     if (!file.open(QIODevice::ReadOnly)) {
         Debugger::warn("[Assets] Could not read atlas", atlasPath);
@@ -64,7 +67,8 @@ TextureStore::Batch TextureStore::decodeFile(const QString &path)
         const QRect rect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt());
         if (rect.isEmpty() || !sheet.rect().contains(rect))
             continue;
-        batch.insert(it.key(), Picture{subPicture(sheet, rect), info.completeBaseName()});
+        batch.insert(it.key(), Picture{subPicture(sheet, rect), info.completeBaseName(), rect.size(),
+                                       PictureSource(path, rect)});
     }
     return batch;
 }
@@ -131,17 +135,71 @@ void TextureStore::add(const Batch &batch)
         m_pictures.insert(it.key(), it.value());
 }
 
+QImage TextureStore::ownPixelsOf(const Picture &picture)
+{
+    // Decoded from its source, an atlas picture has pixels of its own already.
+    if (picture.image.isNull())
+        return picture.source.decode();
+    return picture.atlas.isEmpty() ? picture.image : picture.image.copy();
+}
+
+TextureStore::Picture TextureStore::held(const QString &name) const
+{
+    PictureSource source;
+    {
+        QReadLocker locker(&m_lock);
+        const Picture picture = m_pictures.value(name);
+        if (!picture.image.isNull() || picture.source.isNull())
+            return picture;
+        source = picture.source;
+    }
+    const QImage pixels = source.decode();
+    QWriteLocker locker(&m_lock);
+    const auto it = m_pictures.find(name);
+    if (it == m_pictures.end())
+        return Picture();
+    if (it->image.isNull())
+        it->image = pixels;
+    return *it;
+}
+
 QImage TextureStore::image(const QString &name) const
 {
-    QReadLocker locker(&m_lock);
-    return m_pictures.value(name).image;
+    return held(name).image;
 }
 
 QImage TextureStore::ownImage(const QString &name) const
 {
+    return ownPixelsOf(held(name));
+}
+
+QImage TextureStore::handOver(const QString &name, PictureSource *source)
+{
+    QWriteLocker locker(&m_lock);
+    const auto it = m_pictures.find(name);
+    if (it == m_pictures.end())
+        return QImage();
+    const Picture picture = *it;
+    // An atlas picture stays: decoding it again means the whole sheet, and
+    // the sheet goes with its atlas anyway.
+    if (picture.atlas.isEmpty())
+        it->image = QImage();
+    locker.unlock();
+    if (source)
+        *source = picture.source;
+    return ownPixelsOf(picture);
+}
+
+QSize TextureStore::pixelSize(const QString &name) const
+{
     QReadLocker locker(&m_lock);
-    const Picture picture = m_pictures.value(name);
-    return picture.atlas.isEmpty() ? picture.image : picture.image.copy();
+    return m_pictures.value(name).size;
+}
+
+bool TextureStore::holdsPixels(const QString &name) const
+{
+    QReadLocker locker(&m_lock);
+    return !m_pictures.value(name).image.isNull();
 }
 
 bool TextureStore::contains(const QString &name) const
@@ -157,7 +215,7 @@ QSizeF TextureStore::designSize(const QString &name) const
     if (it == m_pictures.constEnd())
         return QSizeF();
     const double factor = m_assetScale / 2.0;
-    return QSizeF(it->image.width() / factor, it->image.height() / factor);
+    return QSizeF(it->size.width() / factor, it->size.height() / factor);
 }
 
 double TextureStore::assetScale() const

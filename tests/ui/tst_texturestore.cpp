@@ -1,3 +1,5 @@
+#include "AssetImageProvider.h"
+#include "AssetTextureFactory.h"
 #include "Assets.h"
 #include "TextureStore.h"
 #include "Theme.h"
@@ -8,8 +10,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickWindow>
+#include <QSGTexture>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 // A picture folder made on the spot: single pictures and a small atlas.
 class PictureFolder
@@ -66,6 +72,8 @@ class TestTextureStore : public QObject
 private slots:
     void initTestCase()
     {
+        // Textures are made and dropped here, on the test's own thread.
+        qputenv("QSG_RENDER_LOOP", "basic");
         PictureFolder one(m_root.filePath("assets/images/1x"));
         one.add("btn-wide", {100, 50});
         one.add("bg-rounded", {60, 60});
@@ -167,6 +175,98 @@ private slots:
         QCOMPARE(shown.bytesPerLine(), qsizetype(20 * 4));
         QCOMPARE(shown.pixelColor(19, 9).rgb(), PictureFolder::frameColour(2).rgb());
         QCOMPARE(m_store.ownImage("btn-wide").constBits(), m_store.image("btn-wide").constBits());
+    }
+
+    void singlePicturesAreDecodedWhenFirstAskedFor()
+    {
+        loadInto(1);
+        QVERIFY(!m_store.holdsPixels("btn-wide"));
+        QVERIFY(m_store.holdsPixels("intro-00"));
+        QCOMPARE(m_store.pixelSize("btn-wide"), QSize(100, 50));
+        QCOMPARE(m_assets.pointsPerPixel("btn-wide"), m_assets.textureWidth("btn-wide") / 100);
+        QVERIFY(!m_store.holdsPixels("btn-wide"));
+        QCOMPARE(m_store.image("btn-wide").pixelColor(99, 49).rgb(), QColor(Qt::white).rgb());
+        QVERIFY(m_store.holdsPixels("btn-wide"));
+    }
+
+    void handedOverPicturesComeBackWhenAskedForAgain_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("storeKeepsPixels");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("single file") << "btn-wide" << false << QColor(Qt::white).rgb();
+        // Decoding one frame again would mean the whole sheet.
+        QTest::newRow("atlas picture") << "intro-01" << true << PictureFolder::frameColour(2).rgb();
+    }
+    void handedOverPicturesComeBackWhenAskedForAgain()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, storeKeepsPixels);
+        QFETCH(QRgb, colour);
+        loadInto(1);
+        const QSize size = m_store.pixelSize(name);
+        PictureSource source;
+        const QImage handed = m_store.handOver(name, &source);
+        QCOMPARE(handed.size(), size);
+        QCOMPARE(handed.bytesPerLine(), qsizetype(size.width() * 4));
+        QCOMPARE(m_store.holdsPixels(name), storeKeepsPixels);
+        QVERIFY(m_store.contains(name));
+        QCOMPARE(m_store.designSize(name), QSizeF(size) * 2);
+        for (const QImage &again : {m_store.image(name), m_store.ownImage(name), m_store.handOver(name, nullptr),
+                                    source.decode()}) {
+            QCOMPARE(again.size(), size);
+            QCOMPARE(again.pixelColor(size.width() - 1, size.height() - 1).rgb(), colour);
+        }
+    }
+
+    void texturesLetTheirPixelsGoOnceMade_data()
+    {
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("natural size") << QSize() << QSize(100, 50);
+        QTest::newRow("asked smaller") << QSize(10, 5) << QSize(10, 5);
+    }
+    void texturesLetTheirPixelsGoOnceMade()
+    {
+        QFETCH(QSize, requested);
+        QFETCH(QSize, expected);
+        loadInto(1);
+        QQuickWindow window;
+        window.resize(40, 40);
+        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+        window.show();
+        QVERIFY(swapped.wait(5000));
+
+        AssetImageProvider provider(&m_store);
+        QSize size;
+        std::unique_ptr<QQuickTextureFactory> factory(provider.requestTexture("btn-wide", &size, requested));
+        QVERIFY(factory);
+        QCOMPARE(size, QSize(100, 50));
+        QCOMPARE(factory->textureSize(), expected);
+        auto *own = qobject_cast<AssetTextureFactory *>(factory.get());
+        QVERIFY(own && own->holdsPixels());
+        QVERIFY(!m_store.holdsPixels("btn-wide"));
+
+        std::unique_ptr<QSGTexture> texture(factory->createTexture(&window));
+        QVERIFY(texture);
+        QCOMPARE(texture->textureSize(), expected);
+        QVERIFY(!own->holdsPixels());
+        // A second window, or graphics made anew, still gets the picture.
+        const QImage again = factory->image();
+        QCOMPARE(again.size(), expected);
+        QCOMPARE(again.pixelColor(0, 0).rgb(), QColor(Qt::white).rgb());
+        std::unique_ptr<QSGTexture> second(factory->createTexture(&window));
+        QVERIFY(second);
+        QCOMPARE(second->textureSize(), expected);
+    }
+
+    void anUnknownPictureGivesNoTexture()
+    {
+        loadInto(1);
+        AssetImageProvider provider(&m_store);
+        QSize size(1, 1);
+        QVERIFY(!provider.requestTexture("no-such-picture", &size, QSize()));
+        QVERIFY(size.isEmpty());
     }
 
     void loadingReportsEveryFileAndFinishesOnce()
