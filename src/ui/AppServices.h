@@ -20,6 +20,7 @@ class ScreenshotController;
 class SharedData;
 class TextureStore;
 class UrlOpener;
+class UserPhotoProvider;
 
 // The app-wide services one engine's views and screens work with, handed
 // over by whoever built the engine: the app's entry class, or a test with
@@ -66,6 +67,8 @@ public:
     // The picture of the styled space, from the editor to the result screen.
     ScreenshotController *screenshots() const { return m_screenshots; }
     void setScreenshots(ScreenshotController *screenshots);
+    // Serves the user's photo to the engine as "image://userphoto/".
+    UserPhotoProvider *userPhotos() const;
     UrlOpener *urlOpener() const { return m_urlOpener; }
     void setUrlOpener(UrlOpener *opener);
     // The content server the loading screen's synchronisation talks to.
