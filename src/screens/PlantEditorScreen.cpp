@@ -18,6 +18,8 @@
 PlantEditorScreen::PlantEditorScreen(QQuickItem *parent) : JourneyScreen(parent)
 {
     setHasHomeButton(false);
+    // Dark on the light rooms the editor mostly shows.
+    setIsBackInverted(true);
 }
 
 PlantEditorScreen::~PlantEditorScreen()

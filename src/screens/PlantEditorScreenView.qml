@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Verdanta
 import Verdanta.Screens
@@ -23,12 +21,13 @@ PlantEditorScreen {
     component AddButton: AssetImage {
         id: addButton
         signal touched()
+        property bool slides: false
         readonly property int hitMargin: Theme.buttonHitArea()
         width: implicitWidth
         height: implicitHeight
         opacity: touchArea.pressed ? 0.6 : 1
         Behavior on x {
-            enabled: screen.buttonsToggled
+            enabled: addButton.slides
             NumberAnimation { duration: 300 }
         }
         // Every touch event counts, not only a completed tap.
@@ -54,6 +53,7 @@ PlantEditorScreen {
         name: "btn-add-plants"
         x: screen.buttonsShown ? Theme.width - width - Theme.scale(76) : Theme.width + width
         y: Theme.scale(76)
+        slides: screen.buttonsToggled
         onTouched: screen.addPlantsTouched()
     }
     AddButton {
@@ -61,6 +61,7 @@ PlantEditorScreen {
         name: "btn-add-items"
         x: screen.buttonsShown ? Theme.width - width - Theme.scale(76) : Theme.width + width
         y: Theme.scale(380)
+        slides: screen.buttonsToggled
         onTouched: screen.addObjectsTouched()
     }
 
@@ -85,7 +86,11 @@ PlantEditorScreen {
         active: screen.legendShown
         x: Theme.width - Theme.scale(360) - width
         y: Theme.scale(100)
-        sourceComponent: AddPlantLegend {}
+        sourceComponent: legendComponent
+    }
+    Component {
+        id: legendComponent
+        AddPlantLegend {}
     }
 
     Item {
