@@ -354,6 +354,8 @@ private slots:
             point += step;
             QTest::mouseMove(window(), point);
         }
+        // The side is measured before each step: one more, along the edge.
+        point += QPoint(0, 1);
         QTest::mouseMove(window(), point);
         QTest::mouseRelease(window(), Qt::LeftButton, {}, point);
         QCOMPARE(item->controlsAlignment(), alignment);
