@@ -15,9 +15,11 @@ DEBIAN_PACKAGES=(
   qt6-qpa-plugins libquazip1-qt6-dev libqt6sql6-sqlite libqt6svg6
   qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
   qml6-module-qtquick-controls qml6-module-qtquick-templates
-  qml6-module-qtquick-shapes qml6-module-qtqml-workerscript
+  qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qtqml-workerscript
   qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia
   qml6-module-qtpositioning qml6-module-qttest
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgl1-mesa-dri libglx-mesa0 xvfb xauth xdotool imagemagick
   sqlite3 libsqlite3-dev zlib1g-dev zip unzip curl python3
   clang-14 libclang-rt-14-dev openssl

@@ -48,6 +48,18 @@ Bootstrap {
         }
     }
 
+    Component {
+        id: shareSheetComponent
+        ShareSheetView {}
+    }
+
+    Connections {
+        target: ShareSheet
+        function onRequested() { (shareSheetComponent.createObject(root) as ShareSheetView).open() }
+    }
+
+    PhotoPickerDialog {}
+
     DebugConsoleView {
         Component.onCompleted: DebugConsole.setStageSize(Qt.size(root.width, root.height))
     }

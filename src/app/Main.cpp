@@ -7,12 +7,14 @@
 #include "DebugKeys.h"
 #include "Helpers.h"
 #include "SelfTest.h"
+#include "StartupMarks.h"
 #include "TextureStore.h"
 #include "Theme.h"
 #include "controllers/AlertPopup.h"
 #include "controllers/Analytics.h"
 #include "controllers/BugsnagController.h"
 #include "controllers/CameraController.h"
+#include "controllers/CameraRollController.h"
 #include "controllers/GeolocationController.h"
 #include "data/DB.h"
 #include "data/DbVersion.h"
@@ -22,23 +24,32 @@
 #include "navigation/ScreenHost.h"
 #include "navigation/ScreenNavigator.h"
 #include "platform/DesktopCameraService.h"
-#include "platform/DesktopCrashNotifier.h"
-#include "platform/DesktopFacebook.h"
-#include "platform/DesktopFirebase.h"
-#include "platform/DesktopGoogleAnalytics.h"
+#include "platform/CrashCapture.h"
+#include "platform/DeliveryQueue.h"
+#include "platform/DesktopCaptureService.h"
+#include "platform/DesktopShareService.h"
 #include "platform/DesktopLocationService.h"
+#include "platform/DesktopPhotoLibraryService.h"
+#include "platform/DesktopPhotoPicker.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/DeviceServices.h"
 #include "platform/FacebookService.h"
 #include "platform/FirebaseService.h"
 #include "platform/GoogleAnalyticsService.h"
+#include "platform/NetworkCrashNotifier.h"
+#include "platform/NetworkFacebook.h"
+#include "platform/NetworkFirebase.h"
+#include "platform/NetworkGoogleAnalytics.h"
 #include "rating/FrameClock.h"
 #include "rating/RatingController.h"
+#include "utils/AppPaths.h"
 #include "utils/DeviceInfo.h"
 #include "utils/ScreenSetup.h"
 #include "utils/Settings.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -60,6 +71,8 @@ Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_o
             m_clock->setPaused(true);
         if (m_analytics)
             m_analytics->eventFb(Analytics::FB_DEACTIVATE_APP);
+        // The app may never come back: what is pending survives in storage.
+        m_deliveries.storeAll();
     });
     connect(&m_lifecycle, &AppLifecycle::resumed, this, [this] {
         if (m_clock)
@@ -75,7 +88,10 @@ Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_o
 
 Main::~Main()
 {
+    finishDeliveries();
     delete m_window;
+    // The process's notifier sends through this Main's network.
+    DeviceServices::reset();
 }
 
 AppServices *Main::services() const
@@ -85,13 +101,26 @@ AppServices *Main::services() const
 
 void Main::createServices()
 {
+    // One network for every outside service; each back end is built from its
+    // settings and stays unsupported (sending nothing) while they are empty.
+    m_network = std::make_unique<QNetworkAccessManager>();
     // Crash reports come from anywhere, the terminate handler too: the
     // notifier is the process's.
-    DeviceServices::setCrashNotifier(std::make_unique<DesktopCrashNotifier>());
+    DeviceServices::setCrashNotifier(std::make_unique<NetworkCrashNotifier>(
+        Settings::bugsnagEndpoint(), m_network.get(),
+        AppPaths::privateStorage() + QLatin1Char('/') + QLatin1String(CrashCapture::FOLDER)));
     m_urlOpener = std::make_unique<DesktopUrlOpener>();
-    m_googleAnalytics = std::make_unique<DesktopGoogleAnalytics>();
-    m_firebase = std::make_unique<DesktopFirebase>();
-    m_facebook = std::make_unique<DesktopFacebook>();
+    const QString session = QString::number(QDateTime::currentSecsSinceEpoch());
+    m_googleAnalytics = std::make_unique<NetworkGoogleAnalytics>(
+        ServiceAccount{Settings::gaMeasurementId(), Settings::gaApiSecret(), Settings::gaEndpoint()}, session,
+        m_network.get());
+    m_firebase = std::make_unique<NetworkFirebase>(
+        ServiceAccount{Settings::firebaseAppId(), Settings::firebaseApiSecret(), Settings::firebaseEndpoint()},
+        session, m_network.get());
+    m_facebook = std::make_unique<NetworkFacebook>(
+        ServiceAccount{Settings::facebookAppId(), Settings::facebookClientToken(), Settings::facebookEndpoint()},
+        m_network.get());
+    m_share = std::make_unique<DesktopShareService>();
     m_analytics = std::make_unique<Analytics>(m_googleAnalytics.get(), m_firebase.get(), m_facebook.get());
     m_clock = std::make_unique<FrameClock>();
     m_alerts = std::make_unique<AlertPopup>();
@@ -102,7 +131,11 @@ void Main::createServices()
     m_locationService = std::make_unique<DesktopLocationService>();
     m_location = std::make_unique<GeolocationController>(m_locationService.get());
     m_cameraService = std::make_unique<DesktopCameraService>();
-    m_camera = std::make_unique<CameraController>(m_cameraService.get());
+    m_captureService = std::make_unique<DesktopCaptureService>();
+    m_camera = std::make_unique<CameraController>(m_cameraService.get(), m_captureService.get());
+    m_photoPicker = std::make_unique<DesktopPhotoPicker>();
+    m_photoLibrary = std::make_unique<DesktopPhotoLibraryService>(m_photoPicker.get());
+    m_cameraRoll = std::make_unique<CameraRollController>(m_photoLibrary.get());
     m_textures = std::make_unique<TextureStore>();
     m_assets = std::make_unique<Assets>(m_textures.get());
     m_helpers = std::make_unique<Helpers>(m_journey.get());
@@ -119,10 +152,14 @@ void Main::publishServices()
     m_services->setRating(m_rating.get());
     m_services->setLocation(m_location.get());
     m_services->setCamera(m_camera.get());
+    m_services->setCameraRoll(m_cameraRoll.get());
+    m_services->setPhotoPicker(m_photoPicker.get());
     m_services->setAssets(m_assets.get());
     m_services->setHelpers(m_helpers.get());
     m_services->setScreenshots(m_screenshots.get());
     m_services->setUrlOpener(m_urlOpener.get());
+    m_services->setFacebook(m_facebook.get());
+    m_services->setShare(m_share.get());
     m_services->setApiUrl(Settings::apiUrl());
 }
 
@@ -204,8 +241,11 @@ bool Main::start()
     applySizes();
     component.completeCreate();
 
+    if (StartupMarks::isRequested())
+        new StartupMarks(m_window, m_bootstrap, this);
     m_window->installEventFilter(new DebugKeys(m_window));
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &Main::onApplicationStateChanged);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Main::finishDeliveries);
     connect(m_window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) { onVisibilityChanged(v); });
     connect(m_window, &QWindow::screenChanged, this, &Main::applySizes);
 
@@ -238,12 +278,31 @@ void Main::initializeServices()
         } else {
             Debugger::warn("[Firebase] NOT Supported.");
         }
+        collectDeliveries();
     } catch (const std::exception &e) {
         Debugger::fatal("ServiceError", e.what(), 0);
         Debugger::info("(no stack trace)");
     } catch (...) {
         Debugger::fatal("ServiceError", "unknown error", 0);
     }
+}
+
+void Main::collectDeliveries()
+{
+    auto *notifier = dynamic_cast<NetworkCrashNotifier *>(DeviceServices::crashNotifier());
+    for (DeliveryQueue *queue : {m_googleAnalytics->delivery(), m_firebase->delivery(), m_facebook->delivery(),
+                                 notifier ? notifier->delivery() : nullptr}) {
+        if (queue)
+            m_deliveries.add(queue);
+    }
+}
+
+void Main::finishDeliveries()
+{
+    if (m_deliveriesFinished)
+        return;
+    m_deliveriesFinished = true;
+    m_deliveries.finish();
 }
 
 void Main::onApplicationStateChanged(Qt::ApplicationState state)

@@ -2,6 +2,7 @@
 
 #include "AppLifecycle.h"
 #include "DeviceOptions.h"
+#include "platform/DeliveryGroup.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,15 +17,21 @@ class Analytics;
 class AppServices;
 class Assets;
 class CameraController;
+class CameraRollController;
 class CameraService;
+class CaptureService;
 class DB;
-class FacebookService;
-class FirebaseService;
+class DesktopPhotoPicker;
+class ShareService;
 class FrameClock;
 class GeolocationController;
-class GoogleAnalyticsService;
 class Helpers;
 class LocationService;
+class NetworkFacebook;
+class NetworkFirebase;
+class NetworkGoogleAnalytics;
+class PhotoLibraryService;
+class QNetworkAccessManager;
 class QQmlEngine;
 class QWindow;
 class RatingController;
@@ -61,15 +68,22 @@ private:
     void publishServices();
     void applySizes();
     void initializeServices();
+    void collectDeliveries();
+    // Quitting: waits briefly for sends in flight and stores the rest.
+    void finishDeliveries();
     void onApplicationStateChanged(Qt::ApplicationState state);
     void onVisibilityChanged(int visibility);
 
     DeviceOptions m_options;
-    // Made before and destroyed after the engine that uses them.
+    // Made before and destroyed after the engine that uses them; the network
+    // outlives the back ends that send through it.
+    std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<UrlOpener> m_urlOpener;
-    std::unique_ptr<GoogleAnalyticsService> m_googleAnalytics;
-    std::unique_ptr<FirebaseService> m_firebase;
-    std::unique_ptr<FacebookService> m_facebook;
+    std::unique_ptr<NetworkGoogleAnalytics> m_googleAnalytics;
+    std::unique_ptr<NetworkFirebase> m_firebase;
+    std::unique_ptr<NetworkFacebook> m_facebook;
+    DeliveryGroup m_deliveries;
+    std::unique_ptr<ShareService> m_share;
     std::unique_ptr<Analytics> m_analytics;
     std::unique_ptr<FrameClock> m_clock;
     std::unique_ptr<AlertPopup> m_alerts;
@@ -80,7 +94,11 @@ private:
     std::unique_ptr<LocationService> m_locationService;
     std::unique_ptr<GeolocationController> m_location;
     std::unique_ptr<CameraService> m_cameraService;
+    std::unique_ptr<CaptureService> m_captureService;
     std::unique_ptr<CameraController> m_camera;
+    std::unique_ptr<DesktopPhotoPicker> m_photoPicker;
+    std::unique_ptr<PhotoLibraryService> m_photoLibrary;
+    std::unique_ptr<CameraRollController> m_cameraRoll;
     std::unique_ptr<TextureStore> m_textures;
     std::unique_ptr<Assets> m_assets;
     std::unique_ptr<Helpers> m_helpers;
@@ -90,5 +108,6 @@ private:
     QPointer<Bootstrap> m_bootstrap;
     AppLifecycle m_lifecycle;
     int m_warnings = 0;
+    bool m_deliveriesFinished = false;
     double m_windowScale = 1;
 };

@@ -82,6 +82,18 @@ void AppServices::setCamera(CameraController *camera)
     emit servicesChanged();
 }
 
+void AppServices::setCameraRoll(CameraRollController *cameraRoll)
+{
+    m_cameraRoll = cameraRoll;
+    emit servicesChanged();
+}
+
+void AppServices::setPhotoPicker(DesktopPhotoPicker *picker)
+{
+    m_photoPicker = picker;
+    emit servicesChanged();
+}
+
 void AppServices::setAnalytics(Analytics *analytics)
 {
     m_analytics = analytics;
@@ -119,6 +131,18 @@ void AppServices::setScreenshots(ScreenshotController *screenshots)
 void AppServices::setUrlOpener(UrlOpener *opener)
 {
     m_urlOpener = opener;
+    emit servicesChanged();
+}
+
+void AppServices::setFacebook(FacebookService *facebook)
+{
+    m_facebook = facebook;
+    emit servicesChanged();
+}
+
+void AppServices::setShare(ShareService *share)
+{
+    m_share = share;
     emit servicesChanged();
 }
 

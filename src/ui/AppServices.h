@@ -12,7 +12,9 @@ class Analytics;
 class AnimationClock;
 class Assets;
 class CameraController;
+class CameraRollController;
 class DB;
+class DesktopPhotoPicker;
 class GeolocationController;
 class Helpers;
 class RatingController;
@@ -21,6 +23,8 @@ class SharedData;
 class TextureStore;
 class UrlOpener;
 class UserPhotoProvider;
+class FacebookService;
+class ShareService;
 
 // The app-wide services one engine's views and screens work with, handed
 // over by whoever built the engine: the app's entry class, or a test with
@@ -54,6 +58,11 @@ public:
     void setLocation(GeolocationController *location);
     CameraController *camera() const { return m_camera; }
     void setCamera(CameraController *camera);
+    CameraRollController *cameraRoll() const { return m_cameraRoll; }
+    void setCameraRoll(CameraRollController *cameraRoll);
+    // The desktop's picture dialog that the root view hosts; null elsewhere.
+    DesktopPhotoPicker *photoPicker() const { return m_photoPicker; }
+    void setPhotoPicker(DesktopPhotoPicker *picker);
     Analytics *analytics() const { return m_analytics; }
     void setAnalytics(Analytics *analytics);
     AnimationClock *clock() const { return m_clock; }
@@ -71,6 +80,11 @@ public:
     UserPhotoProvider *userPhotos() const;
     UrlOpener *urlOpener() const { return m_urlOpener; }
     void setUrlOpener(UrlOpener *opener);
+    // The social network's app, for its link-share dialog.
+    FacebookService *facebook() const { return m_facebook; }
+    void setFacebook(FacebookService *facebook);
+    ShareService *share() const { return m_share; }
+    void setShare(ShareService *share);
     // The content server the loading screen's synchronisation talks to.
     QString apiUrl() const { return m_apiUrl; }
     void setApiUrl(const QString &url);
@@ -99,6 +113,8 @@ private:
     RatingController *m_rating = nullptr;
     GeolocationController *m_location = nullptr;
     CameraController *m_camera = nullptr;
+    CameraRollController *m_cameraRoll = nullptr;
+    DesktopPhotoPicker *m_photoPicker = nullptr;
     Analytics *m_analytics = nullptr;
     AnimationClock *m_clock = nullptr;
     TextureStore *m_textures = nullptr;
@@ -106,5 +122,7 @@ private:
     Helpers *m_helpers = nullptr;
     ScreenshotController *m_screenshots = nullptr;
     UrlOpener *m_urlOpener = nullptr;
+    FacebookService *m_facebook = nullptr;
+    ShareService *m_share = nullptr;
     QString m_apiUrl;
 };

@@ -1,6 +1,8 @@
 #include "Browser.h"
 
 #include "AppServices.h"
+#include "controllers/GeolocationController.h"
+#include "controllers/NurseryFinder.h"
 #include "platform/UrlOpener.h"
 
 #include <QQmlEngine>
@@ -10,10 +12,19 @@ Browser *Browser::create(QQmlEngine *engine, QJSEngine *)
     const AppServices *services = AppServices::of(engine);
     if (!services || !services->urlOpener())
         Debugger::error("[Services] The engine was given no URL opener.");
-    return new Browser(services ? services->urlOpener() : nullptr);
+    return new Browser(services ? services->urlOpener() : nullptr, services ? services->location() : nullptr);
 }
 
 bool Browser::open(const QString &url)
 {
     return m_opener && m_opener->open(QUrl(url));
+}
+
+bool Browser::openNurseryFinder()
+{
+    if (!m_opener || !m_location) {
+        Debugger::error("[Location] No browser or position for the nursery finder.");
+        return false;
+    }
+    return NurseryFinder::open(*m_location, *m_opener);
 }

@@ -7,6 +7,7 @@
 class QQmlEngine;
 class QJSEngine;
 class UrlOpener;
+class GeolocationController;
 
 // Opens links of the interface's texts in the device's browser, through the
 // URL opener of its engine's services.
@@ -16,12 +17,18 @@ class Browser : public QObject
     QML_ELEMENT
     QML_SINGLETON
 public:
-    explicit Browser(UrlOpener *opener, QObject *parent = nullptr) : QObject(parent), m_opener(opener) {}
+    explicit Browser(UrlOpener *opener, GeolocationController *location = nullptr, QObject *parent = nullptr)
+        : QObject(parent), m_opener(opener), m_location(location)
+    {
+    }
     // One per engine, owned by it.
     static Browser *create(QQmlEngine *engine, QJSEngine *);
     // False where nothing can open links.
     Q_INVOKABLE bool open(const QString &url);
+    // The nursery finder near the latest known position.
+    Q_INVOKABLE bool openNurseryFinder();
 
 private:
     UrlOpener *m_opener;
+    GeolocationController *m_location;
 };

@@ -38,6 +38,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor colorSand READ colorSand CONSTANT)
     Q_PROPERTY(QColor colorForest READ colorForest CONSTANT)
     Q_PROPERTY(QColor colorForestDark READ colorForestDark CONSTANT)
+    Q_PROPERTY(QColor colorSocial READ colorSocial CONSTANT)
     Q_PROPERTY(QColor colorAirQuality READ colorAirQuality CONSTANT)
     Q_PROPERTY(QColor colorWellbeing READ colorWellbeing CONSTANT)
     Q_PROPERTY(double overlayOpacity READ overlayOpacity CONSTANT)
@@ -102,6 +103,8 @@ public:
     QColor colorSand() const { return QColor(0xF3, 0xEC, 0xE0); }
     QColor colorForest() const { return QColor(0x2F, 0x5D, 0x3A); }
     QColor colorForestDark() const { return QColor(0x1F, 0x3F, 0x28); }
+    // The social network's own blue, behind its share button.
+    QColor colorSocial() const { return QColor(0x3C, 0x5A, 0x99); }
     // The legend keys of the two scores.
     QColor colorAirQuality() const { return QColor(0xA2, 0xCF, 0xDB); }
     QColor colorWellbeing() const { return QColor(0xA9, 0xA3, 0x35); }

@@ -163,7 +163,7 @@ void ContentServer::handle(const QHttpServerRequest &request, QHttpServerRespond
     const bool post = request.method() == QHttpServerRequest::Method::Post;
     m_requests.append((post ? QStringLiteral("POST ") : QStringLiteral("GET ")) + path);
 
-    if (post && path == QLatin1String("/api-v2/echo/")) {
+    if (post && (path == QLatin1String("/api-v2/echo/") || m_echoPaths.contains(path))) {
         echoForm(request, std::move(responder));
         return;
     }

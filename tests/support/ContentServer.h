@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QHttpServer>
 #include <QHttpServerResponder>
 #include <QJsonObject>
@@ -54,6 +55,9 @@ public:
     void serveFile(const QString &path, const QString &file, Behaviour behaviour = Behaviour::Normal);
     // Answers a path with a status and a JSON body.
     void serveJson(const QString &path, const QJsonObject &body, int status);
+    // Answers form posts to a path with an envelope holding the decoded fields,
+    // as "/api-v2/echo/" always does.
+    void echoFormsAt(const QString &path) { m_echoPaths.insert(path); }
     // Answers a path with "302 Found" and `location`, taken as it stands.
     void serveRedirect(const QString &path, const QString &location);
 
@@ -88,6 +92,7 @@ private:
     QJsonObject m_info;
     Behaviour m_infoBehaviour = Behaviour::Normal;
     QHash<QString, Resource> m_resources;
+    QSet<QString> m_echoPaths;
     QStringList m_requests;
     // Stalled answers hold their responders, and with them the connections.
     std::vector<std::unique_ptr<QHttpServerResponder>> m_stalled;

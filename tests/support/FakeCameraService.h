@@ -11,6 +11,7 @@ public:
     void requestAccess() override { ++dialogs; }
     bool canOpenSettings() const override { return settingsAvailable; }
     void openSettings() override { ++settingsOpened; }
+    QList<Device> devices() const override { return cameras; }
 
     // The user's answer in the dialog, or a change made in the device settings.
     void answer(Authorisation newState)
@@ -24,4 +25,5 @@ public:
     bool settingsAvailable = false;
     int dialogs = 0;
     int settingsOpened = 0;
+    QList<Device> cameras;
 };

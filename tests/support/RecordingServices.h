@@ -3,6 +3,7 @@
 #include "platform/FacebookService.h"
 #include "platform/FirebaseService.h"
 #include "platform/GoogleAnalyticsService.h"
+#include "platform/ShareService.h"
 #include "platform/UrlOpener.h"
 
 #include <QStringList>
@@ -56,6 +57,40 @@ public:
     {
         *m_log << "open:" + url.toString();
         return true;
+    }
+
+private:
+    QStringList *m_log;
+};
+
+// App events as "fb:<name>".
+class RecordingFacebook : public FacebookService
+{
+public:
+    explicit RecordingFacebook(QStringList *log) : m_log(log) {}
+    bool isSupported() const override { return true; }
+    void initialize(const QString &) override {}
+    void logEvent(const QString &eventName) override { *m_log << "fb:" + eventName; }
+
+private:
+    QStringList *m_log;
+};
+
+// A phone's share sheet stand-in: records the share as "share:<text>|<link>|<w>x<h>"
+// and finishes as told.
+class FakeShareService : public ShareService
+{
+public:
+    explicit FakeShareService(QStringList *log) : m_log(log) {}
+    bool isSupported() const override { return true; }
+    void share(const QString &text, const QImage &image, const QString &link) override
+    {
+        *m_log << "share:" + text + "|" + link + "|" + QString::number(image.width()) + "x"
+                      + QString::number(image.height());
+    }
+    void finish(Outcome outcome, const QString &error = {})
+    {
+        emit finished(outcome, QStringLiteral("fake"), outcomeName(outcome), error);
     }
 
 private:

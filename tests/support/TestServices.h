@@ -11,9 +11,14 @@
 #include "controllers/AlertPopup.h"
 #include "controllers/Analytics.h"
 #include "controllers/CameraController.h"
+#include "controllers/CameraRollController.h"
 #include "controllers/GeolocationController.h"
 #include "data/DB.h"
 #include "data/SharedData.h"
+#include "platform/DesktopShareService.h"
+#include "platform/DesktopCaptureService.h"
+#include "platform/DesktopPhotoLibraryService.h"
+#include "platform/DesktopPhotoPicker.h"
 #include "rating/FrameClock.h"
 #include "rating/RatingController.h"
 
@@ -39,12 +44,19 @@ struct TestServices
     FakeLocationService locationService;
     GeolocationController location{&locationService};
     FakeCameraService cameraService;
-    CameraController camera{&cameraService};
+    // The file camera of VERDANTA_CAMERA_SOURCE when a test sets it; no camera otherwise.
+    DesktopCaptureService capture;
+    CameraController camera{&cameraService, &capture};
+    // The root view's real dialog; a test may answer it with choose() or cancel().
+    DesktopPhotoPicker photoPicker;
+    DesktopPhotoLibraryService photoLibrary{&photoPicker};
+    CameraRollController cameraRoll{&photoLibrary};
     TextureStore textures;
     Assets assets{&textures};
     Helpers helpers{&journey};
     ScreenshotController screenshots;
     RecordingUrlOpener urlOpener{&calls};
+    DesktopShareService share;
     // Nothing listens there: a sync that is started fails at once.
     QString apiUrl = QStringLiteral("http://127.0.0.1:9");
 
@@ -59,10 +71,14 @@ struct TestServices
         services->setRating(&rating);
         services->setLocation(&location);
         services->setCamera(&camera);
+        services->setCameraRoll(&cameraRoll);
+        services->setPhotoPicker(&photoPicker);
         services->setAssets(&assets);
         services->setHelpers(&helpers);
         services->setScreenshots(&screenshots);
         services->setUrlOpener(&urlOpener);
+        services->setFacebook(&facebook);
+        services->setShare(&share);
         services->setApiUrl(apiUrl);
         return services;
     }

@@ -1,5 +1,7 @@
 #include "DesktopCameraService.h"
 
+#include "FileCameraSource.h"
+
 #include <QCameraDevice>
 #include <QCoreApplication>
 #include <QMediaDevices>
@@ -18,7 +20,18 @@ CameraService::Authorisation DesktopCameraService::authorisationStatus() const
 {
     // Without a camera there is nothing to allow: a lasting refusal that no
     // settings page can lift, like a camera barred by policy.
-    return QMediaDevices::videoInputs().isEmpty() ? Authorisation::Restricted : Authorisation::Authorised;
+    const bool hasCamera = FileCameraSource::isConfigured() || !QMediaDevices::videoInputs().isEmpty();
+    return hasCamera ? Authorisation::Authorised : Authorisation::Restricted;
+}
+
+QList<CameraService::Device> DesktopCameraService::devices() const
+{
+    QList<Device> list;
+    if (FileCameraSource::isConfigured())
+        list.append({FileCameraSource::name(), FileCameraSource::sensorOrientation()});
+    for (const QCameraDevice &camera : QMediaDevices::videoInputs())
+        list.append({camera.description(), 0});
+    return list;
 }
 
 void DesktopCameraService::requestAccess()

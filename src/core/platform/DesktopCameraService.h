@@ -8,7 +8,8 @@ class QMediaDevices;
 
 // The camera service of a desktop, on Qt Multimedia. A desktop asks no
 // question before a program uses its camera, so the app may use one as soon
-// as one is plugged in; there is no settings page of the app to open.
+// as one is plugged in (or a file camera is configured); there is no
+// settings page of the app to open. Desktop cameras are mounted upright.
 class DesktopCameraService : public CameraService
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     void requestAccess() override;
     bool canOpenSettings() const override { return false; }
     void openSettings() override {}
+    QList<Device> devices() const override;
 
 private:
     void watchDevices();

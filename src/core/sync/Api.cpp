@@ -126,13 +126,18 @@ void Api::get(const QString &endpoint, SuccessCallback onSuccess, ErrorCallback 
 
 void Api::post(const QString &endpoint, const FormFields &data, SuccessCallback onSuccess, ErrorCallback onError)
 {
+    postEncoded(endpoint, encodeForm(data), std::move(onSuccess), std::move(onError));
+}
+
+void Api::postEncoded(const QString &endpoint, const QByteArray &body, SuccessCallback onSuccess, ErrorCallback onError)
+{
     const QUrl url(m_url + endpoint);
     trace(QStringLiteral("Resolving API url: ") + url.toString());
     if (!checkUrl(url, onError))
         return;
     QNetworkRequest request = makeRequest(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    sendJson(m_network->post(request, encodeForm(data)), std::move(onSuccess), std::move(onError));
+    sendJson(m_network->post(request, body), std::move(onSuccess), std::move(onError));
 }
 
 bool Api::checkUrl(const QUrl &url, const ErrorCallback &onError)

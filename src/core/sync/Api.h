@@ -44,6 +44,9 @@ public:
 
     void get(const QString &endpoint, SuccessCallback onSuccess, ErrorCallback onError);
     void post(const QString &endpoint, const FormFields &data, SuccessCallback onSuccess, ErrorCallback onError);
+    // The same with a body already made by encodeForm(), for bodies large
+    // enough to be built off the GUI thread.
+    void postEncoded(const QString &endpoint, const QByteArray &body, SuccessCallback onSuccess, ErrorCallback onError);
     // Fetches the absolute URL `source` into `dest`, a path relative to private
     // storage, replacing it only when the MD5 digest, as lowercase hex, equals
     // `hash` exactly. Only http and https sources are fetched, and only https

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/PhotoLibraryService.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+// Takes the user's photo from the device's photo library instead of the
+// camera: asks for access when needed, opens the picker for one picture and
+// hands it over turned upright by its orientation tag. Every run ends in one
+// of pictureSelected, canceled or terminated; a picture that cannot be used
+// is logged and ends in nothing, so the camera screen keeps its state.
+//
+// One app-wide instance works with the photo library it is given. The camera
+// screen subscribes to the three outcome signals, calls choosePictures() from
+// its "Choose photo" button and dispose() when it goes.
+class CameraRollController : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString EVENT_PICTURE_SELECTED = QStringLiteral("event.picture.selected");
+    static inline const QString EVENT_CANCELED = QStringLiteral("event.canceled");
+    static inline const QString EVENT_TERMINATED = QStringLiteral("event.terminated");
+    static inline const QString EVENT_AUTHORIZED_ACCESS = QStringLiteral("event.authorized.access");
+
+    explicit CameraRollController(PhotoLibraryService *library, QObject *parent = nullptr);
+
+    // Without a photo library the camera screen offers no "Choose photo".
+    bool isSupported() const;
+
+    Q_INVOKABLE void choosePictures();
+    void requestAccess();
+    // Lets go of the library's notifications; the callers' own connections
+    // to this controller stay theirs to remove.
+    Q_INVOKABLE void dispose();
+
+    // Quarter turns counter-clockwise that set upright a picture with this
+    // EXIF orientation tag; only "8", "3" and "6" turn.
+    static int quarterTurnsFor(const QString &orientationTag);
+
+signals:
+    // photo: the whole picture upright, for the journey state. preview: the
+    // same within the GPU's texture limit, for showing (often photo itself).
+    void pictureSelected(const QImage &photo, const QImage &preview);
+    void canceled();
+    void terminated();
+    void accessAuthorized();
+
+private:
+    PhotoLibraryService &library() const { return *m_library; }
+    void onAuthorisationChanged(PhotoLibraryService::Authorisation state);
+    void onAccessAuthorized();
+    void onAssetsLoaded(const QList<PhotoLibraryService::Asset> &assets);
+    void onAssetLoadFailed(const QString &message, const QString &path);
+    void onPickerCanceled();
+    void turnUpright(const PhotoLibraryService::Asset &asset);
+    static void logFailure(const QString &message, const QString &detail);
+
+    // Pictures still being turned when dispose() runs are dropped.
+    int m_generation = 0;
+    PhotoLibraryService *m_library;
+};

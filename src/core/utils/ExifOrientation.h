@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reads the orientation tag of a JPEG file's EXIF block, as its decimal text
+// ("1" to "8"), without decoding the picture. Anything unreadable, and any
+// file without the tag, gives an empty text.
+class ExifOrientation
+{
+public:
+    static QString fromFile(const QString &path);
+    static QString fromJpeg(const QByteArray &jpeg);
+    // The TIFF block that follows "Exif\0\0" in the APP1 segment.
+    static QString fromTiff(const QByteArray &tiff);
+
+private:
+    static constexpr quint16 ORIENTATION_TAG = 0x0112;
+    static constexpr quint16 SHORT_TYPE = 3;
+};

@@ -1,0 +1,12 @@
+import QtQuick
+import Verdanta
+
+// The root view's picture dialog alone, in a window of its own.
+Item {
+    width: 960
+    height: 540
+
+    PhotoPickerDialog {
+        objectName: "photoPicker"
+    }
+}
