@@ -296,6 +296,21 @@ private slots:
         QCOMPARE(tooltip(), shownTip);
         checkGaugeFollows();
 
+        // A double click slides the buttons off the photo and back.
+        QQuickItem *addPlants = find("addPlantsButton");
+        QQuickItem *done = find("continueButton");
+        const QPointF shownAt(addPlants->x(), done->y());
+        QTest::mouseDClick(window(), Qt::LeftButton, {}, at(0.5, 0.85));
+        QVERIFY(!screen->buttonsShown());
+        QCOMPARE(screen->title(), QStringLiteral("TAP TWICE TO SHOW BUTTONS"));
+        QTRY_VERIFY(addPlants->x() >= window()->width() && done->y() >= window()->height());
+        QTRY_VERIFY(find("ratingContainer")->x() + find("ratingContainer")->width() <= 0);
+        shoot("buttons-hidden");
+        QTest::mouseDClick(window(), Qt::LeftButton, {}, at(0.5, 0.85));
+        QVERIFY(screen->buttonsShown());
+        QCOMPARE(screen->title(), QString());
+        QTRY_COMPARE(QPointF(addPlants->x(), done->y()), shownAt);
+
         // "I'M DONE" with an active item: the picture shows it without its controls.
         click((second->frame().center() + second->position()).toPoint());
         QCOMPARE(area->activePlant(), second);
