@@ -7,6 +7,7 @@
 #include "DebugKeys.h"
 #include "Helpers.h"
 #include "SelfTest.h"
+#include "StartupMarks.h"
 #include "TextureStore.h"
 #include "Theme.h"
 #include "controllers/AlertPopup.h"
@@ -23,12 +24,10 @@
 #include "navigation/ScreenHost.h"
 #include "navigation/ScreenNavigator.h"
 #include "platform/DesktopCameraService.h"
+#include "platform/CrashCapture.h"
+#include "platform/DeliveryQueue.h"
 #include "platform/DesktopCaptureService.h"
-#include "platform/DesktopCrashNotifier.h"
-#include "platform/DesktopFacebook.h"
 #include "platform/DesktopShareService.h"
-#include "platform/DesktopFirebase.h"
-#include "platform/DesktopGoogleAnalytics.h"
 #include "platform/DesktopLocationService.h"
 #include "platform/DesktopPhotoLibraryService.h"
 #include "platform/DesktopPhotoPicker.h"
@@ -37,13 +36,20 @@
 #include "platform/FacebookService.h"
 #include "platform/FirebaseService.h"
 #include "platform/GoogleAnalyticsService.h"
+#include "platform/NetworkCrashNotifier.h"
+#include "platform/NetworkFacebook.h"
+#include "platform/NetworkFirebase.h"
+#include "platform/NetworkGoogleAnalytics.h"
 #include "rating/FrameClock.h"
 #include "rating/RatingController.h"
+#include "utils/AppPaths.h"
 #include "utils/DeviceInfo.h"
 #include "utils/ScreenSetup.h"
 #include "utils/Settings.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -65,6 +71,8 @@ Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_o
             m_clock->setPaused(true);
         if (m_analytics)
             m_analytics->eventFb(Analytics::FB_DEACTIVATE_APP);
+        // The app may never come back: what is pending survives in storage.
+        m_deliveries.storeAll();
     });
     connect(&m_lifecycle, &AppLifecycle::resumed, this, [this] {
         if (m_clock)
@@ -80,7 +88,10 @@ Main::Main(const DeviceOptions &options, QObject *parent) : QObject(parent), m_o
 
 Main::~Main()
 {
+    finishDeliveries();
     delete m_window;
+    // The process's notifier sends through this Main's network.
+    DeviceServices::reset();
 }
 
 AppServices *Main::services() const
@@ -90,13 +101,25 @@ AppServices *Main::services() const
 
 void Main::createServices()
 {
+    // One network for every outside service; each back end is built from its
+    // settings and stays unsupported (sending nothing) while they are empty.
+    m_network = std::make_unique<QNetworkAccessManager>();
     // Crash reports come from anywhere, the terminate handler too: the
     // notifier is the process's.
-    DeviceServices::setCrashNotifier(std::make_unique<DesktopCrashNotifier>());
+    DeviceServices::setCrashNotifier(std::make_unique<NetworkCrashNotifier>(
+        Settings::bugsnagEndpoint(), m_network.get(),
+        AppPaths::privateStorage() + QLatin1Char('/') + QLatin1String(CrashCapture::FOLDER)));
     m_urlOpener = std::make_unique<DesktopUrlOpener>();
-    m_googleAnalytics = std::make_unique<DesktopGoogleAnalytics>();
-    m_firebase = std::make_unique<DesktopFirebase>();
-    m_facebook = std::make_unique<DesktopFacebook>();
+    const QString session = QString::number(QDateTime::currentSecsSinceEpoch());
+    m_googleAnalytics = std::make_unique<NetworkGoogleAnalytics>(
+        ServiceAccount{Settings::gaMeasurementId(), Settings::gaApiSecret(), Settings::gaEndpoint()}, session,
+        m_network.get());
+    m_firebase = std::make_unique<NetworkFirebase>(
+        ServiceAccount{Settings::firebaseAppId(), Settings::firebaseApiSecret(), Settings::firebaseEndpoint()},
+        session, m_network.get());
+    m_facebook = std::make_unique<NetworkFacebook>(
+        ServiceAccount{Settings::facebookAppId(), Settings::facebookClientToken(), Settings::facebookEndpoint()},
+        m_network.get());
     m_share = std::make_unique<DesktopShareService>();
     m_analytics = std::make_unique<Analytics>(m_googleAnalytics.get(), m_firebase.get(), m_facebook.get());
     m_clock = std::make_unique<FrameClock>();
@@ -218,8 +241,11 @@ bool Main::start()
     applySizes();
     component.completeCreate();
 
+    if (StartupMarks::isRequested())
+        new StartupMarks(m_window, m_bootstrap, this);
     m_window->installEventFilter(new DebugKeys(m_window));
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &Main::onApplicationStateChanged);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Main::finishDeliveries);
     connect(m_window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) { onVisibilityChanged(v); });
     connect(m_window, &QWindow::screenChanged, this, &Main::applySizes);
 
@@ -252,12 +278,31 @@ void Main::initializeServices()
         } else {
             Debugger::warn("[Firebase] NOT Supported.");
         }
+        collectDeliveries();
     } catch (const std::exception &e) {
         Debugger::fatal("ServiceError", e.what(), 0);
         Debugger::info("(no stack trace)");
     } catch (...) {
         Debugger::fatal("ServiceError", "unknown error", 0);
     }
+}
+
+void Main::collectDeliveries()
+{
+    auto *notifier = dynamic_cast<NetworkCrashNotifier *>(DeviceServices::crashNotifier());
+    for (DeliveryQueue *queue : {m_googleAnalytics->delivery(), m_firebase->delivery(), m_facebook->delivery(),
+                                 notifier ? notifier->delivery() : nullptr}) {
+        if (queue)
+            m_deliveries.add(queue);
+    }
+}
+
+void Main::finishDeliveries()
+{
+    if (m_deliveriesFinished)
+        return;
+    m_deliveriesFinished = true;
+    m_deliveries.finish();
 }
 
 void Main::onApplicationStateChanged(Qt::ApplicationState state)

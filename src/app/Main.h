@@ -2,6 +2,7 @@
 
 #include "AppLifecycle.h"
 #include "DeviceOptions.h"
+#include "platform/DeliveryGroup.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,15 +22,16 @@ class CameraService;
 class CaptureService;
 class DB;
 class DesktopPhotoPicker;
-class FacebookService;
 class ShareService;
-class FirebaseService;
 class FrameClock;
 class GeolocationController;
-class GoogleAnalyticsService;
 class Helpers;
 class LocationService;
+class NetworkFacebook;
+class NetworkFirebase;
+class NetworkGoogleAnalytics;
 class PhotoLibraryService;
+class QNetworkAccessManager;
 class QQmlEngine;
 class QWindow;
 class RatingController;
@@ -66,15 +68,21 @@ private:
     void publishServices();
     void applySizes();
     void initializeServices();
+    void collectDeliveries();
+    // Quitting: waits briefly for sends in flight and stores the rest.
+    void finishDeliveries();
     void onApplicationStateChanged(Qt::ApplicationState state);
     void onVisibilityChanged(int visibility);
 
     DeviceOptions m_options;
-    // Made before and destroyed after the engine that uses them.
+    // Made before and destroyed after the engine that uses them; the network
+    // outlives the back ends that send through it.
+    std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<UrlOpener> m_urlOpener;
-    std::unique_ptr<GoogleAnalyticsService> m_googleAnalytics;
-    std::unique_ptr<FirebaseService> m_firebase;
-    std::unique_ptr<FacebookService> m_facebook;
+    std::unique_ptr<NetworkGoogleAnalytics> m_googleAnalytics;
+    std::unique_ptr<NetworkFirebase> m_firebase;
+    std::unique_ptr<NetworkFacebook> m_facebook;
+    DeliveryGroup m_deliveries;
     std::unique_ptr<ShareService> m_share;
     std::unique_ptr<Analytics> m_analytics;
     std::unique_ptr<FrameClock> m_clock;
@@ -100,5 +108,6 @@ private:
     QPointer<Bootstrap> m_bootstrap;
     AppLifecycle m_lifecycle;
     int m_warnings = 0;
+    bool m_deliveriesFinished = false;
     double m_windowScale = 1;
 };

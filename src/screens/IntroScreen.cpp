@@ -15,9 +15,6 @@ IntroScreen::IntroScreen(QQuickItem *parent) : NavigatorScreen(parent) {}
 IntroScreen::~IntroScreen()
 {
     hold(false);
-    // Only now is the last frame off the screen.
-    if (m_frameStore && m_finished && !m_frames.isEmpty())
-        m_frameStore->removeAtlas(FRAME_PREFIX.chopped(1));
 }
 
 void IntroScreen::setClock(AnimationClock *clock)
@@ -107,7 +104,10 @@ void IntroScreen::finish()
     m_playing = false;
     hold(false);
     emit finished();
-    // The last frame stays up under the crossfade; the pictures go with the screen.
+    // The last frame stays up under the crossfade from the copy the view
+    // holds of it; the sheet of all the frames can go now.
+    if (m_frameStore && !m_frames.isEmpty())
+        m_frameStore->removeAtlas(FRAME_PREFIX.chopped(1));
     replaceRoot(HomeScreen::ID);
 }
 

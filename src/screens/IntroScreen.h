@@ -14,7 +14,7 @@ class Assets;
 // on the app's animation clock (so the app's pause freezes it), and then
 // makes the home screen the navigator's root. The last frame stays on screen
 // until the crossfade to the home screen has covered it; the intro's
-// pictures are freed when the screen goes.
+// pictures are freed as it ends.
 class IntroScreen : public NavigatorScreen
 {
     Q_OBJECT
@@ -70,7 +70,7 @@ private:
     bool m_playing = false;
     bool m_holding = false;
     bool m_finished = false;
-    // Where the "intro-" pictures came from; they are freed with the screen,
-    // when the engine may already have let go of it.
+    // Where the "intro-" pictures came from; they are freed when the intro
+    // ends.
     QPointer<Assets> m_frameStore;
 };

@@ -9,7 +9,7 @@ AssetImageProvider::AssetImageProvider(const TextureStore *store)
 
 QImage AssetImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    QImage image = m_store->image(id);
+    QImage image = m_store->ownImage(id);
     if (size)
         *size = image.size();
     if (!image.isNull() && requestedSize.isValid() && requestedSize != image.size())

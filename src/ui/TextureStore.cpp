@@ -10,9 +10,31 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <memory>
+
+namespace {
+constexpr int kDecoderThreads = 3;
+}
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+TextureStore::TextureStore(QObject *parent) : QObject(parent)
+{
+    m_decoders.setMaxThreadCount(kDecoderThreads);
+}
+
+TextureStore::~TextureStore()
+{
+    // Decoders still running finish against a store that is gone; they check.
+    m_decoders.clear();
+    m_decoders.waitForDone();
+}
 
 TextureStore::Batch TextureStore::decodeFile(const QString &path)
 {
@@ -42,9 +64,20 @@ TextureStore::Batch TextureStore::decodeFile(const QString &path)
         const QRect rect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt());
         if (rect.isEmpty() || !sheet.rect().contains(rect))
             continue;
-        batch.insert(it.key(), Picture{sheet.copy(rect), info.completeBaseName()});
+        batch.insert(it.key(), Picture{subPicture(sheet, rect), info.completeBaseName()});
     }
     return batch;
+}
+
+QImage TextureStore::subPicture(const QImage &sheet, const QRect &rect)
+{
+    // A view into the sheet's pixels, not a copy: the sheet is held once, by
+    // its sub-pictures, and goes with the last of them.
+    auto *owner = new QImage(sheet);
+    const uchar *first = owner->constBits() + qsizetype(rect.y()) * owner->bytesPerLine()
+                         + qsizetype(rect.x()) * (owner->depth() / 8);
+    return QImage(first, rect.width(), rect.height(), owner->bytesPerLine(), owner->format(),
+                  [](void *held) { delete static_cast<QImage *>(held); }, owner);
 }
 
 void TextureStore::loadFolder(const QString &folder, double assetScale)
@@ -59,24 +92,36 @@ void TextureStore::loadFolder(const QString &folder, double assetScale)
         QMetaObject::invokeMethod(this, [this] { emit progress(1.0); emit finished(); }, Qt::QueuedConnection);
         return;
     }
+    // Files decode side by side, the largest first, so the hand-over waits
+    // about as long as the largest sheet takes rather than for the sum of all;
+    // on a few threads only, so the first frames are not kept waiting.
+    QList<QFileInfo> infos;
+    for (const QString &file : files)
+        infos.append(QFileInfo(folder + QLatin1Char('/') + file));
+    std::stable_sort(infos.begin(), infos.end(),
+                     [](const QFileInfo &a, const QFileInfo &b) { return a.size() > b.size(); });
+    const qsizetype total = infos.size();
+    auto done = std::make_shared<qsizetype>(0);
     QPointer<TextureStore> self(this);
-    (void)QtConcurrent::run([self, folder, files] {
-        const qsizetype total = files.size();
-        for (qsizetype i = 0; i < total; ++i) {
-            Batch batch = decodeFile(folder + QLatin1Char('/') + files.at(i));
-            const double ratio = double(i + 1) / double(total);
+    for (const QFileInfo &info : std::as_const(infos)) {
+        (void)QtConcurrent::run(&m_decoders, [self, path = info.filePath(), done, total] {
             if (!self)
                 return;
-            QMetaObject::invokeMethod(self.data(), [self, batch = std::move(batch), ratio] {
+            Batch batch = decodeFile(path);
+            QMetaObject::invokeMethod(self.data(), [self, batch = std::move(batch), done, total] {
                 if (!self)
                     return;
                 self->add(batch);
+                const double ratio = double(++*done) / double(total);
                 emit self->progress(ratio);
-                if (ratio >= 1.0)
+                if (*done == total) {
+                    // The decoders' scratch is free by now.
+                    releaseFreedMemory();
                     emit self->finished();
+                }
             }, Qt::QueuedConnection);
-        }
-    });
+        });
+    }
 }
 
 void TextureStore::add(const Batch &batch)
@@ -90,6 +135,13 @@ QImage TextureStore::image(const QString &name) const
 {
     QReadLocker locker(&m_lock);
     return m_pictures.value(name).image;
+}
+
+QImage TextureStore::ownImage(const QString &name) const
+{
+    QReadLocker locker(&m_lock);
+    const Picture picture = m_pictures.value(name);
+    return picture.atlas.isEmpty() ? picture.image : picture.image.copy();
 }
 
 bool TextureStore::contains(const QString &name) const
@@ -128,13 +180,27 @@ QStringList TextureStore::names(const QString &prefix) const
 
 void TextureStore::removeAtlas(const QString &prefix)
 {
-    QWriteLocker locker(&m_lock);
-    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-        if (!it->atlas.isEmpty() && it->atlas.startsWith(prefix))
-            it = m_pictures.erase(it);
-        else
-            ++it;
+    {
+        QWriteLocker locker(&m_lock);
+        for (auto it = m_pictures.begin(); it != m_pictures.end();) {
+            if (!it->atlas.isEmpty() && it->atlas.startsWith(prefix))
+                it = m_pictures.erase(it);
+            else
+                ++it;
+        }
     }
+    // Views still showing a removed picture let go of it once the current
+    // event is done.
+    QTimer::singleShot(0, this, &TextureStore::releaseFreedMemory);
+}
+
+void TextureStore::releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    // Pictures are large blocks, decoded on worker threads: once freed they
+    // stay in the allocator's pools unless it is asked to give them back.
+    malloc_trim(0);
+#endif
 }
 
 QStringList TextureStore::atlases() const

@@ -68,6 +68,7 @@ public:
     {
         g_calls << "notify:" + name + "|" + message + "|" + severity;
     }
+    void captureCrashes() override { g_calls << "notifier.capture"; }
     bool m_auto = false;
     QStringList m_stages;
 };
@@ -156,6 +157,8 @@ private slots:
         QVERIFY(notifier.autoNotify());
         QCOMPARE(notifier.notifyReleaseStages(), QStringList({"production"}));
         QCOMPARE(g_calls.first(), QStringLiteral("notifier.setup:0123456789abcdef0123456789abcdef"));
+        // Uncaught errors are captured once notification is on for the current stage.
+        QCOMPARE(g_calls.at(1), QStringLiteral("notifier.capture"));
         BugsnagController::notifyError("DbError", "query failed");
         QCOMPARE(g_calls.last(), QStringLiteral("notify:DbError|query failed|error"));
     }

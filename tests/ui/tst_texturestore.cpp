@@ -22,18 +22,27 @@ public:
         image.fill(Qt::white);
         QVERIFY(image.save(m_dir.filePath(name + ".png")));
     }
+    // Frames in rows of two with a pixel of air between, each its own colour.
     void addAtlas(const QString &atlas, const QStringList &frames, QSize frame)
     {
-        QImage sheet(frame.width() * int(frames.size()), frame.height(), QImage::Format_ARGB32);
-        sheet.fill(Qt::white);
+        const int rows = int(frames.size() + 1) / 2;
+        QImage sheet(2 * (frame.width() + 1), rows * (frame.height() + 1), QImage::Format_ARGB32);
+        sheet.fill(Qt::transparent);
         QJsonObject description;
-        for (int i = 0; i < frames.size(); ++i)
-            description.insert(frames[i], QJsonArray{i * frame.width(), 0, frame.width(), frame.height()});
+        for (int i = 0; i < frames.size(); ++i) {
+            const QRect r((i % 2) * (frame.width() + 1), (i / 2) * (frame.height() + 1), frame.width(), frame.height());
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    sheet.setPixelColor(x, y, frameColour(i));
+            description.insert(frames[i], QJsonArray{r.x(), r.y(), r.width(), r.height()});
+        }
         QVERIFY(sheet.save(m_dir.filePath(atlas + ".png")));
         QFile file(m_dir.filePath(atlas + ".atlas.json"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(QJsonObject{{"frames", description}}).toJson());
     }
+
+    static QColor frameColour(int i) { return QColor::fromHsv(i * 90, 255, 255); }
 
 private:
     QDir m_dir;
@@ -118,6 +127,64 @@ private slots:
         m_assets.removeAtlas("intro");
         QVERIFY(m_assets.getTextures("intro-").isEmpty());
         QVERIFY(m_store.contains("btn-wide"));
+    }
+
+    void atlasPicturesShowTheirOwnPartOfTheSheet_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first row, left") << "intro-02" << 0;
+        QTest::newRow("first row, right") << "intro-00" << 1;
+        QTest::newRow("second row") << "intro-01" << 2;
+    }
+    void atlasPicturesShowTheirOwnPartOfTheSheet()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        loadInto(1);
+        const QImage picture = m_store.image(name);
+        QCOMPARE(picture.size(), QSize(20, 10));
+        const QColor expected = PictureFolder::frameColour(index);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 9), QPoint(19, 9)})
+            QCOMPARE(picture.pixelColor(corner).rgb(), expected.rgb());
+    }
+
+    void aPictureStillShownOutlivesItsRemovedAtlas()
+    {
+        loadInto(1);
+        const QImage shown = m_store.image("intro-01");
+        m_assets.removeAtlas("intro");
+        QVERIFY(!m_store.contains("intro-01"));
+        QCOMPARE(shown.pixelColor(10, 5).rgb(), PictureFolder::frameColour(2).rgb());
+    }
+
+    void aPictureForTheScreenDoesNotKeepItsSheet()
+    {
+        loadInto(1);
+        const QImage shown = m_store.ownImage("intro-01");
+        QCOMPARE(shown.size(), QSize(20, 10));
+        // Rows of its own width: its own pixels, not a window on the 41-pixel-wide sheet.
+        QCOMPARE(shown.bytesPerLine(), qsizetype(20 * 4));
+        QCOMPARE(shown.pixelColor(19, 9).rgb(), PictureFolder::frameColour(2).rgb());
+        QCOMPARE(m_store.ownImage("btn-wide").constBits(), m_store.image("btn-wide").constBits());
+    }
+
+    void loadingReportsEveryFileAndFinishesOnce()
+    {
+        m_store.clear();
+        QSignalSpy progress(&m_store, &TextureStore::progress);
+        QSignalSpy finished(&m_store, &TextureStore::finished);
+        m_store.loadFolder(m_root.filePath("assets/images/1x"), 1);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(progress.count(), 3); // two pictures and the atlas
+        double last = 0;
+        for (const QList<QVariant> &report : std::as_const(progress)) {
+            QVERIFY(report.at(0).toDouble() > last);
+            last = report.at(0).toDouble();
+        }
+        QCOMPARE(last, 1.0);
+        QVERIFY(m_store.contains("btn-wide") && m_store.contains("bg-rounded") && m_store.contains("intro-00"));
     }
 
     void progressBecomesLoadingThenLoaded()

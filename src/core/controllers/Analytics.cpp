@@ -49,7 +49,7 @@ void Analytics::init()
 {
     GoogleAnalyticsService &ga = *m_googleAnalytics;
     if (ga.isSupported())
-        ga.useTracker(Settings::gaTrackingId());
+        ga.useTracker(Settings::gaMeasurementId());
 }
 
 void Analytics::screen(const QString &name)

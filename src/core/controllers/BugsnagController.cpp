@@ -1,6 +1,7 @@
 #include "BugsnagController.h"
 
 #include "debug/Debugger.h"
+#include "platform/CrashCapture.h"
 #include "platform/CrashNotifier.h"
 #include "platform/DeviceServices.h"
 
@@ -19,11 +20,15 @@ void reportUncaught()
         } catch (...) {
         }
     }
+    Debugger::fatal("[Bugsnag] Uncaught error:", message);
+    // The event loop will not run again: the report goes to a file that the
+    // next run sends, and the platform's crash handling is skipped.
+    if (CrashCapture::isInstalled())
+        CrashCapture::terminateWithReport();
     if (notifier && notifier->isSupported() && notifier->autoNotify()
         && notifier->notifyReleaseStages().contains(notifier->releaseStage())) {
         notifier->notify(QStringLiteral("UncaughtError"), message, QString(), QStringLiteral("error"));
     }
-    Debugger::fatal("[Bugsnag] Uncaught error:", message);
     std::abort();
 }
 } // namespace
@@ -39,6 +44,9 @@ void BugsnagController::init(const QString &key)
             notifier->setup(key);
         notifier->setAutoNotify(true);
         notifier->setNotifyReleaseStages({QStringLiteral("production")});
+        if (notifier->isSupported() && notifier->autoNotify()
+            && notifier->notifyReleaseStages().contains(notifier->releaseStage()))
+            notifier->captureCrashes();
     } catch (...) {
         Debugger::error("[Bugsnag] Set-up failed.");
     }

@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QThread>
+
+#include <sqlite3.h>
 
 // SQLite's own words ("no such table: plants") without the driver's framing.
 static QString message(const QSqlError &error)
@@ -61,6 +64,78 @@ void DbWorker::open(const QString &file)
     emit opened(error.isEmpty(), error);
 }
 
+// The driver's own connection, when it is SQLite's.
+static sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+static bool bind(sqlite3_stmt *statement, int i, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(statement, i, value.toDouble()) == SQLITE_OK;
+    case QMetaType::QString: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text(statement, i, text.constData(), int(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    default:
+        return sqlite3_bind_int64(statement, i, value.toLongLong()) == SQLITE_OK;
+    }
+}
+
+QString DbWorker::read(const QSqlDatabase &db, const CatalogueStatement &statement, RecordFactory make,
+                       QList<QSharedPointer<ContentRecord>> *records)
+{
+    sqlite3 *handle = handleOf(db);
+    if (!handle)
+        return readThroughQuery(db, statement, make, records);
+    // Rows go from SQLite straight into the models, without a QVariant per value.
+    sqlite3_stmt *prepared = nullptr;
+    const QByteArray sql = statement.sql.toUtf8();
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr) != SQLITE_OK)
+        return QString::fromUtf8(sqlite3_errmsg(handle));
+    for (int i = 0; i < statement.values.size(); ++i) {
+        if (!bind(prepared, i + 1, statement.values.at(i))) {
+            const QString error = QString::fromUtf8(sqlite3_errmsg(handle));
+            sqlite3_finalize(prepared);
+            return error;
+        }
+    }
+    const SqlRow row(prepared);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(prepared)) == SQLITE_ROW)
+        records->append(make(row));
+    // A read can also fail half-way (a damaged page).
+    const QString error = step == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(handle));
+    sqlite3_finalize(prepared);
+    return error;
+}
+
+QString DbWorker::readThroughQuery(const QSqlDatabase &db, const CatalogueStatement &statement, RecordFactory make,
+                                   QList<QSharedPointer<ContentRecord>> *records)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(statement.sql);
+    if (ok) {
+        for (const QVariant &value : statement.values)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    if (ok) {
+        const SqlRow row(query);
+        while (query.next())
+            records->append(make(row));
+        ok = !query.lastError().isValid();
+    }
+    return ok ? QString() : message(query.lastError());
+}
+
 void DbWorker::run(quint64 id, const CatalogueStatement &statement, RecordFactory make, QThread *owner)
 {
     QueryResult result;
@@ -73,25 +148,9 @@ void DbWorker::run(quint64 id, const CatalogueStatement &statement, RecordFactor
         emit finished(result);
         return;
     }
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(statement.sql);
-    if (ok) {
-        for (const QVariant &value : statement.values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (ok) {
-        const SqlRow row(query);
-        while (query.next())
-            result.records.append(make(row));
-        // A read can also fail half-way (a damaged page).
-        ok = !query.lastError().isValid();
-    }
-    if (!ok) {
-        result.error = message(query.lastError());
+    result.error = read(db, statement, make, &result.records);
+    if (!result.error.isEmpty())
         result.records.clear();
-    }
     // Moved only once complete, so a failed read frees its models where they were made.
     for (const auto &record : std::as_const(result.records))
         record->moveToThread(owner);

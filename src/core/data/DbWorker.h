@@ -8,6 +8,7 @@
 #include <QString>
 
 class ContentRecord;
+class QSqlDatabase;
 class QThread;
 class SqlRow;
 
@@ -35,6 +36,11 @@ signals:
 
 private:
     QString openError(const QString &file);
+    // Reads every row into models; the error text, empty on success.
+    static QString read(const QSqlDatabase &db, const CatalogueStatement &statement, RecordFactory make,
+                        QList<QSharedPointer<ContentRecord>> *records);
+    static QString readThroughQuery(const QSqlDatabase &db, const CatalogueStatement &statement,
+                                    RecordFactory make, QList<QSharedPointer<ContentRecord>> *records);
 
     QString m_connectionName;
 };

@@ -62,9 +62,9 @@ QString Enum::bugsnagKey()
     return Settings::bugsnagKey();
 }
 
-QString Enum::gaTrackingId()
+QString Enum::gaMeasurementId()
 {
-    return Settings::gaTrackingId();
+    return Settings::gaMeasurementId();
 }
 
 QString Enum::facebookAppId()

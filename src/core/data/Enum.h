@@ -21,6 +21,6 @@ public:
 
     static QString apiUrl();
     static QString bugsnagKey();
-    static QString gaTrackingId();
+    static QString gaMeasurementId();
     static QString facebookAppId();
 };

@@ -6,13 +6,18 @@
 #include <QStringList>
 #include <QVariant>
 
+struct sqlite3_stmt;
+
 // The current row of a running query, read by column name and converted to the
 // field types of the content models. Column positions are looked up once per
-// result, not once per row.
+// result, not once per row. A row of a prepared SQLite statement is read
+// straight from SQLite, without a QVariant per value.
 class SqlRow
 {
 public:
     explicit SqlRow(const QSqlQuery &query);
+    // The statement must stay prepared while the row is read.
+    explicit SqlRow(sqlite3_stmt *statement);
     // A row of the query's columns that reads no values: every read gives
     // nothing and notes the columns asked for that the result lacks.
     static SqlRow shapeOf(const QSqlQuery &query);
@@ -29,8 +34,11 @@ public:
 
 private:
     QVariant value(const QString &column) const;
+    // The statement's column, or -1 when the result has none of that name.
+    int index(const QString &column) const;
 
-    const QSqlQuery &m_query;
+    const QSqlQuery *m_query = nullptr;
+    sqlite3_stmt *m_statement = nullptr;
     QHash<QString, int> m_columns;
     bool m_shapeOnly = false;
     mutable QStringList m_missing;

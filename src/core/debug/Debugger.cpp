@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <cstdio>
@@ -16,6 +17,7 @@ std::atomic<bool> Debugger::enableTrace = true;
 std::atomic<bool> Debugger::showTimestamp = false;
 std::atomic<int> Debugger::maxLines = 5000;
 std::deque<QString> Debugger::s_lines;
+std::deque<QString> Debugger::s_recent;
 
 namespace {
 // Guards the lines, the clock and the trace output.
@@ -137,6 +139,9 @@ void Debugger::record(Level level, QStringList values, bool echo)
         const int cap = maxLines;
         while (cap > 0 && static_cast<int>(s_lines.size()) > cap)
             s_lines.pop_front();
+        s_recent.push_back(levelName(level) + QStringLiteral(": ") + values.join(QLatin1Char(' ')));
+        if (static_cast<int>(s_recent.size()) > RECENT_LINES)
+            s_recent.pop_front();
         t_writing = false;
     }
     // Outside the lock: a receiver may log in turn.
@@ -184,6 +189,16 @@ int Debugger::lineCount()
 {
     QMutexLocker locker(&logLock());
     return static_cast<int>(s_lines.size());
+}
+
+QStringList Debugger::recent(int count)
+{
+    QMutexLocker locker(&logLock());
+    QStringList lines;
+    const int size = static_cast<int>(s_recent.size());
+    for (int i = std::max(0, size - count); i < size; ++i)
+        lines.append(s_recent[static_cast<size_t>(i)]);
+    return lines;
 }
 
 void Debugger::clear()

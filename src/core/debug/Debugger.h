@@ -42,6 +42,10 @@ public:
     static QString html();
     static int lineCount();
     static void clear();
+    // The last plain lines ("level: values"), oldest first; at most RECENT_LINES
+    // are kept, for crash reports.
+    static constexpr int RECENT_LINES = 25;
+    static QStringList recent(int count = RECENT_LINES);
 
     static std::atomic<bool> enableTrace;
     static std::atomic<bool> showTimestamp;
@@ -85,4 +89,5 @@ private:
     static void handleQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     static std::deque<QString> s_lines;
+    static std::deque<QString> s_recent;
 };

@@ -17,4 +17,7 @@ public:
     virtual QString releaseStage() const = 0;
     virtual void notify(const QString &name, const QString &message, const QString &stackTrace,
                         const QString &severity) = 0;
+    // From now on an uncaught error is written down and reported by the next
+    // run; nothing where the service cannot be reached.
+    virtual void captureCrashes() {}
 };

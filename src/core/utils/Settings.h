@@ -13,9 +13,19 @@ public:
     static QString privacyUrl();
     static QString socialUrl();
     static QString feedDialogUrl();
-    static QString gaTrackingId();
+    // Google Analytics 4: the stream's measurement id and Measurement Protocol secret.
+    static QString gaMeasurementId();
+    static QString gaApiSecret();
+    static QString gaEndpoint();
+    // Firebase Analytics through the same protocol for the app stream.
+    static QString firebaseAppId();
+    static QString firebaseApiSecret();
+    static QString firebaseEndpoint();
     static QString facebookAppId();
+    static QString facebookClientToken();
+    static QString facebookEndpoint();
     static QString bugsnagKey();
+    static QString bugsnagEndpoint();
     static QString testEmail();
     static QString version();
 

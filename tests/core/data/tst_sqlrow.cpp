@@ -5,21 +5,44 @@
 #include <QtTest>
 
 #include <cmath>
+#include <type_traits>
+
+#include <sqlite3.h>
 
 // Values as SQLite hands them over, converted to the models' field types.
 class TestSqlRow : public QObject
 {
     Q_OBJECT
 
-    // Runs "SELECT <expression> AS v" on an in-memory database and reads the row.
+    sqlite3 *m_direct = nullptr;
+
+    // Runs "SELECT <expression> AS v" on an in-memory database and reads the
+    // row, through Qt SQL and straight from an SQLite statement; both ways
+    // must read the same.
     template <typename Read>
     auto readBack(const QString &expression, Read read)
     {
+        const QString sql = "SELECT " + expression + " AS v";
         QSqlQuery query(QSqlDatabase::database(QStringLiteral("rows")));
-        [&] { QVERIFY(query.exec("SELECT " + expression + " AS v")); }();
+        [&] { QVERIFY(query.exec(sql)); }();
         const SqlRow row(query);
         [&] { QVERIFY(query.next()); }();
-        return read(row);
+        const auto throughQt = read(row);
+
+        sqlite3_stmt *statement = nullptr;
+        const QByteArray utf8 = sql.toUtf8();
+        [&] { QCOMPARE(sqlite3_prepare_v2(m_direct, utf8.constData(), -1, &statement, nullptr), SQLITE_OK); }();
+        [&] { QCOMPARE(sqlite3_step(statement), SQLITE_ROW); }();
+        const auto direct = read(SqlRow(statement));
+        sqlite3_finalize(statement);
+        [&] {
+            if constexpr (std::is_floating_point_v<decltype(direct)>) {
+                if (std::isnan(direct) && std::isnan(throughQt))
+                    return;
+            }
+            QCOMPARE(direct, throughQt);
+        }();
+        return throughQt;
     }
 
 private slots:
@@ -28,7 +51,10 @@ private slots:
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
         db.setDatabaseName(QStringLiteral(":memory:"));
         QVERIFY(db.open());
+        QCOMPARE(sqlite3_open(":memory:", &m_direct), SQLITE_OK);
     }
+
+    void cleanupTestCase() { sqlite3_close(m_direct); }
 
     void text_data()
     {
