@@ -120,8 +120,9 @@ void PlantEditorScreen::initialize()
     setSliderShown(placed);
     // The gauge sweeps up from empty to the journey's rating.
     showRating();
-    connect(DragDropManager::instance(), &DragDropManager::isDraggingChanged, this,
-            [this] { holdGesture(m_dragHeld, DragDropManager::instance()->isDragging()); });
+    DragDropManager *dragDrop = services()->dragDrop();
+    connect(dragDrop, &DragDropManager::isDraggingChanged, this,
+            [this, dragDrop] { holdGesture(m_dragHeld, dragDrop->isDragging()); });
     if (m_plantsOverlay)
         m_plantsOverlay->close();
     if (m_objectsOverlay)

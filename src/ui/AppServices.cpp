@@ -128,6 +128,12 @@ void AppServices::setScreenshots(ScreenshotController *screenshots)
     emit servicesChanged();
 }
 
+void AppServices::setDragDrop(DragDropManager *dragDrop)
+{
+    m_dragDrop = dragDrop;
+    emit servicesChanged();
+}
+
 void AppServices::setUrlOpener(UrlOpener *opener)
 {
     m_urlOpener = opener;

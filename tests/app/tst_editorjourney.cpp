@@ -132,7 +132,7 @@ class TestEditorJourney : public QObject
         const QList<QQuickItem *> found = rows(overlay);
         QVERIFY(found.size() > row);
         const QPoint from = centreOf(found.at(row));
-        DragDropManager *manager = DragDropManager::instance();
+        DragDropManager *manager = m_app->services()->dragDrop();
         QTest::mousePress(window(), Qt::LeftButton, {}, from);
         QTRY_VERIFY_WITH_TIMEOUT(manager->isDragging(), 3000);
         // No swipe may take the drag, and the list gets out of the way.
