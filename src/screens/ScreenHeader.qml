@@ -21,7 +21,7 @@ Item {
     height: Math.max(backButton.height, homeButton.height, titleText.implicitHeight)
 
     TitleScrim {
-        visible: !header.inverted
+        visible: !header.inverted && titleText.text !== ""
         anchors.centerIn: titleText
         width: titleText.width + Theme.scale(360)
         height: titleText.height + Theme.scale(170)

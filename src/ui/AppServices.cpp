@@ -4,6 +4,7 @@
 #include "Assets.h"
 #include "Helpers.h"
 #include "TextureStore.h"
+#include "UserPhotoProvider.h"
 #include "controllers/AlertPopup.h"
 #include "controllers/CameraController.h"
 #include "controllers/GeolocationController.h"
@@ -12,7 +13,17 @@
 #include "rating/AnimationClock.h"
 #include "rating/RatingController.h"
 
-AppServices::AppServices(QQmlEngine *engine) : QObject(engine) {}
+AppServices::AppServices(QQmlEngine *engine) : QObject(engine)
+{
+    if (engine && !engine->imageProvider(UserPhotoProvider::PROVIDER_ID))
+        engine->addImageProvider(UserPhotoProvider::PROVIDER_ID, new UserPhotoProvider);
+}
+
+UserPhotoProvider *AppServices::userPhotos() const
+{
+    auto *engine = qobject_cast<QQmlEngine *>(parent());
+    return engine ? static_cast<UserPhotoProvider *>(engine->imageProvider(UserPhotoProvider::PROVIDER_ID)) : nullptr;
+}
 
 AppServices *AppServices::of(const QQmlEngine *engine)
 {
@@ -114,6 +125,12 @@ void AppServices::setHelpers(Helpers *helpers)
 void AppServices::setScreenshots(ScreenshotController *screenshots)
 {
     m_screenshots = screenshots;
+    emit servicesChanged();
+}
+
+void AppServices::setDragDrop(DragDropManager *dragDrop)
+{
+    m_dragDrop = dragDrop;
     emit servicesChanged();
 }
 

@@ -19,9 +19,11 @@ class GeolocationController;
 class Helpers;
 class RatingController;
 class ScreenshotController;
+class DragDropManager;
 class SharedData;
 class TextureStore;
 class UrlOpener;
+class UserPhotoProvider;
 class FacebookService;
 class ShareService;
 
@@ -75,6 +77,10 @@ public:
     // The picture of the styled space, from the editor to the result screen.
     ScreenshotController *screenshots() const { return m_screenshots; }
     void setScreenshots(ScreenshotController *screenshots);
+    DragDropManager *dragDrop() const { return m_dragDrop; }
+    void setDragDrop(DragDropManager *dragDrop);
+    // Serves the user's photo to the engine as "image://userphoto/".
+    UserPhotoProvider *userPhotos() const;
     UrlOpener *urlOpener() const { return m_urlOpener; }
     void setUrlOpener(UrlOpener *opener);
     // The social network's app, for its link-share dialog.
@@ -118,6 +124,7 @@ private:
     Assets *m_assets = nullptr;
     Helpers *m_helpers = nullptr;
     ScreenshotController *m_screenshots = nullptr;
+    DragDropManager *m_dragDrop = nullptr;
     UrlOpener *m_urlOpener = nullptr;
     FacebookService *m_facebook = nullptr;
     ShareService *m_share = nullptr;

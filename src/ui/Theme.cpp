@@ -148,3 +148,10 @@ void Theme::logMetrics()
     Debugger::info("[Theme] Screen width: ", t->screenWidth());
     Debugger::info("[Theme] Screen height: ", t->screenHeight());
 }
+
+QString Theme::loadRoomTemplate(int space)
+{
+    return QStringLiteral("assets/images/blanks/%1x/%2.jpg")
+        .arg(instance()->assetScale())
+        .arg(space == 1 ? QStringLiteral("blank-room_indoor") : QStringLiteral("blank-room_outdoor"));
+}

@@ -84,6 +84,9 @@ public:
     Q_INVOKABLE static int scale(double designUnits);
     Q_INVOKABLE static int buttonHitArea(int margin = HIT_MARGIN);
     Q_INVOKABLE static int sideOffset();
+    // The blank room of the space (1 indoor, anything else outdoor) at the
+    // asset scale, relative to the install directory.
+    Q_INVOKABLE static QString loadRoomTemplate(int space);
     // The font of a text style: family, size in design units, bold, letter spacing.
     Q_INVOKABLE static QFont font(const QString &family, double size = 10, bool bold = false,
                                   double letterSpacing = 1);

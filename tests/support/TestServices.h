@@ -7,6 +7,7 @@
 #include "Helpers.h"
 #include "RecordingServices.h"
 #include "ScreenshotController.h"
+#include "DragDropManager.h"
 #include "TextureStore.h"
 #include "controllers/AlertPopup.h"
 #include "controllers/Analytics.h"
@@ -55,6 +56,7 @@ struct TestServices
     Assets assets{&textures};
     Helpers helpers{&journey};
     ScreenshotController screenshots;
+    DragDropManager dragDrop;
     RecordingUrlOpener urlOpener{&calls};
     DesktopShareService share;
     // Nothing listens there: a sync that is started fails at once.
@@ -76,6 +78,7 @@ struct TestServices
         services->setAssets(&assets);
         services->setHelpers(&helpers);
         services->setScreenshots(&screenshots);
+        services->setDragDrop(&dragDrop);
         services->setUrlOpener(&urlOpener);
         services->setFacebook(&facebook);
         services->setShare(&share);

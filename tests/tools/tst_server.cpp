@@ -1,5 +1,6 @@
 #include "CatalogueFolder.h"
 #include "FormFixture.h"
+#include "MimeReader.h"
 #include "Publisher.h"
 #include "RawHttp.h"
 #include "ReleaseLibrary.h"
@@ -13,7 +14,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,30 +34,6 @@ QByteArray post(const QString &path, const QByteArray &body,
 {
     return "POST " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + type
         + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-}
-
-// Reads an outbox message with Python's own e-mail parser, independent of ours.
-QJsonObject parseMime(const QString &file)
-{
-    const QString script = QStringLiteral(R"(
-import email, email.policy, hashlib, json, sys
-m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)
-parts = []
-for p in m.walk():
-    if p.is_multipart():
-        continue
-    data = p.get_payload(decode=True)
-    parts.append({'type': p.get_content_type(), 'file': p.get_filename() or '',
-                  'md5': hashlib.md5(data).hexdigest(),
-                  'text': data.decode('utf-8') if p.get_content_type() == 'text/html' else ''})
-print(json.dumps({'to': str(m['To']), 'subject': str(m['Subject']), 'defects': len(m.defects),
-                  'multipart': m.is_multipart(), 'parts': parts}))
-)");
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, file});
-    if (!python.waitForFinished(20000) || python.exitCode() != 0)
-        return {{"error", QString::fromUtf8(python.readAllStandardError())}};
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
 QString md5(const QByteArray &bytes)
@@ -391,7 +367,7 @@ private slots:
         QCOMPARE(m_server->store().count(), 1);
         const QStringList messages = QDir(m_work->filePath("outbox")).entryList({"*.eml"}, QDir::Files);
         QCOMPARE(messages.size(), 1);
-        const QJsonObject mime = parseMime(m_work->filePath("outbox/" + messages.first()));
+        const QJsonObject mime = MimeReader::read(m_work->filePath("outbox/" + messages.first()));
         QVERIFY2(!mime.contains("error"), qPrintable(mime.value("error").toString()));
         QCOMPARE(mime.value("defects").toInt(), 0);
         QCOMPARE(mime.value("to").toString(), result ? QStringLiteral("Ada Lovelace <ada@example.org>")

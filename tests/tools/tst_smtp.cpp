@@ -1,11 +1,13 @@
 #include "FakeSmtpServer.h"
 #include "FormFixture.h"
+#include "MailMessage.h"
 #include "OutboxSender.h"
 #include "SmtpSettings.h"
 #include "VerdantaServer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
@@ -124,6 +126,56 @@ private slots:
         QCOMPARE(delivery.to, QByteArray("<ada@example.org>"));
         QCOMPARE(delivery.message, MESSAGE);
         QCOMPARE(delivery.auth, mode == "login" ? QByteArray("\0verdanta\0s3cret", 16) : QByteArray());
+    }
+
+    void recipientOf_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QString>("recipient");
+
+        QTest::newRow("one line") << QByteArray("From: a@example.org\r\nTo: =?utf-8?B?QWRh?= <ada@example.org>\r\n")
+                                  << "ada@example.org";
+        QTest::newRow("name folded over lines")
+            << QByteArray("To: =?utf-8?B?QWRh?=\r\n =?utf-8?B?QWRh?=\r\n\t=?utf-8?B?QWRh?= <ada@example.org>\r\n"
+                          "Subject: x\r\n")
+            << "ada@example.org";
+        QTest::newRow("name folded, an address on the next field is not taken")
+            << QByteArray("To: =?utf-8?B?QWRh?=\r\nCc: <eve@example.org>\r\n") << QString();
+        QTest::newRow("no recipient") << QByteArray("From: a@example.org\r\n") << QString();
+        QTest::newRow("address that is not valid") << QByteArray("To: <ada example.org>\r\n") << QString();
+    }
+    void recipientOf()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QString, recipient);
+        QCOMPARE(OutboxSender::recipientOf(head + "\r\nTo: <body@example.org>\r\n"), recipient);
+    }
+
+    // A message whose recipient's name is folded over several lines still
+    // goes to the address.
+    void longNameIsSentToItsAddress()
+    {
+        Submission submission;
+        submission.id = "x";
+        submission.received = QDateTime::currentDateTimeUtc();
+        submission.name = QString(255, QChar(0x6728));
+        submission.email = "ada@example.org";
+        submission.look = QJsonObject{{"name", "Jungle"}};
+        QFile file(m_outbox + "/20260101-000000-look-x.eml");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(MailMessage::compose(submission, "Verdanta <lists@verdanta.example>"));
+        file.close();
+
+        SmtpSettings smtp;
+        smtp.host = "127.0.0.1";
+        smtp.port = m_smtp->serverPort();
+        smtp.security = SmtpSettings::Security::None;
+        smtp.timeoutMs = 2000;
+        OutboxSender sender(m_outbox, "Verdanta <lists@verdanta.example>", smtp);
+        QSignalSpy done(&sender, &OutboxSender::messageSent);
+        sender.sendPending();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(m_smtp->deliveries.first().to, QByteArray("<ada@example.org>"));
     }
 
     // A form posted to the server reaches the mail server, and leaves the outbox.

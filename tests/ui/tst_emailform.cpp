@@ -431,9 +431,24 @@ private slots:
                                 "&link=https%3A%2F%2Fexample.org%2Fl%3Fid%3D7&redirect_uri=https%3A%2F%2Fexample.org%2Fdone"));
     }
 
+    void confirmationButtonsOpenNothingUnconfigured()
+    {
+        qunsetenv("VERDANTA_SOCIAL_URL");
+        qunsetenv("VERDANTA_FEED_DIALOG_URL");
+        ConfirmationActions actions;
+        actions.setServices(m_app);
+        actions.setResultData({{"share", QJsonObject{{"title", "T"}, {"link", "L"}, {"app_id", "1"}, {"redirect", "R"}}}});
+        actions.like();
+        actions.share();
+        QCOMPARE(calls().filter("open:"), QStringList());
+        // The taps still count.
+        QCOMPARE(calls().filter("event:").size(), 2);
+    }
+
     void confirmationButtons()
     {
         qputenv("VERDANTA_SOCIAL_URL", "https://social.example/verdanta");
+        qputenv("VERDANTA_FEED_DIALOG_URL", "https://feed.example/dialog");
         ConfirmationActions actions;
         actions.setServices(m_app);
         actions.setLookName("Calm");
@@ -444,7 +459,7 @@ private slots:
         const QStringList opened = calls().filter("open:");
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened.at(0), QStringLiteral("open:https://social.example/verdanta"));
-        QVERIFY(opened.at(1).contains("?app_id=1&display=popup&caption=T&link=L&redirect_uri=R"));
+        QCOMPARE(opened.at(1), QStringLiteral("open:https://feed.example/dialog?app_id=1&display=popup&caption=T&link=L&redirect_uri=R"));
         QCOMPARE(calls().filter("event:").size(), 3);
         QVERIFY(calls().contains("event:Email Form|Click|Form end screen, Calm, FB Share"));
         QVERIFY(calls().contains("event:Email Form|Click|Form end screen, Calm, FB Like"));

@@ -416,7 +416,7 @@ private slots:
         QTRY_COMPARE(plants->opacity(), 1.0);
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = SidebarFixture::row(SidebarFixture::listView(plants), "Aloe")));
-        DragDropManager *manager = DragDropManager::instance();
+        DragDropManager *manager = &m_services.dragDrop;
         QSignalSpy longPressed(row, SIGNAL(longPressed()));
         QSignalSpy dragStarted(plants, SIGNAL(dragStarted()));
         const QPoint at = m_fixture.centre(row);
@@ -473,7 +473,7 @@ private slots:
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = SidebarFixture::row(SidebarFixture::listView(plants), "Aloe")));
         QObject *aloe = row->property("entry").value<QObject *>();
-        DragDropManager *manager = DragDropManager::instance();
+        DragDropManager *manager = &m_services.dragDrop;
         QSignalSpy completed(manager, &DragDropManager::dragCompleted);
         QPoint at = m_fixture.centre(row);
         QTest::touchEvent(m_fixture.view(), m_screen).press(1, at);

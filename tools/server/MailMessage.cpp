@@ -44,9 +44,30 @@ QString plantRows(const QJsonArray &plants)
 }
 } // namespace
 
-QByteArray MailMessage::encodedWord(const QString &text)
+QByteArray MailMessage::encodedWords(const QString &text)
 {
-    return "=?utf-8?B?" + text.toUtf8().toBase64() + "?=";
+    // 45 bytes are 60 Base64 characters: a word of 72 with its markers. Words
+    // hold whole characters, so each decodes on its own.
+    constexpr qsizetype wordBytes = 45;
+    QByteArray words;
+    QByteArray pending;
+    const auto flush = [&] {
+        if (!words.isEmpty())
+            words += "\r\n ";
+        words += "=?utf-8?B?" + pending.toBase64() + "?=";
+        pending.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray character = text.mid(i, units).toUtf8();
+        i += units - 1;
+        if (pending.size() + character.size() > wordBytes)
+            flush();
+        pending += character;
+    }
+    if (!pending.isEmpty() || words.isEmpty())
+        flush();
+    return words;
 }
 
 QString MailMessage::htmlBody(const Submission &submission)
@@ -74,11 +95,11 @@ QByteArray MailMessage::compose(const Submission &submission, const QString &fro
 {
     const QByteArray boundary = "verdanta-" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
     const QByteArray subject = submission.kind == Submission::Kind::Look
-        ? encodedWord(QStringLiteral("Your plant list: ") + submission.look.value(QStringLiteral("name")).toString())
-        : encodedWord(QStringLiteral("Your plant list and rating"));
+        ? encodedWords(QStringLiteral("Your plant list: ") + submission.look.value(QStringLiteral("name")).toString())
+        : encodedWords(QStringLiteral("Your plant list and rating"));
     QByteArray message;
     message += "From: " + from.toUtf8() + "\r\n";
-    message += "To: " + encodedWord(submission.name) + " <" + submission.email.toLatin1() + ">\r\n";
+    message += "To: " + encodedWords(submission.name) + " <" + submission.email.toLatin1() + ">\r\n";
     message += "Subject: " + subject + "\r\n";
     message += "Date: "
         + QLocale::c().toString(submission.received, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss +0000")).toLatin1()

@@ -14,7 +14,9 @@ class MailMessage
 public:
     static QByteArray compose(const Submission &submission, const QString &from);
 
-    // "=?utf-8?B?...?=": a header text that stays one line whatever it holds.
-    static QByteArray encodedWord(const QString &text);
+    // A header text as "=?utf-8?B?...?=" words of at most 75 characters, one
+    // per folded line: nothing the client sends can break the header or grow a
+    // line past the 998 bytes mail servers accept.
+    static QByteArray encodedWords(const QString &text);
     static QString htmlBody(const Submission &submission);
 };

@@ -24,12 +24,17 @@ QString OutboxSender::addressOf(const QString &mailbox)
 QString OutboxSender::recipientOf(const QByteArray &message)
 {
     const qsizetype headEnd = message.indexOf("\r\n\r\n");
-    for (const QByteArray &line : message.left(headEnd < 0 ? 0 : headEnd).split('\n')) {
-        if (line.startsWith("To: ")) {
-            const QString address = addressOf(QString::fromUtf8(line.mid(4).trimmed()));
-            // The address goes into an SMTP command: only one that passes the rule.
-            return EmailAddress::isValid(address) ? address : QString();
-        }
+    const QList<QByteArray> lines = message.left(headEnd < 0 ? 0 : headEnd).split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).startsWith("To: "))
+            continue;
+        // A long name folds the field onto the lines that begin with a blank.
+        QByteArray field = lines.at(i).mid(4).trimmed();
+        while (i + 1 < lines.size() && (lines.at(i + 1).startsWith(' ') || lines.at(i + 1).startsWith('\t')))
+            field += ' ' + lines.at(++i).trimmed();
+        const QString address = addressOf(QString::fromUtf8(field));
+        // The address goes into an SMTP command: only one that passes the rule.
+        return EmailAddress::isValid(address) ? address : QString();
     }
     return {};
 }

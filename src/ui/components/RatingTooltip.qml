@@ -9,6 +9,7 @@ Item {
     id: tooltip
 
     property alias title: timeline.title
+    readonly property alias model: timeline
 
     width: Theme.scale(1072)
     height: Theme.scale(233)

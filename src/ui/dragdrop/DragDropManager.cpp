@@ -1,5 +1,7 @@
 #include "DragDropManager.h"
 
+#include "AppServices.h"
+
 #include "DragSource.h"
 #include "DropTarget.h"
 #include "StageHitTest.h"
@@ -18,17 +20,9 @@ DragDropManager::~DragDropManager()
         m_window->removeEventFilter(this);
 }
 
-DragDropManager *DragDropManager::instance()
+DragDropManager *DragDropManager::create(QQmlEngine *engine, QJSEngine *)
 {
-    static DragDropManager *s_instance = new DragDropManager(QCoreApplication::instance());
-    return s_instance;
-}
-
-DragDropManager *DragDropManager::create(QQmlEngine *, QJSEngine *)
-{
-    DragDropManager *manager = instance();
-    QQmlEngine::setObjectOwnership(manager, QQmlEngine::CppOwnership);
-    return manager;
+    return AppServices::publish(AppServices::of(engine), &AppServices::dragDrop, "DragDropManager");
 }
 
 void DragDropManager::setPopupLayer(QQuickItem *layer)

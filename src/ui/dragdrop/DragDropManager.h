@@ -24,8 +24,9 @@ class QQuickWindow;
 // topmost item there to the first that plays the DropTarget role; the avatar
 // is never found. Other pointers never affect the drag. Escape and Back cancel.
 //
-// The app uses one instance (instance(), the QML singleton); tests make their
-// own. Each instance runs at most one drag at a time.
+// The app makes one and hands it to its engine with the other services (the
+// QML singleton is that one); tests make their own. Each instance runs at
+// most one drag at a time.
 class DragDropManager : public QObject
 {
     Q_OBJECT
@@ -55,8 +56,8 @@ public:
     explicit DragDropManager(QObject *parent = nullptr);
     ~DragDropManager() override;
 
-    static DragDropManager *instance();
-    static DragDropManager *create(QQmlEngine *, QJSEngine *);
+    // The engine's own manager, handed over with its services.
+    static DragDropManager *create(QQmlEngine *engine, QJSEngine *);
 
     // Starts a drag that follows `touch` (a touch point or the mouse) from the
     // source, which must be on the stage. A drag already under way is

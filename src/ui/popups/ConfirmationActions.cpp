@@ -38,8 +38,14 @@ void ConfirmationActions::startOver()
 void ConfirmationActions::like()
 {
     track(QStringLiteral(", FB Like"));
+    const QString page = Settings::socialUrl();
+    if (page.isEmpty()) {
+        // An unconfigured page would open an empty address.
+        Debugger::warn("[FB] No social-network page is configured; nothing to open.");
+        return;
+    }
     if (const AppServices *app = services(); app && app->urlOpener())
-        app->urlOpener()->open(QUrl(Settings::socialUrl()));
+        app->urlOpener()->open(QUrl(page));
 }
 
 void ConfirmationActions::share()
@@ -57,7 +63,12 @@ void ConfirmationActions::share()
                            share.value(QStringLiteral("link")).toString());
         return;
     }
-    const QUrl address = feedDialogAddress(Settings::feedDialogUrl(), share);
+    const QString feedDialog = Settings::feedDialogUrl();
+    if (feedDialog.isEmpty()) {
+        Debugger::warn("[FB] No feed dialog is configured; nothing to open.");
+        return;
+    }
+    const QUrl address = feedDialogAddress(feedDialog, share);
     Debugger::info("[FB] Opening the feed dialog: ", address.toString());
     if (app->urlOpener())
         app->urlOpener()->open(address);

@@ -226,7 +226,10 @@ void PlantItemRenderer::reportMissingPicture()
 
 DragDropManager *PlantItemRenderer::dragManager() const
 {
-    return m_dragManager ? m_dragManager.data() : DragDropManager::instance();
+    if (m_dragManager)
+        return m_dragManager.data();
+    const AppServices *services = AppServices::of(this);
+    return services ? services->dragDrop() : nullptr;
 }
 
 void PlantItemRenderer::setDragManager(DragDropManager *manager)
@@ -240,7 +243,7 @@ void PlantItemRenderer::setDragManager(DragDropManager *manager)
 void PlantItemRenderer::pressed(const QEventPoint &point)
 {
     // The finger that drags must not start a second drag or move the list.
-    if (dragManager()->isDragging())
+    if (const DragDropManager *manager = dragManager(); manager && manager->isDragging())
         return;
     m_touch = point;
     m_pressPosition = point.scenePosition();
@@ -278,12 +281,17 @@ void PlantItemRenderer::onLongPress()
     emit longPressArmedChanged();
     if (!m_hasTouch || !m_draggable || !m_prepared)
         return;
+    DragDropManager *manager = dragManager();
+    if (!manager) {
+        Debugger::error("[DragDrop] No drag manager was handed to this list; the drag cannot start.");
+        return;
+    }
     QQuickItem *avatar = PlantDragFactory::makeAvatar(m_avatarComponent, pictureSource(), this);
     DragData *data = PlantDragFactory::makeData(m_prepared, this);
     const qreal offsetX = avatar ? -avatar->width() / 2 : 0;
     const qreal offsetY = avatar ? -avatar->height() / 2 : 0;
-    if (!dragManager()->startDrag(this, m_touch, data, avatar, offsetX, offsetY)) {
-        Debugger::error("[DragDrop] The drag could not start:", dragManager()->lastError());
+    if (!manager->startDrag(this, m_touch, data, avatar, offsetX, offsetY)) {
+        Debugger::error("[DragDrop] The drag could not start:", manager->lastError());
         delete avatar;
         delete data;
         return;

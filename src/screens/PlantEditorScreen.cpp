@@ -1,0 +1,297 @@
+#include "PlantEditorScreen.h"
+
+#include "AppServices.h"
+#include "Assets.h"
+#include "DragDropManager.h"
+#include "DropArea.h"
+#include "PlantDropItem.h"
+#include "ScreenshotController.h"
+#include "SidebarOverlay.h"
+#include "Theme.h"
+#include "UserPhotoProvider.h"
+#include "RatingGauge.h"
+#include "data/SharedData.h"
+#include "debug/Debugger.h"
+#include "rating/RatingController.h"
+#include "rating/RatingTooltipTimeline.h"
+
+PlantEditorScreen::PlantEditorScreen(QQuickItem *parent) : JourneyScreen(parent)
+{
+    setHasHomeButton(false);
+    // Dark on the light rooms the editor mostly shows.
+    setIsBackInverted(true);
+}
+
+PlantEditorScreen::~PlantEditorScreen()
+{
+    stopWaitingForRedraw();
+    if (m_dropArea)
+        m_dropArea->clearActivePlant();
+}
+
+void PlantEditorScreen::setDropArea(DropArea *area)
+{
+    if (m_dropArea == area)
+        return;
+    if (m_dropArea)
+        disconnect(m_dropArea, nullptr, this, nullptr);
+    m_dropArea = area;
+    if (m_dropArea) {
+        // The area has placed or taken away the item before it tells us.
+        connect(m_dropArea, &DropArea::itemPlaced, this, &PlantEditorScreen::itemPlaced);
+        connect(m_dropArea, &DropArea::itemRemoved, this, &PlantEditorScreen::itemRemoved);
+        connect(m_dropArea, &DropArea::doubleTapped, this, &PlantEditorScreen::doubleTapped);
+        connect(m_dropArea, &DropArea::gestureInProgressChanged, this,
+                [this] { holdGesture(m_areaHeld, m_dropArea && m_dropArea->isGestureInProgress()); });
+    }
+    emit partsChanged();
+}
+
+void PlantEditorScreen::setPlantsOverlay(SidebarOverlay *overlay)
+{
+    if (m_plantsOverlay == overlay)
+        return;
+    m_plantsOverlay = overlay;
+    emit partsChanged();
+}
+
+void PlantEditorScreen::setObjectsOverlay(SidebarOverlay *overlay)
+{
+    if (m_objectsOverlay == overlay)
+        return;
+    m_objectsOverlay = overlay;
+    emit partsChanged();
+}
+
+void PlantEditorScreen::setGauge(RatingGauge *gauge)
+{
+    if (m_gauge == gauge)
+        return;
+    m_gauge = gauge;
+    emit partsChanged();
+}
+
+QObject *PlantEditorScreen::tooltipObject() const
+{
+    return m_tooltip.data();
+}
+
+void PlantEditorScreen::setTooltip(QObject *tooltip)
+{
+    auto *timeline = qobject_cast<RatingTooltipTimeline *>(tooltip);
+    if (m_tooltip == timeline)
+        return;
+    m_tooltip = timeline;
+    emit partsChanged();
+}
+
+QUrl PlantEditorScreen::photoSource() const
+{
+    if (!m_photoSource.isEmpty())
+        return m_photoSource;
+    const AppServices *all = services();
+    SharedData *journey = all ? all->journey() : nullptr;
+    if (!journey)
+        return m_photoSource;
+    const QImage photo = journey->getUserPhoto(true);
+    if (!photo.isNull() && all->userPhotos()) {
+        m_photoSource = all->userPhotos()->show(journey->photoKey(), photo);
+    } else if (all->assets()) {
+        m_photoSource = QUrl(all->assets()->imageSource(Theme::loadRoomTemplate(journey->space())));
+        if (m_photoSource.isEmpty())
+            Debugger::warn("[PlantEditorScreen] The blank room is missing:", Theme::loadRoomTemplate(journey->space()));
+    }
+    return m_photoSource;
+}
+
+double PlantEditorScreen::startBrightness() const
+{
+    const AppServices *all = services();
+    return all && all->journey() ? all->journey()->brightness() : 0;
+}
+
+void PlantEditorScreen::initialize()
+{
+    const SharedData *journey = services()->journey();
+    const bool placed = journey->countAddedItems() > 0;
+    // Coming back to placed items: no help, and the way on is there from the start.
+    setLegendShown(!placed);
+    setContinueShown(placed);
+    setSliderShown(placed);
+    // The gauge sweeps up from empty to the journey's rating.
+    showRating();
+    DragDropManager *dragDrop = services()->dragDrop();
+    connect(dragDrop, &DragDropManager::isDraggingChanged, this,
+            [this, dragDrop] { holdGesture(m_dragHeld, dragDrop->isDragging()); });
+    if (m_plantsOverlay)
+        m_plantsOverlay->close();
+    if (m_objectsOverlay)
+        m_objectsOverlay->close();
+    JourneyScreen::initialize();
+}
+
+void PlantEditorScreen::holdGesture(bool &held, bool hold)
+{
+    if (held == hold)
+        return;
+    held = hold;
+    if (hold)
+        beginGesture();
+    else
+        endGesture();
+}
+
+void PlantEditorScreen::showRating()
+{
+    const RatingResult rating = services()->rating()->rating();
+    if (m_gauge)
+        m_gauge->showRatings(rating.airQuality(), rating.wellbeing());
+}
+
+void PlantEditorScreen::itemPlaced(PlantDropItem *item)
+{
+    // Objects change nothing here: no count, no save, no rating, no tooltip.
+    if (!item || !item->isPlant())
+        return;
+    SharedData *journey = services()->journey();
+    journey->setTotalPlantsCount(journey->totalPlantsCount() + 1);
+    m_dropArea->saveItems();
+    const RatingController *rating = services()->rating();
+    QString text = rating->getRatingCopy(rating->rating().wellbeing()).tooltip;
+    showRating();
+    if (!m_continueShown) {
+        setContinueShown(true);
+        text = journey->space() == 1 ? FIRST_PLANT_INDOOR : FIRST_PLANT_OUTDOOR;
+    }
+    setSliderShown(true);
+    if (m_tooltip)
+        m_tooltip->setTitle(text);
+}
+
+void PlantEditorScreen::itemRemoved(PlantDropItem *item)
+{
+    SharedData *journey = services()->journey();
+    if (item && item->isPlant())
+        journey->setTotalPlantsCount(journey->totalPlantsCount() - 1);
+    if (m_dropArea)
+        m_dropArea->saveItems();
+    showRating();
+}
+
+void PlantEditorScreen::brightnessChanged(double value)
+{
+    if (m_dropArea)
+        m_dropArea->adjustBrightness(value);
+    sendJourneyEvent(QStringLiteral(", brightness control"));
+}
+
+void PlantEditorScreen::addPlantsTouched()
+{
+    addTouched(m_plantsOverlay, QStringLiteral(", Add Plant Button"));
+}
+
+void PlantEditorScreen::addObjectsTouched()
+{
+    addTouched(m_objectsOverlay, QStringLiteral(", Add Object Button"));
+}
+
+void PlantEditorScreen::addTouched(SidebarOverlay *overlay, const QString &labelSuffix)
+{
+    if (overlay)
+        overlay->open();
+    // The help does not come back on this screen.
+    setLegendShown(false);
+    sendJourneyEvent(labelSuffix);
+}
+
+void PlantEditorScreen::done()
+{
+    sendJourneyEvent(QStringLiteral(", Im Done"));
+    if (m_finishing || !m_dropArea)
+        return;
+    m_finishing = true;
+    PlantDropItem *active = m_dropArea->activePlant();
+    if (!active || !active->isActive()) {
+        takeScreenshot(false);
+        return;
+    }
+    // The picture must not show the item's controls: wait until it has hidden them.
+    m_redrawnItem = active;
+    m_redrawn = connect(active, &PlantDropItem::redrawn, this, [this] {
+        stopWaitingForRedraw();
+        takeScreenshot(true);
+    });
+    active->setActive(false);
+}
+
+void PlantEditorScreen::stopWaitingForRedraw()
+{
+    if (m_redrawn)
+        disconnect(m_redrawn);
+    m_redrawnItem.clear();
+}
+
+void PlantEditorScreen::takeScreenshot(bool afterNextFrame)
+{
+    ScreenshotController *screenshots = services()->screenshots();
+    const QPointer<PlantEditorScreen> screen(this);
+    const auto delivered = [screen](const QImage &picture) {
+        if (!screen)
+            return;
+        screen->m_finishing = false;
+        // Without the picture the result screen has nothing to show or share:
+        // stay, so that "I'M DONE" can be pressed again.
+        if (picture.isNull()) {
+            Debugger::error("[PlantEditorScreen] No screenshot of the photo; staying in the editor.");
+            return;
+        }
+        emit screen->screenshotTaken();
+        screen->raise(ScreenIds::RESULT);
+    };
+    if (afterNextFrame)
+        screenshots->getScreenshotAfterNextFrame(m_dropArea, delivered);
+    else
+        screenshots->getScreenshot(m_dropArea, delivered);
+}
+
+void PlantEditorScreen::doubleTapped()
+{
+    // Nothing moves while the help bubble shows.
+    if (m_legendShown)
+        return;
+    m_buttonsToggled = true;
+    m_buttonsShown = !m_buttonsShown;
+    setTitle(m_buttonsShown ? QString() : HIDDEN_BUTTONS_TITLE);
+    emit buttonsShownChanged();
+    sendJourneyEvent(QStringLiteral(", Double Click"));
+}
+
+void PlantEditorScreen::beforeGoingBack()
+{
+    // The editor's plants leave the count again, whichever way the user goes back.
+    services()->journey()->removeAllItems(true);
+}
+
+void PlantEditorScreen::setLegendShown(bool shown)
+{
+    if (m_legendShown == shown)
+        return;
+    m_legendShown = shown;
+    emit legendShownChanged();
+}
+
+void PlantEditorScreen::setContinueShown(bool shown)
+{
+    if (m_continueShown == shown)
+        return;
+    m_continueShown = shown;
+    emit continueShownChanged();
+}
+
+void PlantEditorScreen::setSliderShown(bool shown)
+{
+    if (m_sliderShown == shown)
+        return;
+    m_sliderShown = shown;
+    emit sliderShownChanged();
+}

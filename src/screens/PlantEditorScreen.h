@@ -1,0 +1,123 @@
+#pragma once
+
+#include "DropArea.h"
+#include "JourneyScreen.h"
+#include "PlantDropItem.h"
+#include "RatingGauge.h"
+#include "ScreenIds.h"
+#include "SidebarOverlay.h"
+#include "rating/RatingTooltipTimeline.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QUrl>
+
+// The "Style My Space" editor: the photo with its placed items, the two side
+// lists, the gauge and its tooltip, the legend, the brightness slider and
+// "I'M DONE". It ties the drop area's events to the journey's plant count and
+// the rating; the view only lays the pieces out and forwards input.
+class PlantEditorScreen : public JourneyScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(DropArea *dropArea READ dropArea WRITE setDropArea NOTIFY partsChanged)
+    Q_PROPERTY(SidebarOverlay *plantsOverlay READ plantsOverlay WRITE setPlantsOverlay NOTIFY partsChanged)
+    Q_PROPERTY(SidebarOverlay *objectsOverlay READ objectsOverlay WRITE setObjectsOverlay NOTIFY partsChanged)
+    Q_PROPERTY(RatingGauge *gauge READ gauge WRITE setGauge NOTIFY partsChanged)
+    // The tooltip's timeline (RatingTooltipTimeline).
+    Q_PROPERTY(QObject *tooltip READ tooltipObject WRITE setTooltip NOTIFY partsChanged)
+    Q_PROPERTY(QUrl photoSource READ photoSource CONSTANT)
+    Q_PROPERTY(double startBrightness READ startBrightness CONSTANT)
+    Q_PROPERTY(bool legendShown READ isLegendShown NOTIFY legendShownChanged)
+    Q_PROPERTY(bool continueShown READ isContinueShown NOTIFY continueShownChanged)
+    Q_PROPERTY(bool sliderShown READ isSliderShown NOTIFY sliderShownChanged)
+    Q_PROPERTY(bool buttonsShown READ buttonsShown NOTIFY buttonsShownChanged)
+    // The buttons have been moved once: from then on they slide.
+    Q_PROPERTY(bool buttonsToggled READ buttonsToggled NOTIFY buttonsShownChanged)
+
+public:
+    static inline const QString ID = ScreenIds::PLANT_EDITOR;
+    static inline const QString DRAG_OBJECT_NAME = QStringLiteral("dragPlan");
+    static inline const QString HIDDEN_BUTTONS_TITLE = QStringLiteral("Tap twice to show buttons");
+    static inline const QString FIRST_PLANT_INDOOR =
+        QStringLiteral("Great work, just one plant can improve your air quality 25%.");
+    static inline const QString FIRST_PLANT_OUTDOOR =
+        QStringLiteral("Great start, see how fast your wellbeing goes up as you start to create a look.");
+
+    explicit PlantEditorScreen(QQuickItem *parent = nullptr);
+    ~PlantEditorScreen() override;
+
+    DropArea *dropArea() const { return m_dropArea; }
+    void setDropArea(DropArea *area);
+    SidebarOverlay *plantsOverlay() const { return m_plantsOverlay; }
+    void setPlantsOverlay(SidebarOverlay *overlay);
+    SidebarOverlay *objectsOverlay() const { return m_objectsOverlay; }
+    void setObjectsOverlay(SidebarOverlay *overlay);
+    RatingGauge *gauge() const { return m_gauge; }
+    void setGauge(RatingGauge *gauge);
+    QObject *tooltipObject() const;
+    RatingTooltipTimeline *tooltip() const { return m_tooltip; }
+    void setTooltip(QObject *tooltip);
+
+    // The user's photo, else the blank room of the space.
+    QUrl photoSource() const;
+    // The journey's brightness when the screen was built.
+    double startBrightness() const;
+    bool isLegendShown() const { return m_legendShown; }
+    bool isContinueShown() const { return m_continueShown; }
+    bool isSliderShown() const { return m_sliderShown; }
+    bool buttonsShown() const { return m_buttonsShown; }
+    bool buttonsToggled() const { return m_buttonsToggled; }
+    // A screenshot for "I'M DONE" is being taken.
+    bool isFinishing() const { return m_finishing; }
+
+    // Every touch event an add button receives (press, move, release).
+    Q_INVOKABLE void addPlantsTouched();
+    Q_INVOKABLE void addObjectsTouched();
+    // "I'M DONE".
+    Q_INVOKABLE void done();
+    Q_INVOKABLE void brightnessChanged(double value);
+
+signals:
+    void partsChanged();
+    void legendShownChanged();
+    void continueShownChanged();
+    void sliderShownChanged();
+    void buttonsShownChanged();
+    // The screenshot for the result screen is in the cache.
+    void screenshotTaken();
+
+protected:
+    void initialize() override;
+    void beforeGoingBack() override;
+
+private:
+    void itemPlaced(PlantDropItem *item);
+    void itemRemoved(PlantDropItem *item);
+    void doubleTapped();
+    void showRating();
+    void setLegendShown(bool shown);
+    void setContinueShown(bool shown);
+    void setSliderShown(bool shown);
+    void addTouched(SidebarOverlay *overlay, const QString &labelSuffix);
+    void takeScreenshot(bool afterNextFrame);
+    void holdGesture(bool &held, bool hold);
+    void stopWaitingForRedraw();
+
+    QPointer<DropArea> m_dropArea;
+    QPointer<SidebarOverlay> m_plantsOverlay;
+    QPointer<SidebarOverlay> m_objectsOverlay;
+    QPointer<RatingGauge> m_gauge;
+    QPointer<RatingTooltipTimeline> m_tooltip;
+    mutable QUrl m_photoSource;
+    bool m_legendShown = true;
+    bool m_continueShown = false;
+    bool m_sliderShown = false;
+    bool m_buttonsShown = true;
+    bool m_buttonsToggled = false;
+    bool m_finishing = false;
+    bool m_areaHeld = false;
+    bool m_dragHeld = false;
+    QPointer<PlantDropItem> m_redrawnItem;
+    QMetaObject::Connection m_redrawn;
+};

@@ -1,0 +1,162 @@
+import QtQuick
+import Verdanta
+import Verdanta.Screens
+
+// The editor: the photo fills the screen; the add buttons on the right, the
+// brightness slider at the top, the gauge with its tooltip bottom left and
+// "I'M DONE" bottom right; the side lists over everything but the header.
+// A double tap slides the buttons off the screen and back.
+PlantEditorScreen {
+    id: screen
+
+    // Where the gauge's box sits while the buttons are shown.
+    readonly property int ratingShownX: Theme.scale(-100 + Theme.sideOffset())
+
+    dropArea: area
+    plantsOverlay: plantsOverlayView
+    objectsOverlay: objectsOverlayView
+    gauge: gaugeView.model
+    tooltip: tooltipView.model
+
+    component AddButton: AssetImage {
+        id: addButton
+        signal touched()
+        property bool slides: false
+        readonly property int hitMargin: Theme.buttonHitArea()
+        width: implicitWidth
+        height: implicitHeight
+        opacity: touchArea.pressed ? 0.6 : 1
+        Behavior on x {
+            enabled: addButton.slides
+            NumberAnimation { duration: 300 }
+        }
+        // Every touch event counts, not only a completed tap.
+        MouseArea {
+            id: touchArea
+            anchors.fill: parent
+            anchors.margins: -addButton.hitMargin / 2
+            onPressed: addButton.touched()
+            onPositionChanged: addButton.touched()
+            onReleased: addButton.touched()
+        }
+    }
+
+    DropAreaView {
+        id: area
+        objectName: "dropArea"
+        anchors.fill: parent
+        photoSource: screen.photoSource
+    }
+
+    AddButton {
+        objectName: "addPlantsButton"
+        name: "btn-add-plants"
+        x: screen.buttonsShown ? Theme.width - width - Theme.scale(76) : Theme.width + width
+        y: Theme.scale(76)
+        slides: screen.buttonsToggled
+        onTouched: screen.addPlantsTouched()
+    }
+    AddButton {
+        objectName: "addObjectsButton"
+        name: "btn-add-items"
+        x: screen.buttonsShown ? Theme.width - width - Theme.scale(76) : Theme.width + width
+        y: Theme.scale(380)
+        slides: screen.buttonsToggled
+        onTouched: screen.addObjectsTouched()
+    }
+
+    BrightnessSlider {
+        id: slider
+        objectName: "brightness"
+        x: (Theme.width - width) / 2
+        y: screen.buttonsShown ? Theme.scale(55) : -height - Theme.scale(10)
+        startValue: screen.startBrightness
+        opacity: screen.sliderShown ? 1 : 0
+        visible: opacity > 0
+        onChange: screen.brightnessChanged(slider.value)
+        Behavior on opacity { NumberAnimation { duration: 600 } }
+        Behavior on y {
+            enabled: screen.buttonsToggled
+            NumberAnimation { duration: 300 }
+        }
+    }
+
+    Loader {
+        objectName: "legend"
+        active: screen.legendShown
+        x: Theme.width - Theme.scale(360) - width
+        y: Theme.scale(100)
+        sourceComponent: legendComponent
+    }
+    Component {
+        id: legendComponent
+        AddPlantLegend {}
+    }
+
+    Item {
+        id: ratingBox
+        objectName: "ratingContainer"
+        width: ratingBackground.width
+        height: ratingBackground.height
+        x: screen.buttonsShown ? screen.ratingShownX : -width
+        y: Theme.height - height
+        Behavior on x {
+            enabled: screen.buttonsToggled
+            NumberAnimation { duration: 300 }
+        }
+
+        AssetImage {
+            id: ratingBackground
+            name: "bg-rating-small"
+            width: implicitWidth
+            height: implicitHeight
+        }
+        Rating {
+            id: gaugeView
+            objectName: "gauge"
+            width: Theme.scale(300)
+            height: Theme.scale(300)
+            x: parent.width - width - Theme.scale(20)
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    RatingTooltip {
+        id: tooltipView
+        objectName: "tooltip"
+        x: screen.ratingShownX + ratingBox.width + Theme.scale(30)
+        y: screen.buttonsShown ? ratingBox.y + (ratingBox.height - height) / 2 : Theme.height + width
+        Behavior on y {
+            enabled: screen.buttonsToggled
+            NumberAnimation { duration: 300 }
+        }
+    }
+
+    RoundedButton {
+        objectName: "continueButton"
+        x: Theme.width - width - Theme.scale(30 + Theme.sideOffset())
+        y: screen.buttonsShown ? Theme.height - height - Theme.scale(30) : Theme.height + height - Theme.scale(10)
+        label: "I'M DONE"
+        picture: "btn-tick"
+        pictureTint: Theme.colorBlack
+        opacity: screen.continueShown ? 1 : 0
+        visible: opacity > 0
+        onClicked: screen.done()
+        Behavior on opacity { NumberAnimation { duration: 600 } }
+        Behavior on y {
+            enabled: screen.buttonsToggled
+            NumberAnimation { duration: 300 }
+        }
+    }
+
+    SidebarOverlayView {
+        id: plantsOverlayView
+        objectName: "plantsOverlay"
+        type: plantsOverlayView.TYPE_PLANTS
+    }
+    SidebarOverlayView {
+        id: objectsOverlayView
+        objectName: "objectsOverlay"
+        type: objectsOverlayView.TYPE_OBJECTS
+    }
+}

@@ -1,0 +1,419 @@
+#include "AppServices.h"
+#include "Bootstrap.h"
+#include "DragDropManager.h"
+#include "DropArea.h"
+#include "Main.h"
+#include "PlantDropItem.h"
+#include "PlantEditorScreen.h"
+#include "ScreenHost.h"
+#include "ScreenNavigator.h"
+#include "ScreenshotController.h"
+#include "SidebarOverlay.h"
+#include "TestDevice.h"
+#include "Theme.h"
+#include "VisualTree.h"
+#include "data/DB.h"
+#include "data/SharedData.h"
+#include "rating/RatingController.h"
+
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_AppPlugin)
+
+namespace {
+// The mean colour of a rectangle of a picture.
+QColor meanColour(const QImage &image, const QRect &rect)
+{
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+            ++n;
+        }
+    }
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+int colourDistance(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+} // namespace
+
+// The real app, offline, in the editor with a look chosen: plants and objects
+// pulled out of the side lists with the mouse, moved, resized, confirmed and
+// removed, with the count, the gauge and the tooltip checked at every step.
+// VERDANTA_EDITOR_DEVICE runs it as another device than the 960 x 540 phone.
+class TestEditorJourney : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    std::unique_ptr<Main> m_app;
+    DeviceOptions m_device;
+    // The plant count the questionnaire left, if any.
+    double m_countBefore = -1;
+
+    ScreenHost *host() const { return m_app->bootstrap()->host(); }
+    NavigatorScreen *active() const { return host()->activeScreen(); }
+    QString activeId() const { return active() ? active()->screenId() : QString(); }
+    PlantEditorScreen *editor() const { return qobject_cast<PlantEditorScreen *>(active()); }
+    SharedData *journey() const { return m_app->services()->journey(); }
+    RatingController *rating() const { return m_app->services()->rating(); }
+    QQuickWindow *window() const { return m_app->window(); }
+    QQuickItem *find(const QString &name) const { return findInVisualTree(active(), name); }
+    bool waitFor(const QString &screenId, int ms = 15000)
+    {
+        return QTest::qWaitFor([&] { return activeId() == screenId && !host()->isTransitioning(); }, ms);
+    }
+    void shoot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            window()->grabWindow().save(QStringLiteral("%1/editor-%2x%3-%4.png")
+                                            .arg(dir)
+                                            .arg(Theme::instance()->width())
+                                            .arg(Theme::instance()->height())
+                                            .arg(name));
+    }
+    static QPoint centreOf(const QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    QPoint at(double fx, double fy) const { return QPoint(int(window()->width() * fx), int(window()->height() * fy)); }
+
+    // The rows a list has made, top to bottom.
+    static QList<QQuickItem *> rows(QQuickItem *overlay)
+    {
+        QList<QQuickItem *> found;
+        QQuickItem *list = findInVisualTree(overlay, QStringLiteral("plantsListView"));
+        if (!list)
+            return found;
+        QQuickItem *content = list->property("contentItem").value<QQuickItem *>();
+        for (QQuickItem *child : content->childItems()) {
+            if (child->inherits("PlantItemRenderer") && child->isVisible())
+                found << child;
+        }
+        std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        return found;
+    }
+    // Opens the overlay with its add button (press, a move, release) and waits for its panel.
+    void openList(const QString &button, const QString &overlayName)
+    {
+        QQuickItem *add = find(button);
+        QVERIFY(add && add->isVisible());
+        const QPoint centre = centreOf(add);
+        QTest::mousePress(window(), Qt::LeftButton, {}, centre);
+        QTest::mouseMove(window(), centre + QPoint(2, 1));
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, centre + QPoint(2, 1));
+        auto *overlay = qobject_cast<SidebarOverlay *>(find(overlayName));
+        QVERIFY(overlay);
+        QTRY_VERIFY(overlay->isOpen() && overlay->opacity() == 1.0);
+        QTRY_VERIFY(overlay->panel() && overlay->panel()->property("loaded").toBool());
+        QQuickItem *panel = findInVisualTree(overlay, QStringLiteral("panel"));
+        QTRY_COMPARE(panel->x(), double(Theme::instance()->width()) - panel->width());
+        QTRY_VERIFY(!rows(overlay).isEmpty());
+    }
+    // Holds the mouse on the row until the drag starts, then carries it to the point and lets go.
+    void dragRowTo(const QString &overlayName, int row, const QPoint &to)
+    {
+        auto *overlay = qobject_cast<SidebarOverlay *>(find(overlayName));
+        const QList<QQuickItem *> found = rows(overlay);
+        QVERIFY(found.size() > row);
+        const QPoint from = centreOf(found.at(row));
+        DragDropManager *manager = m_app->services()->dragDrop();
+        QTest::mousePress(window(), Qt::LeftButton, {}, from);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isDragging(), 3000);
+        // No swipe may take the drag, and the list gets out of the way.
+        QVERIFY(editor()->isGestureInProgress());
+        QTRY_VERIFY(!overlay->isVisible());
+        const QPoint step = (to - from) / 8;
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(window(), from + step * i);
+        QTest::mouseMove(window(), to);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
+        QVERIFY(!manager->isDragging());
+        QVERIFY(!editor()->isGestureInProgress());
+    }
+    void checkGaugeFollows()
+    {
+        const RatingResult expected = rating()->rating();
+        RatingGauge *gauge = editor()->gauge();
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("airquality").toDouble(), expected.airQuality(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), expected.wellbeing(), 5000);
+    }
+    QString tooltip() const { return editor()->tooltip()->title(); }
+    void click(const QPoint &point) { QTest::mouseClick(window(), Qt::LeftButton, {}, point); }
+    QQuickItem *shownControl(PlantDropItem *item, const char *kind) const
+    {
+        return findInVisualTree(item, QString::fromLatin1(kind) + QString::number(item->controlsAlignment()));
+    }
+
+    // A look of the catalogue with at least two plants for indoor spaces.
+    void chooseLook()
+    {
+        DB *database = m_app->services()->database();
+        LookList looks;
+        bool answered = false;
+        database->getLooks([&](const QString &, const LookList &found) {
+            looks = found;
+            answered = true;
+        }, 1);
+        QTRY_VERIFY(answered);
+        QVERIFY(!looks.isEmpty());
+        journey()->setSpace(1);
+        journey()->setSelectedLook(looks.at(0));
+        bool loaded = false;
+        journey()->loadPlants([&] { loaded = true; });
+        QTRY_VERIFY(loaded);
+        QVERIFY(journey()->selectedPlants().length() >= 2);
+    }
+    // By way of the space screen, which leads on to the editor and keeps the
+    // journey as it is when it is shown again.
+    void pushEditor()
+    {
+        active()->raise(QStringLiteral("ChooseSpaceScreen"));
+        QVERIFY(waitFor(QStringLiteral("ChooseSpaceScreen")));
+        if (m_countBefore >= 0)
+            journey()->setTotalPlantsCount(m_countBefore);
+        active()->raise(PlantEditorScreen::ID);
+        QVERIFY(waitFor(PlantEditorScreen::ID));
+        QVERIFY(editor());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
+        qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
+        m_device = testDevice("VERDANTA_EDITOR_DEVICE");
+        m_app = std::make_unique<Main>(m_device);
+        QVERIFY(m_app->start());
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(waitFor("HomeScreen", 40000));
+    }
+    void cleanupTestCase() { m_app.reset(); }
+
+    void init()
+    {
+        if (activeId() != QLatin1String("HomeScreen"))
+            active()->raise(QStringLiteral("GoHome"));
+        QVERIFY(waitFor("HomeScreen"));
+        m_app->services()->screenshots()->dispose();
+        m_countBefore = -1;
+        chooseLook();
+    }
+
+    void stylingAPhoto()
+    {
+        pushEditor();
+        PlantEditorScreen *screen = editor();
+        auto *area = qobject_cast<DropArea *>(find("dropArea"));
+        QVERIFY(area);
+        // The blank room of an indoor space, the help bubble, no way on yet.
+        QVERIFY(area->photo()->property("source").toUrl().toString().endsWith("blank-room_indoor.jpg"));
+        QTRY_COMPARE(area->photo()->property("status").toInt(), 1);
+        QTRY_VERIFY(find("legend")->property("item").value<QObject *>());
+        QVERIFY(!find("continueButton")->isVisible());
+        QVERIFY(!find("brightness")->isVisible());
+        checkGaugeFollows();
+        shoot("start");
+
+        // First plant: counted, greeted, and the way on fades in.
+        openList("addPlantsButton", "plantsOverlay");
+        QVERIFY(!find("legend")->property("item").value<QObject *>());
+        shoot("plants-list");
+        QQuickItem *filterButton = find("filterButton");
+        QVERIFY(filterButton);
+        QObject *callout = screen->findChild<QObject *>(QStringLiteral("filterCallout"));
+        QVERIFY(callout);
+        click(centreOf(filterButton));
+        QTRY_VERIFY(callout->property("visible").toBool() && callout->property("opacity").toDouble() == 1.0);
+        shoot("filter-callout");
+        click(centreOf(filterButton));
+        QTRY_VERIFY(!callout->property("visible").toBool());
+        dragRowTo("plantsOverlay", 0, at(0.3, 0.45));
+        QCOMPARE(journey()->totalPlantsCount(), 1.0);
+        QCOMPARE(area->placedCount(), 1);
+        QCOMPARE(tooltip(), PlantEditorScreen::FIRST_PLANT_INDOOR);
+        QTRY_VERIFY(find("continueButton")->opacity() == 1.0 && find("brightness")->opacity() == 1.0);
+        checkGaugeFollows();
+        PlantDropItem *first = area->activePlant();
+        QVERIFY(first && first->isPlant());
+        QCOMPARE(first->frame().center() + first->position(), QPointF(at(0.3, 0.45)));
+
+        // A second, different plant: the band's tooltip.
+        openList("addPlantsButton", "plantsOverlay");
+        dragRowTo("plantsOverlay", 1, at(0.58, 0.45));
+        QCOMPARE(journey()->totalPlantsCount(), 2.0);
+        QCOMPARE(journey()->countAddedItems(), 2);
+        QCOMPARE(tooltip(), rating()->getRatingCopy(rating()->rating().wellbeing()).tooltip);
+        checkGaugeFollows();
+        PlantDropItem *second = area->activePlant();
+
+        // An object: no count, no tooltip.
+        openList("addObjectsButton", "objectsOverlay");
+        shoot("objects-list");
+        const QString shownTip = tooltip();
+        dragRowTo("objectsOverlay", 0, at(0.45, 0.3));
+        QCOMPARE(journey()->totalPlantsCount(), 2.0);
+        QCOMPARE(tooltip(), shownTip);
+        PlantDropItem *rug = area->activePlant();
+        QVERIFY(rug && !rug->isPlant() && rug != second);
+
+        // A pinch by the wheel over the active item, then its tick.
+        const QPoint rugCentre = (rug->frame().center() + rug->position()).toPoint();
+        QWheelEvent wheel(rugCentre, window()->mapToGlobal(rugCentre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(window(), &wheel);
+        QCOMPARE(rug->pictureScale(), DropArea::WHEEL_STEP);
+        QCOMPARE(journey()->countAddedItems(), 3);
+        QQuickItem *confirm = shownControl(rug, "confirm");
+        QVERIFY(confirm && confirm->isVisible());
+        click(centreOf(confirm));
+        QVERIFY(!area->activePlant());
+        QVERIFY(!rug->isActive());
+
+        // Removing the first plant takes it out of the count and the gauge follows.
+        click((first->frame().center() + first->position()).toPoint());
+        QCOMPARE(area->activePlant(), first);
+        QQuickItem *cancel = shownControl(first, "cancel");
+        QVERIFY(cancel && cancel->isVisible());
+        click(centreOf(cancel));
+        QCOMPARE(journey()->totalPlantsCount(), 1.0);
+        QCOMPARE(journey()->countAddedItems(), 2);
+        QCOMPARE(tooltip(), shownTip);
+        checkGaugeFollows();
+
+        // A double click slides the buttons off the photo and back.
+        QQuickItem *addPlants = find("addPlantsButton");
+        QQuickItem *done = find("continueButton");
+        const QPointF shownAt(addPlants->x(), done->y());
+        QTest::mouseDClick(window(), Qt::LeftButton, {}, at(0.5, 0.85));
+        QVERIFY(!screen->buttonsShown());
+        QCOMPARE(screen->title(), QStringLiteral("TAP TWICE TO SHOW BUTTONS"));
+        QTRY_VERIFY(addPlants->x() >= window()->width() && done->y() >= window()->height());
+        QTRY_VERIFY(find("ratingContainer")->x() + find("ratingContainer")->width() <= 0);
+        shoot("buttons-hidden");
+        QTest::mouseDClick(window(), Qt::LeftButton, {}, at(0.5, 0.85));
+        QVERIFY(screen->buttonsShown());
+        QCOMPARE(screen->title(), QString());
+        QTRY_COMPARE(QPointF(addPlants->x(), done->y()), shownAt);
+
+        // "I'M DONE" with an active item: the picture shows it without its controls.
+        click((second->frame().center() + second->position()).toPoint());
+        QCOMPARE(area->activePlant(), second);
+        QQuickItem *okButton = shownControl(second, "confirm");
+        QVERIFY(okButton && okButton->isVisible());
+        QTRY_VERIFY(screen->tooltip()->property("visible").toBool() == false);
+        const QImage withControls = window()->grabWindow();
+        const QRectF okRect = okButton->mapRectToScene(QRectF(0, 0, okButton->width(), okButton->height()));
+        QSignalSpy raised(screen, &NavigatorScreen::eventRaised);
+        QSignalSpy taken(screen, &PlantEditorScreen::screenshotTaken);
+        click(centreOf(find("continueButton")));
+        QVERIFY(taken.wait(5000));
+        QCOMPARE(raised.size(), 1);
+        QCOMPARE(raised.at(0).at(0).toString(), QStringLiteral("ResultScreen"));
+        QVERIFY(!second->isActive());
+        const QImage picture = m_app->services()->screenshots()->cache();
+        QCOMPARE(picture.size(), m_device.screen);
+        const double ratio = double(picture.width()) / window()->width();
+        const QRect inPicture(int(okRect.x() * ratio), int(okRect.y() * ratio), int(okRect.width() * ratio),
+                              int(okRect.height() * ratio));
+        const QImage withoutControls = window()->grabWindow();
+        const double windowRatio = double(withControls.width()) / window()->width();
+        const QRect inWindow(int(okRect.x() * windowRatio), int(okRect.y() * windowRatio),
+                             int(okRect.width() * windowRatio), int(okRect.height() * windowRatio));
+        // The picture looks like the photo there now, not like the button before.
+        QVERIFY(colourDistance(meanColour(withControls, inWindow), meanColour(withoutControls, inWindow)) > 30);
+        QVERIFY2(colourDistance(meanColour(picture, inPicture), meanColour(withoutControls, inWindow)) < 20,
+                 "the screenshot shows the item's controls");
+        shoot("done");
+    }
+
+    void controlsStayOnTheScreenNearEachEdge_data()
+    {
+        QTest::addColumn<QPointF>("towards");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("top edge: below") << QPointF(0.5, 0.0) << int(PlantDropItem::CONTROLS_POSITION_BOTTOM);
+        QTest::newRow("left edge: right") << QPointF(0.0, 0.5) << int(PlantDropItem::CONTROLS_POSITION_RIGHT);
+        QTest::newRow("right edge: left") << QPointF(0.999, 0.5) << int(PlantDropItem::CONTROLS_POSITION_LEFT);
+    }
+    void controlsStayOnTheScreenNearEachEdge()
+    {
+        QFETCH(QPointF, towards);
+        QFETCH(int, alignment);
+        pushEditor();
+        auto *area = qobject_cast<DropArea *>(find("dropArea"));
+        openList("addPlantsButton", "plantsOverlay");
+        dragRowTo("plantsOverlay", 0, at(0.45, 0.5));
+        PlantDropItem *item = area->activePlant();
+        QVERIFY(item);
+        // Moved by the mouse until its frame touches the edge.
+        QPoint point = (item->frame().center() + item->position()).toPoint();
+        const QPoint target = at(towards.x(), towards.y());
+        const QPoint step = (target - point) / 10;
+        QTest::mousePress(window(), Qt::LeftButton, {}, point);
+        for (int i = 0; i < 10; ++i) {
+            point += step;
+            QTest::mouseMove(window(), point);
+        }
+        // The side is measured before each step: one more, along the edge.
+        point += QPoint(0, 1);
+        QTest::mouseMove(window(), point);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, point);
+        QCOMPARE(item->controlsAlignment(), alignment);
+        QQuickItem *confirm = shownControl(item, "confirm");
+        QVERIFY(confirm && confirm->isVisible());
+        const QRectF rect = confirm->mapRectToScene(QRectF(0, 0, confirm->width(), confirm->height()));
+        QVERIFY(rect.center().x() > 0 && rect.center().x() < window()->width());
+        QVERIFY(rect.center().y() > 0 && rect.center().y() < window()->height());
+        shoot(QStringLiteral("edge-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(':')));
+    }
+
+    void backRestoresTheCount_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("back button") << true;
+        QTest::newRow("edge swipe") << false;
+    }
+    void backRestoresTheCount()
+    {
+        QFETCH(bool, byButton);
+        m_countBefore = 3;
+        pushEditor();
+        openList("addPlantsButton", "plantsOverlay");
+        dragRowTo("plantsOverlay", 0, at(0.4, 0.45));
+        openList("addPlantsButton", "plantsOverlay");
+        dragRowTo("plantsOverlay", 1, at(0.6, 0.45));
+        QCOMPARE(journey()->totalPlantsCount(), 5.0);
+        if (byButton) {
+            QQuickItem *back = editor()->header()->findChild<QQuickItem *>(QStringLiteral("backButton"));
+            QVERIFY(back);
+            click(centreOf(back));
+        } else {
+            const int y = window()->height() * 3 / 4;
+            QTest::mousePress(window(), Qt::LeftButton, {}, QPoint(3, y));
+            for (int x = 20; x <= 500; x += 40)
+                QTest::mouseMove(window(), QPoint(x, y));
+            QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(500, y));
+        }
+        QVERIFY(waitFor("ChooseSpaceScreen"));
+        QCOMPARE(journey()->totalPlantsCount(), 3.0);
+        QCOMPARE(journey()->countAddedItems(), 0);
+    }
+};
+
+QTEST_MAIN(TestEditorJourney)
+#include "tst_editorjourney.moc"
