@@ -18,6 +18,7 @@
 
 namespace {
 constexpr int kDecoderThreads = 3;
+constexpr int kReleaseAfterHandOverMs = 1000;
 }
 
 #ifdef __GLIBC__
@@ -27,6 +28,9 @@ constexpr int kDecoderThreads = 3;
 TextureStore::TextureStore(QObject *parent) : QObject(parent)
 {
     m_decoders.setMaxThreadCount(kDecoderThreads);
+    m_releaseAfterHandOver.setSingleShot(true);
+    m_releaseAfterHandOver.setInterval(kReleaseAfterHandOverMs);
+    connect(&m_releaseAfterHandOver, &QTimer::timeout, this, &TextureStore::releaseFreedMemory);
 }
 
 TextureStore::~TextureStore()
@@ -185,6 +189,7 @@ QImage TextureStore::handOver(const QString &name, PictureSource *source)
     if (picture.atlas.isEmpty())
         it->image = QImage();
     locker.unlock();
+    QMetaObject::invokeMethod(&m_releaseAfterHandOver, qOverload<>(&QTimer::start), Qt::AutoConnection);
     if (source)
         *source = picture.source;
     return ownPixelsOf(picture);

@@ -6,6 +6,7 @@
 #include <QReadWriteLock>
 #include <QStringList>
 #include <QThreadPool>
+#include <QTimer>
 
 #include "PictureSource.h"
 
@@ -69,6 +70,9 @@ private:
     void add(const Batch &batch);
 
     QThreadPool m_decoders;
+    // Pictures handed over are decoded on whichever thread asks and freed on
+    // the render thread once uploaded; the memory goes back a little later.
+    QTimer m_releaseAfterHandOver;
     mutable QReadWriteLock m_lock;
     mutable QHash<QString, Picture> m_pictures;
     double m_assetScale = 2;
