@@ -6,6 +6,7 @@
 #include "AppServices.h"
 #include "Bootstrap.h"
 #include "DropArea.h"
+#include "BenchApp.h"
 #include "FrameIntervals.h"
 #include "Main.h"
 #include "PlantDropItem.h"
@@ -37,13 +38,6 @@ namespace {
 constexpr int PlacedItems = 20;
 using Figures = FrameIntervals::Figures;
 
-void waitMs(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 void wheel(QQuickWindow *window, const QPointF &at, int delta)
 {
@@ -55,7 +49,7 @@ void wheel(QQuickWindow *window, const QPointF &at, int delta)
 PlantEditorScreen *showEditor(Main &entry)
 {
     entry.bootstrap()->navigator()->replaceRoot(PlantEditorScreen::ID, ScreenTransition::None, 0);
-    waitMs(600);
+    benchWaitMs(600);
     return qobject_cast<PlantEditorScreen *>(entry.bootstrap()->host()->activeScreen());
 }
 
@@ -111,16 +105,16 @@ Figures slideAndScroll(QQuickWindow *window, PlantEditorScreen *screen, int seco
     clock.start();
     while (clock.elapsed() < seconds * 1000) {
         overlay->open();
-        waitMs(500);
+        benchWaitMs(500);
         QQuickItem *list = findInVisualTree(overlay, QStringLiteral("plantsListView"));
         const QPointF over = list ? list->mapToScene(QPointF(list->width() / 2, list->height() / 2)) : QPointF();
         for (int i = 0; i < 40; ++i) {
             wheel(window, over, i < 20 ? -120 : 120);
             window->update();
-            waitMs(16);
+            benchWaitMs(16);
         }
         overlay->close();
-        waitMs(450);
+        benchWaitMs(450);
     }
     return intervals.stop();
 }
@@ -138,26 +132,13 @@ int main(int argc, char *argv[])
     const qsizetype at = args.indexOf(QStringLiteral("--seconds"));
     const int seconds = at >= 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : 3;
 
-    QTemporaryDir data;
-    qputenv("VERDANTA_DATA_DIR", data.path().toUtf8());
-    qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
-    DeviceOptions options;
-    options.screen = QSize(1920, 1080);
-    options.dpi = 320;
-    Main entry(options);
-    if (!entry.start())
+    BenchApp bench;
+    if (!bench.startAtHome())
         return 1;
-    QElapsedTimer ready;
-    ready.start();
-    while (ready.elapsed() < 30000) {
-        NavigatorScreen *screen = entry.bootstrap()->host()->activeScreen();
-        if (screen && screen->screenId() == QLatin1String("HomeScreen"))
-            break;
-        waitMs(50);
-    }
+    Main &entry = bench.main();
     SharedData *journey = entry.services()->journey();
     journey->setSpace(1);
-    waitMs(500); // the home screen's reload of all plants
+    benchWaitMs(500); // the home screen's reload of all plants
 
     PlantEditorScreen *empty = showEditor(entry);
     if (!empty) {
@@ -175,7 +156,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no plants to place\n");
         return 1;
     }
-    waitMs(300);
+    benchWaitMs(300);
     const QPoint onItem = (active->frame().center() + active->position()).toPoint();
     const Figures fullDrag = dragAndPinch(entry.window(), onItem, seconds);
     const Figures fullSlide = slideAndScroll(entry.window(), full, seconds);

@@ -3,6 +3,7 @@
 //   xvfb-run -a build/bench/bench_gauge_frames [--sweeps N]
 #include "AppServices.h"
 #include "Bootstrap.h"
+#include "BenchApp.h"
 #include "FrameIntervals.h"
 #include "Main.h"
 #include "NavigatorScreen.h"
@@ -26,13 +27,6 @@ Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Verdanta_AppPlugin)
 
 namespace {
-void waitMs(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 using Figures = FrameIntervals::Figures;
 
@@ -67,37 +61,23 @@ int main(int argc, char *argv[])
     if (at >= 0 && at + 1 < args.size())
         sweeps = std::max(1, args.at(at + 1).toInt());
 
-    QTemporaryDir data;
-    qputenv("VERDANTA_DATA_DIR", data.path().toUtf8());
-    qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
-    DeviceOptions options;
-    options.screen = QSize(1920, 1080);
-    options.dpi = 320;
-    Main entry(options);
-    if (!entry.start())
+    BenchApp bench;
+    if (!bench.startAtHome())
         return 1;
+    Main &entry = bench.main();
 
-    // Through loading and the intro to a catalogue-backed journey state.
-    QElapsedTimer ready;
-    ready.start();
-    while (ready.elapsed() < 30000) {
-        NavigatorScreen *screen = entry.bootstrap()->host()->activeScreen();
-        if (screen && screen->screenId() == QLatin1String("HomeScreen"))
-            break;
-        waitMs(50);
-    }
     SharedData *journey = entry.services()->journey();
     journey->setSpace(1);
     journey->setTotalPlantsCount(3);
     entry.bootstrap()->navigator()->replaceRoot(QStringLiteral("ImproveRatingScreen"), ScreenTransition::None, 0);
-    waitMs(300);
+    benchWaitMs(300);
     QQuickItem *gauge = findInVisualTree(entry.bootstrap()->host()->activeScreen(), QStringLiteral("gauge"));
     if (!gauge) {
         std::fprintf(stderr, "the improve-rating screen has no gauge\n");
         return 1;
     }
 
-    waitMs(1600); // the screen's own first sweep
+    benchWaitMs(1600); // the screen's own first sweep
     const Figures shown = measure(entry.window(), gauge, sweeps);
     gauge->setVisible(false);
     const Figures hidden = measure(entry.window(), gauge, sweeps);
