@@ -1,5 +1,6 @@
 // Unpacks each input as a downloaded image archive into a scratch folder. The
 // unpacker must neither crash, hang nor write outside the folder.
+#include "FuzzRequire.h"
 #include "sync/ArchiveUnpacker.h"
 
 #include <QDir>
@@ -29,13 +30,6 @@ Scratch &scratch()
     return s;
 }
 
-#define require(promise)                                                                                               \
-    do {                                                                                                               \
-        if (!(promise)) {                                                                                              \
-            std::fprintf(stderr, "broken promise at line %d: %s\n", __LINE__, #promise);                               \
-            std::abort();                                                                                              \
-        }                                                                                                              \
-    } while (false)
 
 bool holdsAnything(const QString &dir)
 {

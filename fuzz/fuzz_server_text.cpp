@@ -2,6 +2,7 @@
 // text from outside: the answer envelope and the info answer, the address and
 // redirect rules, the log escaping, the archive entry names, the content paths
 // and the e-mail form's rules. Each must hold its promise for any input.
+#include "FuzzRequire.h"
 #include "EmailRule.h"
 #include "LengthRule.h"
 #include "sync/AddressPolicy.h"
@@ -20,14 +21,6 @@
 #include <cstdlib>
 
 namespace {
-// Names the broken promise before stopping, for the fuzzer's report.
-#define require(promise)                                                                                               \
-    do {                                                                                                               \
-        if (!(promise)) {                                                                                              \
-            std::fprintf(stderr, "broken promise at line %d: %s\n", __LINE__, #promise);                               \
-            std::abort();                                                                                              \
-        }                                                                                                              \
-    } while (false)
 
 struct Roots
 {
