@@ -2,11 +2,8 @@
 #include "RoomSizeScreen.h"
 
 #include "AppServices.h"
-#include "controllers/AlertPopup.h"
-#include "controllers/CameraController.h"
 #include "data/Enum.h"
 #include "data/SharedData.h"
-
 
 ChooseSpaceScreen::ChooseSpaceScreen(QQuickItem *parent) : JourneyScreen(parent)
 {
@@ -25,25 +22,8 @@ void ChooseSpaceScreen::chooseTile(const QString &title)
         return;
     }
     if (!journey->chooseSpaceShortcut()) {
-        services()->camera()->requestPermissions(
-            this, [this] { raise(ScreenIds::CAMERA); },
-            [this](const QString &errorId) { handlePermissionError(errorId); });
+        openCameraWhenAllowed();
         return;
     }
     raise(RoomSizeScreen::ID);
-}
-
-void ChooseSpaceScreen::handlePermissionError(const QString &errorId)
-{
-    if (errorId == CameraController::EVENT_PERMISSIONS_DENIED && services()->camera()->canOpenDeviceSettings()) {
-        emit permissionWarningRequested(DENIED_MESSAGE);
-        return;
-    }
-    QString text = CAMERA_ERROR_TEXT;
-    services()->alerts()->show(QStringLiteral("Whoa!"), text.replace(QStringLiteral("{0}"), errorId));
-}
-
-void ChooseSpaceScreen::openDeviceSettings()
-{
-    services()->camera()->openSettings();
 }

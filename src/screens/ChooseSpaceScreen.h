@@ -17,10 +17,6 @@ public:
     static inline const QString ID = ScreenIds::CHOOSE_SPACE;
     static inline const QString INDOOR_TITLE = QStringLiteral("INDOOR");
     static inline const QString OUTDOOR_TITLE = QStringLiteral("OUTDOOR");
-    static inline const QString DENIED_MESSAGE = QStringLiteral(
-        "Whoa there! Looks like you haven't granted us to use your camera. Do you want to go to settings and change that?");
-    static inline const QString CAMERA_ERROR_TEXT = QStringLiteral(
-        "We are sorry, there is a problem to connect to your camera. Be sure you have granted permissions to use the camera. ({0})");
 
     explicit ChooseSpaceScreen(QQuickItem *parent = nullptr);
 
@@ -29,13 +25,4 @@ public:
 
     // A tap on a tile, by its title.
     Q_INVOKABLE void chooseTile(const QString &title);
-    Q_INVOKABLE void openDeviceSettings();
-
-    // What to do with a camera permission error id: the warning (settings can
-    // be opened) or the alert.
-    void handlePermissionError(const QString &errorId);
-
-signals:
-    // The view opens the warning whose YES opens the device settings.
-    void permissionWarningRequested(const QString &message);
 };

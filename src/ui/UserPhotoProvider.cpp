@@ -12,6 +12,15 @@ QUrl UserPhotoProvider::show(const QString &key, const QImage &photo)
     return QUrl(QStringLiteral("image://%1/%2").arg(PROVIDER_ID, key));
 }
 
+void UserPhotoProvider::release(const QString &key)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (key != m_key)
+        return;
+    m_key.clear();
+    m_photo = QImage();
+}
+
 QImage UserPhotoProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     QImage photo;

@@ -17,6 +17,8 @@ public:
 
     // Holds the photo under the key and gives the address that shows it.
     QUrl show(const QString &key, const QImage &photo);
+    // Lets go of the photo if it is still the one held under the key.
+    void release(const QString &key);
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:

@@ -110,14 +110,14 @@ void CameraRollController::onAccessAuthorized()
 void CameraRollController::onAssetsLoaded(const QList<PhotoLibraryService::Asset> &assets)
 {
     if (assets.isEmpty()) {
-        logFailure(QStringLiteral("no picture was loaded"), QStringLiteral("the picker handed over nothing"));
+        fail(QStringLiteral("no picture was loaded"), QStringLiteral("the picker handed over nothing"));
         return;
     }
     const PhotoLibraryService::Asset &asset = assets.first();
     Debugger::info("[Camera Roll] Asset loaded");
     Debugger::info("[Camera Roll] -> orientation: ", asset.orientation);
     if (asset.bitmap.isNull()) {
-        logFailure(QStringLiteral("the picture is empty"), QStringLiteral("no bitmap with the asset"));
+        fail(QStringLiteral("the picture is empty"), QStringLiteral("no bitmap with the asset"));
         return;
     }
     turnUpright(asset);
@@ -136,7 +136,7 @@ void CameraRollController::turnUpright(const PhotoLibraryService::Asset &asset)
         if (generation != m_generation)
             return;
         if (picture.photo.isNull() || picture.preview.isNull()) {
-            logFailure(QStringLiteral("the picture could not be turned"), QStringLiteral("out of memory"));
+            fail(QStringLiteral("the picture could not be turned"), QStringLiteral("out of memory"));
             return;
         }
         emit pictureSelected(picture.photo, picture.preview);
@@ -152,7 +152,7 @@ void CameraRollController::turnUpright(const PhotoLibraryService::Asset &asset)
 
 void CameraRollController::onAssetLoadFailed(const QString &message, const QString &path)
 {
-    logFailure(message, QStringLiteral("while loading ") + path);
+    fail(message, QStringLiteral("while loading ") + path);
 }
 
 void CameraRollController::onPickerCanceled()
@@ -173,8 +173,9 @@ void CameraRollController::dispose()
     disconnect(this, &CameraRollController::accessAuthorized, this, &CameraRollController::onAccessAuthorized);
 }
 
-void CameraRollController::logFailure(const QString &message, const QString &detail)
+void CameraRollController::fail(const QString &message, const QString &detail)
 {
     Debugger::fatal("[Camera Roll] onAssetLoaded_handler error: ", message);
     Debugger::fatal("[Camera Roll] ", detail);
+    emit pictureFailed(message);
 }

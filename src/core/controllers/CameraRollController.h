@@ -9,8 +9,9 @@
 // Takes the user's photo from the device's photo library instead of the
 // camera: asks for access when needed, opens the picker for one picture and
 // hands it over turned upright by its orientation tag. Every run ends in one
-// of pictureSelected, canceled or terminated; a picture that cannot be used
-// is logged and ends in nothing, so the camera screen keeps its state.
+// of pictureSelected, canceled or terminated, or, for a picture that cannot
+// be used, in pictureFailed after the log says why, so that the camera
+// screen can go back to the state it had before.
 //
 // One app-wide instance works with the photo library it is given. The camera
 // screen subscribes to the three outcome signals, calls choosePictures() from
@@ -45,6 +46,8 @@ signals:
     void pictureSelected(const QImage &photo, const QImage &preview);
     void canceled();
     void terminated();
+    // The chosen picture could not be used; the log has the details.
+    void pictureFailed(const QString &message);
     void accessAuthorized();
 
 private:
@@ -55,7 +58,7 @@ private:
     void onAssetLoadFailed(const QString &message, const QString &path);
     void onPickerCanceled();
     void turnUpright(const PhotoLibraryService::Asset &asset);
-    static void logFailure(const QString &message, const QString &detail);
+    void fail(const QString &message, const QString &detail);
 
     // Pictures still being turned when dispose() runs are dropped.
     int m_generation = 0;

@@ -3,12 +3,20 @@ import QtMultimedia
 import Verdanta
 
 // The live camera picture, covering its area, turned upright by the camera's
-// orientation. The scene graph draws the frames straight from the sink.
+// orientation. The scene graph draws the frames straight from the sink. The
+// camera may come later than the picture (the camera screen makes it once
+// its view is complete); it gets the sink as soon as it is there.
 VideoOutput {
     id: preview
-    required property CameraController camera
+    property CameraController camera
 
     fillMode: VideoOutput.PreserveAspectCrop
-    orientation: preview.camera.previewOrientation
-    Component.onCompleted: preview.camera.image = preview.videoSink
+    orientation: preview.camera ? preview.camera.previewOrientation : 0
+
+    Binding {
+        when: preview.camera !== null
+        target: preview.camera
+        property: "image"
+        value: preview.videoSink
+    }
 }

@@ -3,8 +3,6 @@
 #include "FakeCameraService.h"
 #include "platform/DesktopCameraService.h"
 
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QtTest>
 
 #include <memory>
@@ -155,18 +153,19 @@ private slots:
         QCOMPARE(m_camera->settingsOpened, opened);
     }
 
-    void aDesktopAllowsTheCameraWhenOneExists()
+    // A desktop asks nobody: with or without a camera the request succeeds,
+    // and a missing camera is the camera screen's to report when it connects.
+    void aDesktopAlwaysAllowsTheCamera()
     {
         DesktopCameraService service;
         CameraController controller(&service);
-        const bool hasCamera = !QMediaDevices::videoInputs().isEmpty();
         QVERIFY(service.isSupported());
         QVERIFY(!service.canOpenSettings());
-        QCOMPARE(service.authorisationStatus(), hasCamera ? Auth::Authorised : Auth::Restricted);
+        QCOMPARE(service.authorisationStatus(), Auth::Authorised);
 
         Outcome outcome;
         controller.requestPermissions(outcome.success(), outcome.error());
-        QCOMPARE(outcome.calls, QStringList({hasCamera ? "success" : "event.permissions.error"}));
+        QCOMPARE(outcome.calls, QStringList({"success"}));
     }
 
 private:

@@ -166,16 +166,20 @@ private slots:
         picker->answer = write(file, content);
         CameraRollController *roll = controller();
         Outcomes outcomes(roll);
+        QSignalSpy failed(roll, &CameraRollController::pictureFailed);
         roll->choosePictures();
         if (photoSize.isValid()) {
             QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 5000);
             QCOMPARE(outcomes.photo.size(), photoSize);
             QVERIFY(!Debugger::html().contains(LOAD_ERROR));
+            QCOMPARE(failed.size(), 0);
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(Debugger::html().contains(LOAD_ERROR), 5000);
         QVERIFY(Debugger::html().contains(QStringLiteral("while loading ") + picker->answer));
         QCOMPARE(outcomes.events, QStringList{});
+        // Said once, so that the camera screen can go back to the live camera.
+        QCOMPARE(failed.size(), 1);
 
         // The library still works for the next try.
         picker->answer = write(QStringLiteral("good.jpg"), ExifJpeg::encode(markedPicture()));

@@ -1,0 +1,51 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Verdanta
+import Verdanta.Screens
+
+// The camera preset's controls over the live picture: the grid, "Choose
+// photo" at the bottom left, the grid switch at the bottom right and the
+// capture button at the right edge.
+Item {
+    id: controls
+    required property CameraScreen screen
+
+    Image {
+        objectName: "grid"
+        anchors.fill: parent
+        source: Assets.revision, Assets.imageSource(controls.screen.gridPicture)
+        fillMode: Image.PreserveAspectCrop
+        smooth: true
+    }
+
+    RoundedButton {
+        objectName: "cameraRollButton"
+        visible: controls.screen.cameraRollSupported
+        x: Theme.scale(30 + Theme.sideOffset())
+        y: controls.height - height - Theme.scale(30)
+        label: "Choose photo"
+        uppercase: true
+        picture: "btn-camera-roll"
+        pictureTint: Theme.colorBlack
+        isEnabled: !controls.screen.cameraRollOpen
+        opacity: controls.screen.cameraRollOpen ? 0.6 : 1
+        onClicked: controls.screen.openCameraRoll()
+    }
+
+    ToggleGridButtonGroupView {
+        objectName: "gridSwitch"
+        x: controls.width - width - Theme.scale(30 + Theme.sideOffset())
+        y: controls.height - height - Theme.scale(30)
+        onCornerTriggered: controls.screen.chooseCorner()
+        onFlatTriggered: controls.screen.chooseFlat()
+    }
+
+    PictureButton {
+        objectName: "captureButton"
+        x: controls.width - width + hitMargin / 2 - Theme.scale(40 + Theme.sideOffset())
+        y: (controls.height - height) / 2
+        picture: "btn-shoot"
+        onClicked: controls.screen.capture()
+    }
+}

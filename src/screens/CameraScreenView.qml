@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Verdanta
+import Verdanta.Screens
+
+// The live camera under its grid and controls; then the photo with "GO BACK"
+// and "CONTINUE". Each preset's controls are made when it first shows.
+CameraScreen {
+    id: screen
+
+    // What shows until the first frame arrives.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.colorBlack
+    }
+
+    CameraPreview {
+        objectName: "livePicture"
+        anchors.fill: parent
+        camera: screen.camera
+    }
+
+    Image {
+        objectName: "photo"
+        anchors.fill: parent
+        visible: screen.previewPresetShown
+        source: screen.photoSource
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        // Freed as soon as the photo is rejected.
+        cache: false
+        smooth: true
+    }
+
+    // Keeps the white controls at the bottom readable over bright pictures.
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Theme.scale(320)
+        visible: screen.cameraPresetShown || screen.previewPresetShown
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: Theme.titleScrimColor }
+        }
+    }
+
+    Loader {
+        objectName: "cameraControls"
+        anchors.fill: parent
+        active: screen.cameraControlsMade
+        visible: screen.cameraPresetShown
+        Component.onCompleted: setSource("CameraControls.qml", { screen: screen })
+    }
+
+    Loader {
+        objectName: "previewControls"
+        anchors.fill: parent
+        active: screen.previewControlsMade
+        visible: screen.previewPresetShown
+        Component.onCompleted: setSource("PreviewControls.qml", { screen: screen })
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "JourneyScreen.h"
+#include "ScreenIds.h"
+
+// The way to a background picture for the editor: the chosen look's own
+// template photo, or a photo of the user's space by the camera. A look that
+// can be styled indoors and outdoors asks for the space first.
+class ChooseVisualScreen : public JourneyScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString templatePicture READ templatePicture CONSTANT)
+
+public:
+    static inline const QString ID = ScreenIds::CHOOSE_VISUAL;
+    static inline const QString TEMPLATE_TEXT = QStringLiteral("use our photo");
+    static inline const QString CAMERA_TEXT = QStringLiteral("Take Your Own");
+
+    explicit ChooseVisualScreen(QQuickItem *parent = nullptr);
+
+    // The selected look's thumbnail at the asset scale; the blank room of
+    // the space when no look is chosen.
+    QString templatePicture() const;
+
+    // The two picture buttons.
+    Q_INVOKABLE void useOurPhoto();
+    Q_INVOKABLE void takeYourOwn();
+
+private:
+    // Clears what an earlier visit left: the user's photo and the placed items.
+    void startStyling();
+};
