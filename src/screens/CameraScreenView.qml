@@ -33,15 +33,23 @@ CameraScreen {
         smooth: true
     }
 
-    // Keeps the white controls at the bottom readable over bright pictures.
+    // Keep the light header and the white controls readable over bright pictures.
+    Rectangle {
+        width: parent.width
+        height: Theme.scale(260)
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.edgeShadeColor }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Theme.scale(320)
+        height: Theme.scale(360)
         visible: screen.cameraPresetShown || screen.previewPresetShown
         gradient: Gradient {
             GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 1; color: Theme.titleScrimColor }
+            GradientStop { position: 1; color: Theme.edgeShadeColor }
         }
     }
 

@@ -48,6 +48,7 @@ class Theme : public QObject
     Q_PROPERTY(double titleShadowRadius READ titleShadowRadius CONSTANT)
     Q_PROPERTY(QColor titleScrimColor READ titleScrimColor CONSTANT)
     Q_PROPERTY(QColor tileShadowColor READ tileShadowColor CONSTANT)
+    Q_PROPERTY(QColor edgeShadeColor READ edgeShadeColor CONSTANT)
     Q_PROPERTY(double tileShadowRadius READ tileShadowRadius CONSTANT)
 
 public:
@@ -119,6 +120,9 @@ public:
     // The stronger shadow under a photo tile's title card.
     QColor tileShadowColor() const { return QColor(0, 0, 0, 0x80); }
     double tileShadowRadius() const { return 8; }
+    // The shade at the top and bottom edges of a live picture or photo, under
+    // the header and the light controls there.
+    QColor edgeShadeColor() const { return QColor(0, 0, 0, 0x70); }
 
     // The seven info lines of the metrics, in their fixed order.
     static void logMetrics();

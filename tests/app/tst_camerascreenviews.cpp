@@ -1,0 +1,306 @@
+#include "Assets.h"
+#include "CameraScreen.h"
+#include "TestServices.h"
+#include "Theme.h"
+#include "ToggleGridButtonGroup.h"
+#include "VisualTree.h"
+#include "data/SharedData.h"
+#include "data/models/ImagePaths.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
+
+namespace {
+struct Device
+{
+    unsigned width;
+    unsigned height;
+    double dpi;
+    QString os;
+};
+
+const QList<std::pair<const char *, Device>> kDevices = {
+    {"960x540", {1920, 1080, 320, QString()}},
+    {"1024x768", {2048, 1536, 264, QStringLiteral("iPad")}},
+};
+
+void addDeviceRows()
+{
+    QTest::addColumn<unsigned>("fullWidth");
+    QTest::addColumn<unsigned>("fullHeight");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<QString>("os");
+    for (const auto &[name, d] : kDevices)
+        QTest::newRow(name) << d.width << d.height << d.dpi << d.os;
+}
+} // namespace
+
+// The visual choice and the camera screen as the user sees them at each
+// device, the camera being a room picture played by the file camera: the
+// layout measured in design units, with a screenshot of every preset and grid.
+class TestCameraScreenViews : public QObject
+{
+    Q_OBJECT
+
+    TestServices m_services;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem *m_screen = nullptr;
+
+    void setUpDevice()
+    {
+        QFETCH(unsigned, fullWidth);
+        QFETCH(unsigned, fullHeight);
+        QFETCH(double, dpi);
+        QFETCH(QString, os);
+        Theme::resetForTesting();
+        Theme::setupStage(fullWidth, fullHeight, dpi, dpi, os);
+    }
+    QString device() const
+    {
+        return QStringLiteral("%1x%2").arg(Theme::instance()->width()).arg(Theme::instance()->height());
+    }
+
+    // Builds a screen's view at the stage size in a fresh engine. Returns why it could not.
+    QString show(const QString &view)
+    {
+        m_screen = nullptr;
+        m_window.reset();
+        m_engine = std::make_unique<QQmlEngine>();
+        m_services.publishOn(m_engine.get());
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Verdanta/Screens/") + view));
+        const int width = Theme::instance()->width();
+        const int height = Theme::instance()->height();
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(width, height);
+        QObject *object = component.beginCreate(m_engine->rootContext());
+        m_screen = qobject_cast<QQuickItem *>(object);
+        if (!m_screen) {
+            delete object;
+            return component.errorString();
+        }
+        m_screen->setParentItem(m_window->contentItem());
+        m_screen->setSize(QSizeF(width, height));
+        component.completeCreate();
+        m_window->show();
+        return QTest::qWaitForWindowExposed(m_window.get()) ? QString() : QStringLiteral("the window never showed");
+    }
+    QQuickItem *item(const QString &name) const { return findInVisualTree(m_screen, name); }
+    static QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    static QRectF pictureRect(const QQuickItem *button)
+    {
+        const qreal margin = button->property("hitMargin").toReal() / 2;
+        return sceneRect(button).adjusted(margin, margin, -margin, -margin);
+    }
+    void shoot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            m_window->grabWindow().save(QStringLiteral("%1/%2-%3.png").arg(dir, name, device()));
+    }
+    void click(const QQuickItem *target)
+    {
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, sceneRect(target).center().toPoint());
+    }
+    // Waits until the live picture shows frames of the file camera.
+    bool waitForLivePicture(CameraScreen *screen)
+    {
+        if (!QTest::qWaitFor([&] { return screen->camera() && screen->camera()->image(); }, 5000))
+            return false;
+        QVideoSink *sink = screen->camera()->image();
+        return QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 5000);
+    }
+
+    // Lengths in design units; each is rounded up to a whole point, so a sum may be a point off.
+    struct Measure
+    {
+        QStringList misses;
+        void design(const QString &what, qreal points, double designUnits)
+        {
+            const double tolerance = 1.01 / Theme::instance()->scaleFactor();
+            const double measured = points / Theme::instance()->scaleFactor();
+            if (std::abs(measured - designUnits) > tolerance)
+                misses << QStringLiteral("%1: %2 design units, expected %3").arg(what).arg(measured, 0, 'f', 1).arg(designUnits);
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        Theme::setupStage(1920, 1080, 320, 320, QString());
+        // Every look picture is the shipped one.
+        ImagePaths::setShippedVersionSource([] { return std::optional<double>(std::numeric_limits<double>::max()); });
+        QSignalSpy loaded(&m_services.assets, &Assets::loaded);
+        m_services.assets.load();
+        QVERIFY(loaded.wait(10000));
+        // A room the camera "sees": the shipped blank living room.
+        const QString room = qEnvironmentVariable("VERDANTA_INSTALL_DIR") + "/assets/images/blanks/2x/blank-room_indoor.jpg";
+        QVERIFY2(QFile::exists(room), qPrintable(room));
+        qputenv("VERDANTA_CAMERA_SOURCE", room.toUtf8());
+    }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_engine.reset();
+    }
+
+    void visualChoiceLayout_data() { addDeviceRows(); }
+    void visualChoiceLayout()
+    {
+        setUpDevice();
+        DB &database = m_services.database;
+        QSignalSpy opened(&database, &DB::databaseSetupSuccess);
+        if (!database.isOpen()) {
+            database.init(qEnvironmentVariable("VERDANTA_INSTALL_DIR") + "/assets/database.sqlite");
+            QVERIFY(opened.wait(5000));
+        }
+        LookList looks;
+        database.getLooks([&](const QString &, const LookList &found) { looks = found; }, 1);
+        QTRY_VERIFY(!looks.isEmpty());
+        m_services.journey.setSelectedLook(looks.at(0));
+        const QString shown = show(QStringLiteral("ChooseVisualScreenView.qml"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        const QSizeF stage(Theme::instance()->width(), Theme::instance()->height());
+        QQuickItem *ours = item("templateButton");
+        QQuickItem *own = item("cameraButton");
+        QVERIFY(ours && own);
+        Measure m;
+        const QRectF left = sceneRect(ours);
+        const QRectF right = sceneRect(own);
+        QCOMPARE(left.topLeft(), QPointF(0, 0));
+        QCOMPARE(right.left(), left.right());
+        QCOMPARE(right.right(), stage.width());
+        QVERIFY(std::abs(left.width() - right.width()) <= 1);
+        QCOMPARE(left.height(), stage.height());
+        QCOMPARE(right.height(), stage.height());
+        QCOMPARE(ours->property("text").toString(), QStringLiteral("use our photo"));
+        QCOMPARE(own->property("text").toString(), QStringLiteral("Take Your Own"));
+        QCOMPARE(ours->property("fontSize").toInt(), 33);
+        QCOMPARE(own->property("fontSize").toInt(), 33);
+        QVERIFY(ours->property("gradient").toBool());
+        // Both pictures drawn: the look's thumbnail and the camera's own.
+        for (QQuickItem *button : {ours, own}) {
+            QQuickItem *picture = nullptr;
+            for (QQuickItem *child : button->childItems().first()->childItems())
+                if (child->inherits("QQuickImage") && !picture)
+                    picture = child;
+            QVERIFY(picture);
+            QTRY_COMPARE(picture->property("status").toInt(), 1);
+        }
+        QCOMPARE(item("headerTitle")->property("text").toString(), QStringLiteral("CHOOSE A SPACE TO STYLE"));
+        QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
+        shoot(QStringLiteral("visual-choice"));
+    }
+
+    void cameraLayout_data() { addDeviceRows(); }
+    void cameraLayout()
+    {
+        setUpDevice();
+        m_services.photoPicker.attachView();
+        auto detach = qScopeGuard([&] { m_services.photoPicker.detachView(); });
+        const QString shown = show(QStringLiteral("CameraScreenView.qml"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        auto *screen = qobject_cast<CameraScreen *>(m_screen);
+        QVERIFY(screen);
+        QVERIFY(waitForLivePicture(screen));
+        QTRY_COMPARE(screen->preset(), CameraScreen::PRESET_CAMERA);
+        const QSizeF stage(Theme::instance()->width(), Theme::instance()->height());
+        const int side = Theme::sideOffset();
+        for (const QString name : {"grid", "cameraRollButton", "gridSwitch", "captureButton", "cornerButton", "flatButton", "gridBar", "gridQuestion"})
+            QVERIFY2(item(name) && item(name)->isVisible(), qPrintable(name));
+        QVERIFY(!item("previewControls")->isVisible());
+        QTRY_COMPARE(item("grid")->property("status").toInt(), 1);
+
+        Measure m;
+        QCOMPARE(sceneRect(item("grid")), QRectF(QPointF(0, 0), stage));
+        const QRectF shutter = pictureRect(item("captureButton"));
+        m.design("capture picture from the right", stage.width() - shutter.right(), 40 + side);
+        m.design("capture picture off the vertical centre", shutter.center().y() - stage.height() / 2, 0);
+        const QRectF roll = sceneRect(item("cameraRollButton"));
+        m.design("camera roll from the left", roll.left(), 30 + side);
+        m.design("camera roll from the bottom", stage.height() - roll.bottom(), 30);
+        const QRectF grid = sceneRect(item("gridSwitch"));
+        m.design("grid switch from the right", stage.width() - grid.right(), 30 + side);
+        m.design("grid switch from the bottom", stage.height() - grid.bottom(), 30);
+        const QRectF question = sceneRect(item("gridQuestion"));
+        const QRectF corner = sceneRect(item("cornerButton"));
+        const QRectF flat = sceneRect(item("flatButton"));
+        m.design("question to corner", corner.left() - question.right(), 50);
+        m.design("corner to flat", flat.left() - corner.right(), 50);
+        m.design("question centred on the buttons", question.center().y() - corner.center().y(), 0);
+        QQuickItem *cornerIcon = findInVisualTree(item("cornerButton"), "icon");
+        QQuickItem *flatIcon = findInVisualTree(item("flatButton"), "icon");
+        m.design("corner icon height", cornerIcon->height(), 107);
+        m.design("flat icon height", flatIcon->height(), 107);
+        m.design("corner touch margin", corner.width() - cornerIcon->width(), 20);
+        QQuickItem *bar = item("gridBar");
+        m.design("bar width", bar->width(), 87);
+        m.design("bar height", bar->height(), 10);
+        m.design("bar under the icons", sceneRect(bar).top() - sceneRect(flatIcon).bottom(), 15);
+        QTRY_VERIFY(std::abs(sceneRect(bar).center().x() - flat.center().x()) < 1);
+        QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
+        QCOMPARE(item("cameraRollButton")->property("shownLabel").toString(), QStringLiteral("CHOOSE PHOTO"));
+        QCOMPARE(item("headerTitle")->property("text").toString(),
+                 QStringLiteral("MATCH THE ANGLE OF YOUR PHOTO TO THE GRID"));
+        QVERIFY(!screen->header()->findChild<QQuickItem *>("homeButton")->isVisible());
+        shoot(QStringLiteral("camera-flat"));
+
+        // The corner grid: the bar slides under "Corner".
+        const QString flatGrid = item("grid")->property("source").toString();
+        click(item("cornerButton"));
+        QVERIFY(screen->selectedAngle());
+        QVERIFY(qobject_cast<ToggleGridButtonGroup *>(item("gridSwitch"))->isCornerActive());
+        QTRY_VERIFY(std::abs(sceneRect(bar).center().x() - corner.center().x()) < 1);
+        QVERIFY(item("grid")->property("source").toString() != flatGrid);
+        QVERIFY(item("grid")->property("source").toString().contains("camera-grid-corner"));
+        QTRY_COMPARE(item("grid")->property("status").toInt(), 1);
+        shoot(QStringLiteral("camera-corner"));
+
+        // Capture: the photo and the two ways on.
+        click(item("captureButton"));
+        QCOMPARE(screen->preset(), CameraScreen::PRESET_PREVIEW);
+        QVERIFY(!item("cameraControls")->isVisible());
+        QQuickItem *photo = item("photo");
+        QVERIFY(photo->isVisible());
+        QTRY_COMPARE(photo->property("status").toInt(), 1);
+        QCOMPARE(sceneRect(photo), QRectF(QPointF(0, 0), stage));
+        const QRectF back = sceneRect(item("goBackButton"));
+        const QRectF next = sceneRect(item("continueButton"));
+        Measure p;
+        p.design("GO BACK from the left", back.left(), 30 + side);
+        p.design("GO BACK from the bottom", stage.height() - back.bottom(), 30);
+        p.design("CONTINUE from the right", stage.width() - next.right(), 30 + side);
+        p.design("CONTINUE from the bottom", stage.height() - next.bottom(), 30);
+        QVERIFY2(p.misses.isEmpty(), qPrintable(p.misses.join("\n")));
+        QCOMPARE(item("goBackButton")->property("color").value<QColor>(), Theme::COLOR_BLACK);
+        QCOMPARE(item("goBackButton")->property("labelColor").value<QColor>(), QColor(Qt::white));
+        QCOMPARE(item("headerTitle")->property("text").toString(), QString());
+        shoot(QStringLiteral("camera-preview"));
+
+        // GO BACK: the live camera again.
+        click(item("goBackButton"));
+        QTRY_COMPARE(screen->preset(), CameraScreen::PRESET_CAMERA);
+        QVERIFY(item("cameraControls")->isVisible());
+        QVERIFY(!item("photo")->isVisible());
+        QVERIFY(screen->photoSource().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCameraScreenViews)
+#include "tst_camerascreenviews.moc"
