@@ -1,0 +1,290 @@
+#include "AppServices.h"
+#include "Bootstrap.h"
+#include "CameraScreen.h"
+#include "ExifJpeg.h"
+#include "Main.h"
+#include "PlantEditorScreen.h"
+#include "ScreenHost.h"
+#include "TestDevice.h"
+#include "Theme.h"
+#include "VisualTree.h"
+#include "data/DB.h"
+#include "data/SharedData.h"
+
+#include <QCameraDevice>
+#include <QMediaDevices>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Verdanta_AppPlugin)
+
+namespace {
+const QList<QColor> kQuadrants = {QColor(220, 40, 40), QColor(40, 170, 60), QColor(40, 70, 210), QColor(235, 200, 40)};
+
+// A room-sized picture in four coloured quarters (top left, top right, bottom
+// left, bottom right), so that where each quarter lands shows any turn.
+QImage quarteredPicture()
+{
+    QImage picture(640, 360, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, kQuadrants.at((y < 180 ? 0 : 2) + (x < 320 ? 0 : 1)));
+    return picture;
+}
+
+QColor meanColour(const QImage &image, const QPoint &centre, int radius = 3)
+{
+    int r = 0, g = 0, b = 0, n = 0;
+    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
+        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+            if (!image.rect().contains(x, y))
+                continue;
+            const QColor c = image.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+            ++n;
+        }
+    }
+    return n ? QColor(r / n, g / n, b / n) : QColor();
+}
+
+// Near the middle of the picture, away from the edges where the camera
+// screen puts its controls.
+const QList<QPointF> kNearTheMiddle = {{0.4, 0.4}, {0.6, 0.4}, {0.4, 0.6}, {0.6, 0.6}};
+// In each quarter where the editor shows nothing over the photo at first (the
+// help bubble is in the middle, the gauge at the bottom left).
+const QList<QPointF> kEditorFree = {{0.25, 0.25}, {0.65, 0.04}, {0.3, 0.85}, {0.75, 0.85}};
+
+// Whether each quarter of the picture has its colour at its point.
+QString quartersMisplaced(const QImage &image, int tolerance, const QList<QPointF> &at = kNearTheMiddle)
+{
+    QStringList misses;
+    for (int i = 0; i < 4; ++i) {
+        const QColor seen = meanColour(image, QPoint(int(image.width() * at[i].x()), int(image.height() * at[i].y())));
+        const QColor want = kQuadrants.at(i);
+        const int distance = std::abs(seen.red() - want.red()) + std::abs(seen.green() - want.green())
+                             + std::abs(seen.blue() - want.blue());
+        if (distance > tolerance)
+            misses << QStringLiteral("quarter %1: %2 instead of %3").arg(i).arg(seen.name(), want.name());
+    }
+    return misses.join(QStringLiteral("; "));
+}
+} // namespace
+
+// The real app, offline, from the visual choice to the editor: a photo taken
+// with the file camera (through the corner grid and a retake), a photo chosen
+// in the real file dialog, and a desktop without a camera that ends on the
+// template. VERDANTA_CAMERA_DEVICE runs it as another device than the phone.
+class TestCameraJourney : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_files;
+    std::unique_ptr<Main> m_app;
+    QString m_cameraPicture;
+
+    ScreenHost *host() const { return m_app->bootstrap()->host(); }
+    NavigatorScreen *active() const { return host()->activeScreen(); }
+    QString activeId() const { return active() ? active()->screenId() : QString(); }
+    CameraScreen *camera() const { return qobject_cast<CameraScreen *>(active()); }
+    SharedData *journey() const { return m_app->services()->journey(); }
+    QQuickWindow *window() const { return m_app->window(); }
+    QQuickItem *find(const QString &name) const { return findInVisualTree(window()->contentItem(), name); }
+    bool waitFor(const QString &screenId, int ms = 15000)
+    {
+        return QTest::qWaitFor([&] { return activeId() == screenId && !host()->isTransitioning(); }, ms);
+    }
+    void shoot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            window()->grabWindow().save(QStringLiteral("%1/camera-journey-%2x%3-%4.png")
+                                            .arg(dir)
+                                            .arg(Theme::instance()->width())
+                                            .arg(Theme::instance()->height())
+                                            .arg(name));
+    }
+    void click(const QString &name)
+    {
+        QQuickItem *target = find(name);
+        QVERIFY2(target && target->isVisible(), qPrintable(name));
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    // "TAKE YOUR OWN", by way of the space question when the look asks for it.
+    void takeYourOwn()
+    {
+        click("cameraButton");
+        QVERIFY(QTest::qWaitFor([&] { return activeId() != QLatin1String("ChooseVisualScreen") && !host()->isTransitioning(); }, 15000));
+        if (activeId() == QLatin1String("ChooseSpaceScreen"))
+            click("indoorTile");
+        QVERIFY(waitFor("CameraScreen"));
+    }
+    void waitForLivePicture()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(camera()->camera() && camera()->camera()->image(), 5000);
+        QVideoSink *sink = camera()->camera()->image();
+        QTRY_VERIFY_WITH_TIMEOUT(sink->videoFrame().isValid(), 5000);
+        QTRY_COMPARE(camera()->preset(), CameraScreen::PRESET_CAMERA);
+    }
+    // The editor on the user's photo: the journey holds the picture upright
+    // and the screen shows it so.
+    void checkEditorShowsThePicture(const QSize &size)
+    {
+        QVERIFY(waitFor(PlantEditorScreen::ID));
+        auto *editor = qobject_cast<PlantEditorScreen *>(active());
+        QCOMPARE(editor->photoSource().scheme(), QStringLiteral("image"));
+        const QImage photo = journey()->getUserPhoto();
+        QCOMPARE(photo.size(), size);
+        const QString inPhoto = quartersMisplaced(photo, 60);
+        QVERIFY2(inPhoto.isEmpty(), qPrintable(inPhoto));
+        QQuickItem *picture = qobject_cast<QQuickItem *>(find("dropArea")->property("photo").value<QObject *>());
+        QVERIFY(picture);
+        QTRY_COMPARE(picture->property("status").toInt(), 1);
+        QString onScreen;
+        QTRY_VERIFY2((onScreen = quartersMisplaced(window()->grabWindow(), 90, kEditorFree)).isEmpty(), qPrintable(onScreen));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
+        qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
+        m_cameraPicture = m_files.filePath(QStringLiteral("room.png"));
+        QVERIFY(quarteredPicture().save(m_cameraPicture));
+        qputenv("VERDANTA_CAMERA_SOURCE", m_cameraPicture.toUtf8());
+        qputenv("VERDANTA_CAMERA_ORIENTATION", "0");
+        m_app = std::make_unique<Main>(testDevice("VERDANTA_CAMERA_DEVICE"));
+        QVERIFY(m_app->start());
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(waitFor("HomeScreen", 40000));
+    }
+    void cleanupTestCase() { m_app.reset(); }
+
+    void init()
+    {
+        if (activeId() != QLatin1String("HomeScreen"))
+            active()->replaceRoot(QStringLiteral("HomeScreen"));
+        QVERIFY(waitFor("HomeScreen"));
+        LookList looks;
+        bool answered = false;
+        m_app->services()->database()->getLooks([&](const QString &, const LookList &found) {
+            looks = found;
+            answered = true;
+        }, 1);
+        QTRY_VERIFY(answered);
+        QVERIFY(!looks.isEmpty());
+        journey()->setSelectedLook(looks.at(0));
+        active()->replaceRoot(QStringLiteral("ChooseVisualScreen"));
+        QVERIFY(waitFor("ChooseVisualScreen"));
+    }
+
+    void takingAPhoto()
+    {
+        shoot("visual-choice");
+        takeYourOwn();
+        waitForLivePicture();
+        if (QTest::currentTestFailed())
+            return;
+        QString live;
+        QTRY_VERIFY2((live = quartersMisplaced(window()->grabWindow(), 120)).isEmpty(), qPrintable(live));
+        shoot("camera-flat");
+
+        click("cornerButton");
+        QVERIFY(journey()->selectedAngle());
+        QTRY_VERIFY(find("grid")->property("source").toString().contains("camera-grid-corner"));
+        shoot("camera-corner");
+
+        click("captureButton");
+        QCOMPARE(camera()->preset(), CameraScreen::PRESET_PREVIEW);
+        QVERIFY(journey()->hasUserPhoto());
+        QTRY_COMPARE(find("photo")->property("status").toInt(), 1);
+        shoot("camera-preview");
+
+        click("goBackButton");
+        QVERIFY(!journey()->hasUserPhoto());
+        QVERIFY(camera()->photoSource().isEmpty());
+        waitForLivePicture();
+        if (QTest::currentTestFailed())
+            return;
+        // The corner grid stays chosen for the retake.
+        QVERIFY(journey()->selectedAngle());
+
+        click("captureButton");
+        QCOMPARE(camera()->preset(), CameraScreen::PRESET_PREVIEW);
+        click("continueButton");
+        checkEditorShowsThePicture(quarteredPicture().size());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(journey()->selectedAngle());
+        shoot("editor-on-the-photo");
+    }
+
+    void choosingAPhotoFromTheLibrary()
+    {
+        // Stored sideways with the tag that says so, as a phone held upright stores it.
+        const QString path = m_files.filePath(QStringLiteral("portrait.jpg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ExifJpeg::withOrientation(quarteredPicture().transformed(QTransform().rotate(-90)), 6, false));
+        file.close();
+
+        takeYourOwn();
+        waitForLivePicture();
+        if (QTest::currentTestFailed())
+            return;
+        click("cameraRollButton");
+        // The real dialog: Qt's own under Xvfb, found by its attached object.
+        QObject *dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = [&]() -> QObject * {
+                                     for (QObject *o : window()->findChildren<QObject *>())
+                                         if (QByteArray(o->metaObject()->className()).endsWith("FileDialogImplAttached"))
+                                             return o->parent();
+                                     return nullptr;
+                                 }()) && dialog->property("visible").toBool(),
+                                 5000);
+        QVERIFY(camera()->isCameraRollOpen());
+        QVERIFY(!camera()->camera()->isConnected());
+        shoot("photo-dialog");
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(m_files.path()));
+        dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
+        QMetaObject::invokeMethod(dialog, "accept");
+
+        QTRY_COMPARE_WITH_TIMEOUT(camera()->preset(), CameraScreen::PRESET_PREVIEW, 10000);
+        QVERIFY(!camera()->isCameraRollOpen());
+        QTRY_COMPARE(find("photo")->property("status").toInt(), 1);
+        shoot("camera-roll-preview");
+        click("continueButton");
+        checkEditorShowsThePicture(quarteredPicture().size());
+    }
+
+    void withoutACameraTheTemplateIsUsed()
+    {
+        if (!QMediaDevices::videoInputs().isEmpty())
+            QSKIP("This machine has a camera of its own.");
+        qunsetenv("VERDANTA_CAMERA_SOURCE");
+        auto restore = qScopeGuard([this] { qputenv("VERDANTA_CAMERA_SOURCE", m_cameraPicture.toUtf8()); });
+        takeYourOwn();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(find("okButton") && find("okButton")->isVisible());
+        QVERIFY(find("alertText")->property("text").toString().endsWith("(Missing camera)"));
+        shoot("camera-missing");
+        click("okButton");
+        QVERIFY(waitFor(PlantEditorScreen::ID));
+        auto *editor = qobject_cast<PlantEditorScreen *>(active());
+        QVERIFY2(editor->photoSource().toString().contains("blank-room_"), qPrintable(editor->photoSource().toString()));
+    }
+};
+
+QTEST_MAIN(TestCameraJourney)
+#include "tst_camerajourney.moc"
