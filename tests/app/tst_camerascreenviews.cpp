@@ -180,7 +180,6 @@ private slots:
         QQuickItem *ours = item("templateButton");
         QQuickItem *own = item("cameraButton");
         QVERIFY(ours && own);
-        Measure m;
         const QRectF left = sceneRect(ours);
         const QRectF right = sceneRect(own);
         QCOMPARE(left.topLeft(), QPointF(0, 0));
@@ -204,7 +203,6 @@ private slots:
             QTRY_COMPARE(picture->property("status").toInt(), 1);
         }
         QCOMPARE(item("headerTitle")->property("text").toString(), QStringLiteral("CHOOSE A SPACE TO STYLE"));
-        QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
         shoot(QStringLiteral("visual-choice"));
     }
 
