@@ -169,7 +169,7 @@ void CameraScreen::onCameraError(const QString &word)
     m_camera->disconnect();
     // The alert promises the template picture: no photo of an earlier try may stand in.
     dropPhoto();
-    QString text = CAMERA_ERROR_TEXT;
+    QString text = CAMERA_FALLBACK_TEXT;
     text.replace(QStringLiteral("{0}"), word);
     const QPointer<CameraScreen> self(this);
     services()->alerts()->show(QStringLiteral("Whoa!"), text, [self] {

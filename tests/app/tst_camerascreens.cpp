@@ -208,7 +208,9 @@ private slots:
         QCOMPARE(raised.size(), pushed.isEmpty() ? 0 : 1);
         QCOMPARE(warnings.size(), warning ? 1 : 0);
         if (warning)
-            QCOMPARE(warnings.first().first().toString(), JourneyScreen::DENIED_MESSAGE);
+            QCOMPARE(warnings.first().first().toString(),
+                     QStringLiteral("Whoa there! Looks like you haven't granted us to use your camera. Do you want to "
+                                    "go to settings and change that?"));
         QCOMPARE(alerts.size(), alert.isEmpty() ? 0 : 1);
         if (!alert.isEmpty()) {
             QCOMPARE(alerts.first().at(1).toString(), QStringLiteral("WHOA!"));
@@ -390,7 +392,10 @@ private slots:
 
         QCOMPARE(alerts.size(), 1);
         QCOMPARE(alerts.first().at(1).toString(), QStringLiteral("WHOA!"));
-        QCOMPARE(alerts.first().at(2).toString(), QString(CameraScreen::CAMERA_ERROR_TEXT).replace("{0}", word));
+        QCOMPARE(alerts.first().at(2).toString(),
+                 QStringLiteral("We are sorry, there is a problem to connect to your camera. Be sure you have granted "
+                                "permissions to use the camera. We will use the chosen template image instead. (%1)")
+                     .arg(word));
         QVERIFY(!screen->camera()->isConnected());
         // No photo of an earlier try stands in for the template.
         QVERIFY(!journey()->hasUserPhoto());
