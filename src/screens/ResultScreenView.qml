@@ -37,7 +37,7 @@ ResultScreen {
             objectName: "heading"
             anchors.horizontalCenter: parent.horizontalCenter
             text: screen.heading
-            font: Theme.font(Assets.FONT_GOTHAM_MEDIUM, 56, false, 4)
+            font: Theme.font(Assets.FONT_GOTHAM_MEDIUM, 50, false, 3)
             color: Theme.colorWhite
         }
 
@@ -88,6 +88,7 @@ ResultScreen {
     Component {
         id: nurseryComponent
         NurseryPopup {
+            objectName: "nurseryQuestion"
             onSuccess: screen.nurseryAccepted()
             onCancel: screen.nurseryDeclined()
         }
