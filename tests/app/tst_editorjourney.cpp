@@ -182,6 +182,49 @@ class TestEditorJourney : public QObject
     }
     QString tooltip() const { return editor()->tooltip()->title(); }
     ResultScreen *resultScreen() const { return qobject_cast<ResultScreen *>(active()); }
+    QRectF sceneRect(const char *name) const
+    {
+        QQuickItem *item = find(QString::fromLatin1(name));
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    }
+    // The result screen's layout in design units: the sidebar, its buttons, the rating block.
+    void checkResultLayout()
+    {
+        const double stageWidth = Theme::instance()->width();
+        const double stageHeight = Theme::instance()->height();
+        const QRectF sidebar = sceneRect("sidebar");
+        QCOMPARE(sidebar.width(), 0.49 * stageWidth);
+        QCOMPARE(sidebar.right(), stageWidth);
+        QCOMPARE(sidebar.height(), stageHeight);
+        const QRectF panel = sceneRect("buttonPanel");
+        QCOMPARE(panel.height(), double(Theme::scale(ResultSidebar::PANEL_HEIGHT)));
+        QCOMPARE(panel.bottom(), stageHeight);
+        QCOMPARE(panel.width(), sidebar.width());
+        const double buttonWidth = std::round(sidebar.width() / 2 - Theme::scale(48));
+        const QList<QRectF> buttons{sceneRect("nurseryButton"), sceneRect("shareButton"), sceneRect("mailButton"),
+                                    sceneRect("restartButton")};
+        for (const QRectF &button : buttons) {
+            QCOMPARE(button.size(), QSizeF(buttonWidth, Theme::scale(107)));
+            QVERIFY(panel.contains(button));
+        }
+        // Two rows of two: nursery and share on top, e-mail and start again below.
+        QCOMPARE(buttons.at(0).top(), buttons.at(1).top());
+        QCOMPARE(buttons.at(2).top(), buttons.at(3).top());
+        QVERIFY(buttons.at(0).bottom() < buttons.at(2).top());
+        QVERIFY(buttons.at(0).right() < buttons.at(1).left());
+        // The block is centred in the room left of the sidebar, 60 units between its parts.
+        const QRectF gauge = sceneRect("gauge");
+        QCOMPARE(gauge.size(), QSizeF(Theme::scale(520), Theme::scale(520)));
+        QVERIFY(std::abs(gauge.center().x() - sidebar.left() / 2) <= 1);
+        const QRectF block = sceneRect("ratingBlock");
+        QVERIFY(std::abs(block.center().y() - stageHeight / 2) <= 1);
+        const QRectF heading = sceneRect("heading");
+        const QRectF legend = sceneRect("legend");
+        QCOMPARE(gauge.top() - heading.bottom(), double(Theme::scale(60)));
+        QCOMPARE(legend.top() - gauge.bottom(), double(Theme::scale(60)));
+        QVERIFY(std::abs(legend.center().x() - gauge.center().x()) <= 1);
+        QVERIFY(heading.left() >= 0 && heading.right() <= sidebar.left());
+    }
     // A control of a popup or a panel, clicked in its middle.
     void clickNamed(QObject *in, const char *name)
     {
@@ -515,6 +558,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(gauge->airquality(), expected.airQuality(), 5000);
         QCOMPARE(gauge->title(), rating()->getRatingCopy(expected.wellbeing()).title);
         QTRY_COMPARE(gauge->titleOpacity(), 1.0);
+        checkResultLayout();
         shoot("result");
         const QImage shown = window()->grabWindow();
         const double shownRatio = double(shown.width()) / window()->width();
@@ -604,6 +648,8 @@ private slots:
         QCOMPARE(decodedPicture(field(fields, "rating")), std::make_pair(QByteArray("png"), gaugePixels));
         // Drawn dark: the band's title in the theme's black on the white of the picture.
         const QImage ratingPicture = QImage::fromData(QByteArray::fromBase64(field(fields, "rating").toLatin1()), "PNG");
+        if (const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR"); !dir.isEmpty())
+            ratingPicture.save(QStringLiteral("%1/editor-%2x%3-sent-rating.png").arg(dir).arg(Theme::instance()->width()).arg(Theme::instance()->height()));
         const QRect middle(ratingPicture.width() * 3 / 10, ratingPicture.height() * 2 / 5, ratingPicture.width() * 2 / 5,
                            ratingPicture.height() / 5);
         int dark = 0;

@@ -10,8 +10,7 @@ ResultSidebar::ResultSidebar(QQuickItem *parent) : EditorSidebar(parent) {}
 
 double ResultSidebar::WIDTH()
 {
-    static const double width = 0.49 * Theme::instance()->width();
-    return width;
+    return 0.49 * Theme::instance()->width();
 }
 
 double ResultSidebar::buttonWidth()

@@ -32,7 +32,7 @@ public:
 
     explicit ResultSidebar(QQuickItem *parent = nullptr);
 
-    // Points: 0.49 of the stage width, fixed when first asked for.
+    // Points: 0.49 of the stage width.
     static double WIDTH();
     double panelWidth() const override { return WIDTH(); }
     // Points: half the panel less BUTTON_INSET design units, to the nearest point.
