@@ -2,6 +2,7 @@
 #include "Assets.h"
 #include "Bootstrap.h"
 #include "ContentServer.h"
+#include "LogRecorder.h"
 #include "DragDropManager.h"
 #include "DropArea.h"
 #include "Main.h"
@@ -603,8 +604,11 @@ private slots:
         QVERIFY(question);
         shoot("nursery-question");
         QPointer<QObject> questionGone(question);
+        LogRecorder log;
         clickNamed(question, "noButton");
         QTRY_VERIFY(questionGone.isNull());
+        // The question's own handler closed it; the screen's reported the choice.
+        QCOMPARE(log.matching("Style_Results_screen_Nursery_Close").size(), 1);
 
         // The e-mail form, over a dark gauge without its information button.
         click(centreOf(find("mailButton")));
