@@ -657,11 +657,17 @@ private slots:
         const QRect middle(ratingPicture.width() * 3 / 10, ratingPicture.height() * 2 / 5, ratingPicture.width() * 2 / 5,
                            ratingPicture.height() / 5);
         int dark = 0;
+        int tinted = 0;
         for (int y = middle.top(); y <= middle.bottom(); ++y) {
-            for (int x = middle.left(); x <= middle.right(); ++x)
-                dark += colourDistance(ratingPicture.pixelColor(x, y), Theme::COLOR_BLACK) < 60;
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                const QColor c = ratingPicture.pixelColor(x, y);
+                dark += colourDistance(c, Theme::COLOR_BLACK) < 60;
+                // Grey edges only: no coloured fringes of sub-pixel text.
+                tinted += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 40;
+            }
         }
         QVERIFY2(dark > middle.width(), qPrintable(QString::number(dark) + " dark pixels in the gauge's middle"));
+        QVERIFY2(tinted == 0, qPrintable(QString::number(tinted) + " coloured pixels around the gauge's title"));
 
         // After a successful e-mail, "start again" goes home at once.
         QPointer<QObject> confirmationGone(confirmation);
