@@ -574,6 +574,16 @@ private slots:
         QCOMPARE(listed.size(), 1);
         QCOMPARE(listed.at(0)->property("counterText").toString(), QStringLiteral("3x"));
 
+        // The band's own popup covers the screen left of the sidebar.
+        click(centreOf(find("ratingInfo")));
+        QObject *band = openedPopup(find("gauge"), "ratingPopup");
+        QVERIFY(band);
+        QTRY_VERIFY(std::abs(band->property("width").toDouble() - sceneRect("sidebar").left()) <= 1);
+        shoot("rating-popup");
+        QPointer<QObject> bandGone(band);
+        clickNamed(band, "ratingPopupOk");
+        QTRY_VERIFY(bandGone.isNull());
+
         // Before the e-mail, "start again" asks first; "Go back" stays.
         click(centreOf(find("restartButton")));
         QObject *warning = openedPopup(screen, "restartWarning");
