@@ -247,6 +247,8 @@ private slots:
         m.design("corner icon height", cornerIcon->height(), 107);
         m.design("flat icon height", flatIcon->height(), 107);
         m.design("corner touch margin", corner.width() - cornerIcon->width(), 20);
+        m.design("question text size", item("gridQuestion")->property("font").value<QFont>().pixelSize(), 39);
+        QCOMPARE(item("gridQuestion")->property("color").value<QColor>(), QColor(Qt::white));
         QQuickItem *bar = item("gridBar");
         m.design("bar width", bar->width(), 87);
         m.design("bar height", bar->height(), 10);
