@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Window
 import Verdanta
 import Verdanta.Screens
 
@@ -27,6 +28,10 @@ CameraScreen {
         visible: screen.previewPresetShown
         source: screen.photoSource
         fillMode: Image.PreserveAspectCrop
+        // A photo from the library may be far larger than the screen: it is
+        // shown at the screen's pixel size, the journey keeps it whole.
+        sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+        sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
         asynchronous: true
         // Freed as soon as the photo is rejected.
         cache: false

@@ -280,6 +280,11 @@ private slots:
         QVERIFY(photo->isVisible());
         QTRY_COMPARE(photo->property("status").toInt(), 1);
         QCOMPARE(sceneRect(photo), QRectF(QPointF(0, 0), stage));
+        // Shown at the window's pixel size, whatever the photo's own.
+        const qreal ratio = m_window->effectiveDevicePixelRatio();
+        const QSizeF decoded(photo->implicitWidth(), photo->implicitHeight());
+        const qreal cover = qMin(decoded.width() / (stage.width() * ratio), decoded.height() / (stage.height() * ratio));
+        QVERIFY2(std::abs(cover - 1) < 0.01, qPrintable(QStringLiteral("decoded at %1 x %2").arg(decoded.width()).arg(decoded.height())));
         const QRectF back = sceneRect(item("goBackButton"));
         const QRectF next = sceneRect(item("continueButton"));
         Measure p;
