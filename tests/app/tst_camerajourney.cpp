@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "PlantEditorScreen.h"
 #include "ScreenHost.h"
+#include "ScreenNavigator.h"
 #include "TestDevice.h"
 #include "Theme.h"
 #include "VisualTree.h"
@@ -183,8 +184,16 @@ private slots:
         }, 1);
         QTRY_VERIFY(answered);
         QVERIFY(!looks.isEmpty());
-        journey()->setSelectedLook(looks.at(0));
-        active()->replaceRoot(QStringLiteral("ChooseVisualScreen"));
+        if (m_app->bootstrap()->navigator()->hasEntry(QStringLiteral("LookAndFeelScreen"))) {
+            // As the user goes: "STYLE MY SPACE", then the first look's "TRY THIS LOOK IN MY SPACE".
+            click("styleTile");
+            QVERIFY(waitFor("LookAndFeelScreen"));
+            QTRY_VERIFY(find("tryButton") && find("tryButton")->isVisible() && journey()->selectedLook()->id() > 0);
+            click("tryButton");
+        } else {
+            journey()->setSelectedLook(looks.at(0));
+            active()->replaceRoot(QStringLiteral("ChooseVisualScreen"));
+        }
         QVERIFY(waitFor("ChooseVisualScreen"));
     }
 
