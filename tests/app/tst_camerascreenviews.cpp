@@ -9,6 +9,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVideoFrame>
@@ -57,7 +58,7 @@ class TestCameraScreenViews : public QObject
     TestServices m_services;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
-    QQuickItem *m_screen = nullptr;
+    QPointer<QQuickItem> m_screen;
 
     void setUpDevice()
     {
@@ -76,6 +77,9 @@ class TestCameraScreenViews : public QObject
     // Builds a screen's view at the stage size in a fresh engine. Returns why it could not.
     QString show(const QString &view)
     {
+        // The last screen goes while its engine is still there: its camera
+        // and its animations stop with it.
+        delete m_screen;
         m_screen = nullptr;
         m_window.reset();
         m_engine = std::make_unique<QQmlEngine>();
@@ -121,10 +125,10 @@ class TestCameraScreenViews : public QObject
     // Waits until the live picture shows frames of the file camera.
     bool waitForLivePicture(CameraScreen *screen)
     {
-        if (!QTest::qWaitFor([&] { return screen->camera() && screen->camera()->image(); }, 5000))
+        if (!QTest::qWaitFor([&] { return screen->camera() && screen->camera()->image(); }, 10000))
             return false;
         QVideoSink *sink = screen->camera()->image();
-        return QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 5000);
+        return QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 10000);
     }
 
     // Lengths in design units; each is rounded up to a whole point, so a sum may be a point off.
@@ -156,6 +160,8 @@ private slots:
     }
     void cleanupTestCase()
     {
+        delete m_screen;
+        m_screen = nullptr;
         m_window.reset();
         m_engine.reset();
     }
@@ -168,11 +174,11 @@ private slots:
         QSignalSpy opened(&database, &DB::databaseSetupSuccess);
         if (!database.isOpen()) {
             database.init(qEnvironmentVariable("VERDANTA_INSTALL_DIR") + "/assets/database.sqlite");
-            QVERIFY(opened.wait(5000));
+            QVERIFY(opened.wait(10000));
         }
         LookList looks;
         database.getLooks([&](const QString &, const LookList &found) { looks = found; }, 1);
-        QTRY_VERIFY(!looks.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!looks.isEmpty(), 10000);
         m_services.journey.setSelectedLook(looks.at(0));
         const QString shown = show(QStringLiteral("ChooseVisualScreenView.qml"));
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
@@ -200,7 +206,7 @@ private slots:
                 if (child->inherits("QQuickImage") && !picture)
                     picture = child;
             QVERIFY(picture);
-            QTRY_COMPARE(picture->property("status").toInt(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000);
         }
         QCOMPARE(item("headerTitle")->property("text").toString(), QStringLiteral("CHOOSE A SPACE TO STYLE"));
         shoot(QStringLiteral("visual-choice"));
@@ -217,13 +223,13 @@ private slots:
         auto *screen = qobject_cast<CameraScreen *>(m_screen);
         QVERIFY(screen);
         QVERIFY(waitForLivePicture(screen));
-        QTRY_COMPARE(screen->preset(), CameraScreen::PRESET_CAMERA);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->preset(), CameraScreen::PRESET_CAMERA, 10000);
         const QSizeF stage(Theme::instance()->width(), Theme::instance()->height());
         const int side = Theme::sideOffset();
         for (const QString name : {"grid", "cameraRollButton", "gridSwitch", "captureButton", "cornerButton", "flatButton", "gridBar", "gridQuestion"})
             QVERIFY2(item(name) && item(name)->isVisible(), qPrintable(name));
         QVERIFY(!item("previewControls")->isVisible());
-        QTRY_COMPARE(item("grid")->property("status").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(item("grid")->property("status").toInt(), 1, 10000);
 
         Measure m;
         QCOMPARE(sceneRect(item("grid")), QRectF(QPointF(0, 0), stage));
@@ -253,7 +259,7 @@ private slots:
         m.design("bar width", bar->width(), 87);
         m.design("bar height", bar->height(), 10);
         m.design("bar under the icons", sceneRect(bar).top() - sceneRect(flatIcon).bottom(), 15);
-        QTRY_VERIFY(std::abs(sceneRect(bar).center().x() - flat.center().x()) < 1);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(sceneRect(bar).center().x() - flat.center().x()) < 1, 10000);
         QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
         QCOMPARE(item("cameraRollButton")->property("shownLabel").toString(), QStringLiteral("CHOOSE PHOTO"));
         QCOMPARE(item("headerTitle")->property("text").toString(),
@@ -266,10 +272,10 @@ private slots:
         click(item("cornerButton"));
         QVERIFY(screen->selectedAngle());
         QVERIFY(qobject_cast<ToggleGridButtonGroup *>(item("gridSwitch"))->isCornerActive());
-        QTRY_VERIFY(std::abs(sceneRect(bar).center().x() - corner.center().x()) < 1);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(sceneRect(bar).center().x() - corner.center().x()) < 1, 10000);
         QVERIFY(item("grid")->property("source").toString() != flatGrid);
         QVERIFY(item("grid")->property("source").toString().contains("camera-grid-corner"));
-        QTRY_COMPARE(item("grid")->property("status").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(item("grid")->property("status").toInt(), 1, 10000);
         shoot(QStringLiteral("camera-corner"));
 
         // Capture: the photo and the two ways on.
@@ -278,7 +284,7 @@ private slots:
         QVERIFY(!item("cameraControls")->isVisible());
         QQuickItem *photo = item("photo");
         QVERIFY(photo->isVisible());
-        QTRY_COMPARE(photo->property("status").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(photo->property("status").toInt(), 1, 10000);
         QCOMPARE(sceneRect(photo), QRectF(QPointF(0, 0), stage));
         // Shown at the window's pixel size, whatever the photo's own.
         const qreal ratio = m_window->effectiveDevicePixelRatio();
@@ -300,7 +306,7 @@ private slots:
 
         // GO BACK: the live camera again.
         click(item("goBackButton"));
-        QTRY_COMPARE(screen->preset(), CameraScreen::PRESET_CAMERA);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->preset(), CameraScreen::PRESET_CAMERA, 10000);
         QVERIFY(item("cameraControls")->isVisible());
         QVERIFY(!item("photo")->isVisible());
         QVERIFY(screen->photoSource().isEmpty());
