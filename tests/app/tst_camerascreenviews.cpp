@@ -212,6 +212,58 @@ private slots:
         shoot(QStringLiteral("visual-choice"));
     }
 
+    // A refused camera that the settings can give back: the question over the choice.
+    void deniedCameraAsksToOpenTheSettings_data() { addDeviceRows(); }
+    void deniedCameraAsksToOpenTheSettings()
+    {
+        setUpDevice();
+        FakeCameraService &camera = m_services.cameraService;
+        camera.state = CameraService::Authorisation::Denied;
+        camera.settingsAvailable = true;
+        auto restore = qScopeGuard([&] {
+            camera.state = CameraService::Authorisation::NotDetermined;
+            camera.settingsAvailable = false;
+        });
+        // A look that goes straight on to the camera, not to the space question.
+        LookList looks;
+        m_services.database.getLooks([&](const QString &, const LookList &found) { looks = found; }, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!looks.isEmpty(), 10000);
+        bool found = false;
+        for (int i = 0; i < looks.length() && !found; ++i) {
+            m_services.journey.setSelectedLook(looks.at(i));
+            int answer = 0;
+            m_services.journey.countPlantsInSpaces([&] { answer = 1; }, [&] { answer = 2; });
+            QTRY_VERIFY_WITH_TIMEOUT(answer != 0, 10000);
+            found = answer == 1;
+        }
+        QVERIFY2(found, "every look of the catalogue suits both spaces");
+        const QString shown = show(QStringLiteral("ChooseVisualScreenView.qml"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        click(item("cameraButton"));
+        QQuickItem *yes = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((yes = findInVisualTree(m_window->contentItem(), "yesButton")) && yes->isVisible(), 10000);
+        QQuickItem *no = findInVisualTree(m_window->contentItem(), "noButton");
+        QVERIFY(no && no->isVisible());
+        QObject *popup = nullptr;
+        for (QObject *child : m_screen->findChildren<QObject *>())
+            if (child->inherits("QQuickPopup"))
+                popup = child;
+        QVERIFY(popup);
+        QCOMPARE(popup->property("message").toString(),
+                 QStringLiteral("Whoa there! Looks like you haven't granted us to use your camera. Do you want to go "
+                                "to settings and change that?"));
+        // Faded in.
+        QTRY_COMPARE_WITH_TIMEOUT(popup->property("opacity").toReal(), 1.0, 10000);
+        shoot(QStringLiteral("visual-choice-denied"));
+        // YES opens the settings and leaves the question up; NO closes it.
+        click(yes);
+        QCOMPARE(camera.settingsOpened, 1);
+        QVERIFY(yes->isVisible());
+        click(no);
+        QTRY_VERIFY_WITH_TIMEOUT(!findInVisualTree(m_window->contentItem(), "noButton"), 10000);
+        camera.settingsOpened = 0;
+    }
+
     void cameraLayout_data() { addDeviceRows(); }
     void cameraLayout()
     {
