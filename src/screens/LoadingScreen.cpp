@@ -11,6 +11,7 @@
 #include "sync/DataSynchronization.h"
 
 #include <QPointer>
+#include <QQuickWindow>
 
 LoadingScreen::LoadingScreen(QQuickItem *parent) : NavigatorScreen(parent)
 {
@@ -32,6 +33,20 @@ void LoadingScreen::initialize()
     connect(m_sync, &DataSynchronization::syncEnded, this,
             [this](const QString &, const QString &file) { openDatabase(file); });
     m_sync->start();
+}
+
+void LoadingScreen::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    NavigatorScreen::itemChange(change, data);
+    if (change != ItemSceneChange || !data.window || m_firstFrameShown)
+        return;
+    // The frame comes from the render thread; the flag is set on this one.
+    connect(data.window, &QQuickWindow::frameSwapped, this, [this] {
+        if (m_firstFrameShown)
+            return;
+        m_firstFrameShown = true;
+        emit firstFrameShownChanged();
+    }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void LoadingScreen::setMessage(const QString &message)
