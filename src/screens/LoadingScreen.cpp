@@ -11,11 +11,11 @@
 #include "sync/DataSynchronization.h"
 
 #include <QPointer>
-#include <QQuickWindow>
 
 LoadingScreen::LoadingScreen(QQuickItem *parent) : NavigatorScreen(parent)
 {
     connect(&m_marks, &LoadingMarks::complete, this, &LoadingScreen::handOver);
+    connect(&m_firstFrame, &FirstFrameWatch::shown, this, &LoadingScreen::firstFrameShownChanged);
 }
 
 void LoadingScreen::initialize()
@@ -38,15 +38,8 @@ void LoadingScreen::initialize()
 void LoadingScreen::itemChange(ItemChange change, const ItemChangeData &data)
 {
     NavigatorScreen::itemChange(change, data);
-    if (change != ItemSceneChange || !data.window || m_firstFrameShown)
-        return;
-    // The frame comes from the render thread; the flag is set on this one.
-    connect(data.window, &QQuickWindow::frameSwapped, this, [this] {
-        if (m_firstFrameShown)
-            return;
-        m_firstFrameShown = true;
-        emit firstFrameShownChanged();
-    }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    if (change == ItemSceneChange)
+        m_firstFrame.watch(data.window);
 }
 
 void LoadingScreen::setMessage(const QString &message)

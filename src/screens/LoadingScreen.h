@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FirstFrameWatch.h"
 #include "LoadingMarks.h"
 #include "ScreenIds.h"
 #include "NavigatorScreen.h"
@@ -30,7 +31,7 @@ public:
 
     QString message() const { return m_message; }
     bool handedOver() const { return m_handedOver; }
-    bool firstFrameShown() const { return m_firstFrameShown; }
+    bool firstFrameShown() const { return m_firstFrame.isShown(); }
     DataSynchronization *synchronization() const { return m_sync; }
 
 signals:
@@ -52,6 +53,6 @@ private:
     CatalogueOpener *m_opener = nullptr;
     QString m_message;
     bool m_handedOver = false;
-    bool m_firstFrameShown = false;
+    FirstFrameWatch m_firstFrame;
     bool m_opened = false;
 };
