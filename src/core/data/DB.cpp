@@ -141,10 +141,11 @@ void DB::getLooks(LooksCallback callback, int indoor)
 
 void DB::getLook(double id, LookCallback callback)
 {
-    read<Look>(CatalogueStatement::getLook(id), [callback = std::move(callback)](const QString &error, const LookList &looks) {
-        if (callback)
-            callback(error, looks.isEmpty() ? QSharedPointer<Look>() : looks.at(0));
-    });
+    read<Look>(CatalogueStatement::getLook(id),
+               [callback = std::move(callback)](const QString &error, const LookList &looks) {
+                   if (callback)
+                       callback(error, looks.isEmpty() ? QSharedPointer<Look>() : looks.at(0));
+               });
 }
 
 void DB::getItems(ItemsCallback callback, bool angle)
