@@ -38,8 +38,12 @@ void RowSet::appendText(const char *bytes, qsizetype size)
 
 void RowSet::appendRow(sqlite3_stmt *statement)
 {
-    for (int i = 0; i < m_columns.size(); ++i) {
-        Cell cell;
+    const int columns = columnCount();
+    const qsizetype first = m_cells.size();
+    m_cells.resize(first + columns);
+    Cell *cells = m_cells.data() + first;
+    for (int i = 0; i < columns; ++i) {
+        Cell &cell = cells[i];
         switch (sqlite3_column_type(statement, i)) {
         case SQLITE_NULL:
             break;
@@ -54,11 +58,14 @@ void RowSet::appendRow(sqlite3_stmt *statement)
         default: {
             // Text first, then its length, as SQLite asks.
             const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, i));
-            appendText(bytes, sqlite3_column_bytes(statement, i));
-            continue;
+            const int size = sqlite3_column_bytes(statement, i);
+            cell.type = Type::Text;
+            cell.offset = m_text.size();
+            cell.size = quint32(size);
+            m_text.append(bytes, size);
+            break;
         }
         }
-        m_cells.append(cell);
     }
 }
 
