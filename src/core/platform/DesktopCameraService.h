@@ -7,7 +7,9 @@
 // whether there is a camera at all is for the capture layer to say when the
 // camera screen connects (a missing camera is no refusal, and the camera
 // screen falls back to the template on it). There is no settings page of the
-// app to open. Desktop cameras are mounted upright.
+// app to open. Desktop cameras are mounted upright. Only the device list
+// asks the media back end, so it is loaded when the camera screen connects,
+// not while the app starts.
 class DesktopCameraService : public CameraService
 {
     Q_OBJECT
