@@ -2,15 +2,15 @@
 #include "RoomSizeScreen.h"
 
 #include "AppServices.h"
-#include "controllers/AlertPopup.h"
-#include "controllers/CameraController.h"
 #include "data/Enum.h"
 #include "data/SharedData.h"
 
-
-ChooseSpaceScreen::ChooseSpaceScreen(QQuickItem *parent) : JourneyScreen(parent)
+ChooseSpaceScreen::ChooseSpaceScreen(QQuickItem *parent)
+    : JourneyScreen(parent), m_permission(new CameraPermissionPrompt(this))
 {
     setTitle(QStringLiteral("MY SPACE IS..."));
+    connect(m_permission, &CameraPermissionPrompt::warningRequested, this,
+            &ChooseSpaceScreen::permissionWarningRequested);
 }
 
 void ChooseSpaceScreen::chooseTile(const QString &title)
@@ -25,9 +25,7 @@ void ChooseSpaceScreen::chooseTile(const QString &title)
         return;
     }
     if (!journey->chooseSpaceShortcut()) {
-        services()->camera()->requestPermissions(
-            this, [this] { raise(ScreenIds::CAMERA); },
-            [this](const QString &errorId) { handlePermissionError(errorId); });
+        m_permission->request([this] { raise(ScreenIds::CAMERA); });
         return;
     }
     raise(RoomSizeScreen::ID);
@@ -35,15 +33,10 @@ void ChooseSpaceScreen::chooseTile(const QString &title)
 
 void ChooseSpaceScreen::handlePermissionError(const QString &errorId)
 {
-    if (errorId == CameraController::EVENT_PERMISSIONS_DENIED && services()->camera()->canOpenDeviceSettings()) {
-        emit permissionWarningRequested(DENIED_MESSAGE);
-        return;
-    }
-    QString text = CAMERA_ERROR_TEXT;
-    services()->alerts()->show(QStringLiteral("Whoa!"), text.replace(QStringLiteral("{0}"), errorId));
+    m_permission->handleError(errorId);
 }
 
 void ChooseSpaceScreen::openDeviceSettings()
 {
-    services()->camera()->openSettings();
+    m_permission->openSettings();
 }

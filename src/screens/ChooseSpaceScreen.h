@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CameraPermissionPrompt.h"
 #include "JourneyScreen.h"
 #include "ScreenIds.h"
 
@@ -17,10 +18,6 @@ public:
     static inline const QString ID = ScreenIds::CHOOSE_SPACE;
     static inline const QString INDOOR_TITLE = QStringLiteral("INDOOR");
     static inline const QString OUTDOOR_TITLE = QStringLiteral("OUTDOOR");
-    static inline const QString DENIED_MESSAGE = QStringLiteral(
-        "Whoa there! Looks like you haven't granted us to use your camera. Do you want to go to settings and change that?");
-    static inline const QString CAMERA_ERROR_TEXT = QStringLiteral(
-        "We are sorry, there is a problem to connect to your camera. Be sure you have granted permissions to use the camera. ({0})");
 
     explicit ChooseSpaceScreen(QQuickItem *parent = nullptr);
 
@@ -38,4 +35,7 @@ public:
 signals:
     // The view opens the warning whose YES opens the device settings.
     void permissionWarningRequested(const QString &message);
+
+private:
+    CameraPermissionPrompt *m_permission;
 };

@@ -1,0 +1,190 @@
+#include "LookAndFeelScreen.h"
+
+#include "AppServices.h"
+#include "InfoBox.h"
+#include "LooksSlider.h"
+#include "Toolbar.h"
+#include "controllers/Analytics.h"
+#include "controllers/BugsnagController.h"
+#include "data/DB.h"
+#include "data/SharedData.h"
+#include "data/models/Plant.h"
+#include "debug/Debugger.h"
+
+LookAndFeelScreen::LookAndFeelScreen(QQuickItem *parent)
+    : AbstractScreen(parent), m_popupPlants(Plant::staticMetaObject), m_permission(new CameraPermissionPrompt(this))
+{
+    setTitle(QStringLiteral("Swipe to choose a look"));
+    connect(m_permission, &CameraPermissionPrompt::warningRequested, this,
+            &LookAndFeelScreen::permissionWarningRequested);
+}
+
+void LookAndFeelScreen::setSlider(LooksSlider *slider)
+{
+    if (m_slider == slider)
+        return;
+    if (m_slider)
+        disconnect(m_slider, nullptr, this, nullptr);
+    m_slider = slider;
+    if (m_slider) {
+        connect(m_slider, &LooksSlider::afterChange, this, &LookAndFeelScreen::pageChanged);
+        connect(m_slider, &LooksSlider::selectedLookChanged, this, &LookAndFeelScreen::hasLookChanged);
+    }
+    emit partsChanged();
+    emit hasLookChanged();
+}
+
+void LookAndFeelScreen::setToolbar(Toolbar *toolbar)
+{
+    if (m_toolbar == toolbar)
+        return;
+    if (m_toolbar)
+        disconnect(m_toolbar, nullptr, this, nullptr);
+    m_toolbar = toolbar;
+    if (m_toolbar) {
+        connect(m_toolbar, &Toolbar::tryButtonTriggered, this, [this] {
+            track(QStringLiteral("Looks, try look, ") + lookName());
+            tryLook();
+        });
+        connect(m_toolbar, &Toolbar::showPlantsTriggered, this, [this] {
+            track(QStringLiteral("Looks, see plants, ") + lookName());
+            showPlants();
+        });
+        connect(m_toolbar, &Toolbar::downloadTriggered, this, [this] {
+            track(QStringLiteral("Looks, email plants, ") + lookName());
+            download();
+        });
+    }
+    emit partsChanged();
+}
+
+void LookAndFeelScreen::setInfoBox(InfoBox *box)
+{
+    if (m_infoBox == box)
+        return;
+    m_infoBox = box;
+    emit partsChanged();
+}
+
+bool LookAndFeelScreen::hasLook() const
+{
+    return m_slider && m_slider->selectedLook();
+}
+
+QString LookAndFeelScreen::confirmationMessage() const
+{
+    return CONFIRMATION_MESSAGE.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+void LookAndFeelScreen::initialize()
+{
+    SharedData *journey = services()->journey();
+    // From the home screen a fresh styling journey starts; from the rating
+    // journey its answers carry on.
+    if (!journey->lookAndFeelShortcut())
+        journey->resetData(false);
+    const QPointer<LookAndFeelScreen> screen(this);
+    services()->database()->getLooks(
+        [screen](const QString &error, const LookList &looks) {
+            if (screen)
+                screen->looksArrived(error, looks);
+        },
+        journey->space());
+    AbstractScreen::initialize();
+}
+
+void LookAndFeelScreen::looksArrived(const QString &error, const LookList &looks)
+{
+    if (!error.isEmpty()) {
+        emit looksQueryFailed(LOOKS_ERROR_MESSAGE);
+        BugsnagController::notifyError(QStringLiteral("QueryError"), error);
+        return;
+    }
+    if (!m_slider) {
+        Debugger::error("[LookAndFeelScreen] No slider to show the looks in.");
+        return;
+    }
+    // A look needs at least two plants for the space to be worth styling.
+    for (const auto &look : looks) {
+        if (look->plants() > 1)
+            m_slider->addLook(look);
+    }
+    // The first page is shown without a transition: take its look as if one
+    // had come to rest there.
+    if (m_slider->selectedLook())
+        pageChanged();
+}
+
+void LookAndFeelScreen::pageChanged()
+{
+    const QSharedPointer<Look> look = m_slider ? m_slider->selectedLook() : QSharedPointer<Look>();
+    if (!look)
+        return;
+    SharedData *journey = services()->journey();
+    journey->setSelectedLook(look);
+    journey->loadPlants();
+    if (m_infoBox)
+        m_infoBox->setDescription(look->description());
+}
+
+QString LookAndFeelScreen::lookName() const
+{
+    const QSharedPointer<Look> look = m_slider ? m_slider->selectedLook() : QSharedPointer<Look>();
+    return look ? look->name() : QString();
+}
+
+void LookAndFeelScreen::track(const QString &label) const
+{
+    services()->analytics()->event(CATEGORY, QStringLiteral("Click"), label);
+}
+
+void LookAndFeelScreen::showPlants()
+{
+    if (!hasLook())
+        return;
+    // What the journey holds now; a reload still under way does not change it.
+    m_popupPlants.setRecords(services()->journey()->selectedPlants().records());
+    emit plantsPopupRequested();
+}
+
+void LookAndFeelScreen::download()
+{
+    if (!hasLook())
+        return;
+    emit downloadPopupRequested();
+}
+
+void LookAndFeelScreen::tryLook()
+{
+    // Without a look there is nothing to try: the journey would style every plant.
+    if (!hasLook())
+        return;
+    emit popupsDismissRequested();
+    if (services()->journey()->lookAndFeelShortcut())
+        m_permission->request([this] { raise(ScreenIds::CAMERA); });
+    else
+        raise(ScreenIds::CHOOSE_VISUAL);
+}
+
+void LookAndFeelScreen::tryLookFromPopup()
+{
+    track(QStringLiteral("Looks, ") + lookName() + QStringLiteral(", Try Look"));
+    tryLook();
+}
+
+void LookAndFeelScreen::downloadFromPopup()
+{
+    track(QStringLiteral("Looks, ") + lookName() + QStringLiteral(", Email Look"));
+    download();
+}
+
+void LookAndFeelScreen::plantsPopupClosed()
+{
+    const Look *look = services()->journey()->selectedLookObject();
+    track(QStringLiteral("Looks, ") + (look ? look->name() : QString()) + QStringLiteral(", Close"));
+}
+
+void LookAndFeelScreen::openDeviceSettings()
+{
+    m_permission->openSettings();
+}
