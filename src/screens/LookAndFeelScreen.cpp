@@ -42,15 +42,22 @@ void LookAndFeelScreen::setToolbar(Toolbar *toolbar)
         disconnect(m_toolbar, nullptr, this, nullptr);
     m_toolbar = toolbar;
     if (m_toolbar) {
+        // Without a look shown the bar does nothing: there is no look to name, show, send or try.
         connect(m_toolbar, &Toolbar::tryButtonTriggered, this, [this] {
+            if (!hasLook())
+                return;
             track(QStringLiteral("Looks, try look, ") + lookName());
             tryLook();
         });
         connect(m_toolbar, &Toolbar::showPlantsTriggered, this, [this] {
+            if (!hasLook())
+                return;
             track(QStringLiteral("Looks, see plants, ") + lookName());
             showPlants();
         });
         connect(m_toolbar, &Toolbar::downloadTriggered, this, [this] {
+            if (!hasLook())
+                return;
             track(QStringLiteral("Looks, email plants, ") + lookName());
             download();
         });
