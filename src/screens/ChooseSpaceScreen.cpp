@@ -5,12 +5,9 @@
 #include "data/Enum.h"
 #include "data/SharedData.h"
 
-ChooseSpaceScreen::ChooseSpaceScreen(QQuickItem *parent)
-    : JourneyScreen(parent), m_permission(new CameraPermissionPrompt(this))
+ChooseSpaceScreen::ChooseSpaceScreen(QQuickItem *parent) : JourneyScreen(parent)
 {
     setTitle(QStringLiteral("MY SPACE IS..."));
-    connect(m_permission, &CameraPermissionPrompt::warningRequested, this,
-            &ChooseSpaceScreen::permissionWarningRequested);
 }
 
 void ChooseSpaceScreen::chooseTile(const QString &title)
@@ -25,18 +22,8 @@ void ChooseSpaceScreen::chooseTile(const QString &title)
         return;
     }
     if (!journey->chooseSpaceShortcut()) {
-        m_permission->request([this] { raise(ScreenIds::CAMERA); });
+        openCameraWhenAllowed();
         return;
     }
     raise(RoomSizeScreen::ID);
-}
-
-void ChooseSpaceScreen::handlePermissionError(const QString &errorId)
-{
-    m_permission->handleError(errorId);
-}
-
-void ChooseSpaceScreen::openDeviceSettings()
-{
-    m_permission->openSettings();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CameraPermissionPrompt.h"
 #include "JourneyScreen.h"
 #include "ScreenIds.h"
 
@@ -26,16 +25,4 @@ public:
 
     // A tap on a tile, by its title.
     Q_INVOKABLE void chooseTile(const QString &title);
-    Q_INVOKABLE void openDeviceSettings();
-
-    // What to do with a camera permission error id: the warning (settings can
-    // be opened) or the alert.
-    void handlePermissionError(const QString &errorId);
-
-signals:
-    // The view opens the warning whose YES opens the device settings.
-    void permissionWarningRequested(const QString &message);
-
-private:
-    CameraPermissionPrompt *m_permission;
 };

@@ -41,9 +41,8 @@ ChooseSpaceScreen {
 
     Component {
         id: warningComponent
-        WarningPopup {
+        CameraAccessWarning {
             onSuccess: screen.openDeviceSettings()
-            onCancel: dismiss(true)
         }
     }
 

@@ -12,11 +12,9 @@
 #include "debug/Debugger.h"
 
 LookAndFeelScreen::LookAndFeelScreen(QQuickItem *parent)
-    : AbstractScreen(parent), m_popupPlants(Plant::staticMetaObject), m_permission(new CameraPermissionPrompt(this))
+    : JourneyScreen(parent), m_popupPlants(Plant::staticMetaObject)
 {
     setTitle(QStringLiteral("Swipe to choose a look"));
-    connect(m_permission, &CameraPermissionPrompt::warningRequested, this,
-            &LookAndFeelScreen::permissionWarningRequested);
 }
 
 void LookAndFeelScreen::setSlider(LooksSlider *slider)
@@ -97,7 +95,7 @@ void LookAndFeelScreen::initialize()
                 screen->looksArrived(error, looks);
         },
         journey->space());
-    AbstractScreen::initialize();
+    JourneyScreen::initialize();
 }
 
 void LookAndFeelScreen::looksArrived(const QString &error, const LookList &looks)
@@ -168,7 +166,7 @@ void LookAndFeelScreen::tryLook()
         return;
     emit popupsDismissRequested();
     if (services()->journey()->lookAndFeelShortcut())
-        m_permission->request([this] { raise(ScreenIds::CAMERA); });
+        openCameraWhenAllowed();
     else
         raise(ScreenIds::CHOOSE_VISUAL);
 }
@@ -189,9 +187,4 @@ void LookAndFeelScreen::plantsPopupClosed()
 {
     const Look *look = services()->journey()->selectedLookObject();
     track(QStringLiteral("Looks, ") + (look ? look->name() : QString()) + QStringLiteral(", Close"));
-}
-
-void LookAndFeelScreen::openDeviceSettings()
-{
-    m_permission->openSettings();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "AbstractScreen.h"
-#include "CameraPermissionPrompt.h"
 #include "InfoBox.h"
+#include "JourneyScreen.h"
 #include "LooksSlider.h"
 #include "ScreenIds.h"
 #include "Toolbar.h"
@@ -11,13 +10,13 @@
 
 #include <QPointer>
 
-// The looks browser: one full-screen photo per curated look that has more
+// The looks browser, in both journeys: one full-screen photo per curated look that has more
 // than one plant for the space, the look's description, its plants in a
 // popup, its plant list by e-mail, and the way on to try it. From the rating
 // journey (`shortcut`) it keeps the answers given and goes straight to the
 // camera; otherwise it starts a fresh styling journey and goes to the
 // choice of photo.
-class LookAndFeelScreen : public AbstractScreen
+class LookAndFeelScreen : public JourneyScreen
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +57,6 @@ public:
     Q_INVOKABLE void downloadFromPopup();
     // The plants popup's close cross.
     Q_INVOKABLE void plantsPopupClosed();
-    Q_INVOKABLE void openDeviceSettings();
 
 signals:
     void partsChanged();
@@ -73,8 +71,6 @@ signals:
     void downloadPopupRequested();
     // The plants popup and the e-mail form close and go before the next screen.
     void popupsDismissRequested();
-    // The view opens the warning whose YES opens the device settings.
-    void permissionWarningRequested(const QString &message);
 
 protected:
     void initialize() override;
@@ -92,5 +88,4 @@ private:
     QPointer<Toolbar> m_toolbar;
     QPointer<InfoBox> m_infoBox;
     ContentListModel m_popupPlants;
-    CameraPermissionPrompt *m_permission;
 };

@@ -41,9 +41,8 @@ LookAndFeelScreen {
 
     Component {
         id: permissionWarningComponent
-        WarningPopup {
+        CameraAccessWarning {
             onSuccess: screen.openDeviceSettings()
-            onCancel: dismiss(true)
         }
     }
 

@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(order, pushed.isEmpty() ? QStringList{"dismiss"} : QStringList({"dismiss", pushed}));
         QCOMPARE(warnings.count(), warning ? 1 : 0);
         if (warning)
-            QCOMPARE(warnings.first().first().toString(), CameraPermissionPrompt::DENIED_MESSAGE);
+            QCOMPARE(warnings.first().first().toString(), JourneyScreen::DENIED_MESSAGE);
         QCOMPARE(alerts.count(), alert.isEmpty() ? 0 : 1);
         if (!alert.isEmpty()) {
             QCOMPARE(alerts.first().at(1).toString(), QStringLiteral("WHOA!"));
