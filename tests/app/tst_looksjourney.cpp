@@ -268,6 +268,29 @@ private slots:
         QTRY_VERIFY(shown.isNull());
         QCOMPARE(log.matching("Style_My_Space / Click / Looks_" + Analytics::cleaned(second->name()) + "_Close").size(), 1);
         QCOMPARE(activeId(), QStringLiteral("LookAndFeelScreen"));
+
+        // Back to the first look by its symbol on the indicator.
+        tapItem(find("pagerSymbol_0"));
+        QTRY_COMPARE(looks()->pageShown(), 0);
+        QTRY_COMPARE(pages->property("contentX").toDouble(), 0.0);
+        QCOMPARE(journey()->selectedLook(), looks()->looks().at(0));
+        QCOMPARE(log.matching("Style_My_Space / Swipe / Looks_Swipe_Right").size(), 1);
+    }
+
+    // The looks take the finger, but not from the left edge, which goes back.
+    void theLeftEdgeStillGoesBack()
+    {
+        tapItem(find("styleTile"));
+        waitForLooks();
+        const int y = window()->height() / 3;
+        TouchDriver finger(window());
+        finger.press(0, QPoint(2, y));
+        for (int x = 20; x <= window()->width() / 2; x += 30) {
+            QTest::qWait(16);
+            finger.move(0, QPoint(x, y));
+        }
+        finger.release(0);
+        QVERIFY(waitFor("HomeScreen"));
     }
 
     void tryingFromThePlantsPopupClosesItFirst()

@@ -61,3 +61,8 @@ void LooksSlider::pageSettled(int index)
     else
         Debugger::warn("[Analytics] The looks slider has no services; the swipe is not reported.");
 }
+
+void LooksSlider::reportMissingPhoto(int index) const
+{
+    Debugger::warn("[Look file] The photo cannot be read:", m_photos.value(index).toString());
+}

@@ -52,6 +52,8 @@ public:
     // A page transition came to rest on this page. Coming back to the page
     // already shown changes nothing.
     Q_INVOKABLE void pageSettled(int index);
+    // The page's photo could not be read: the page keeps the shading alone.
+    Q_INVOKABLE void reportMissingPhoto(int index) const;
 
 signals:
     void pageCountChanged();

@@ -38,6 +38,7 @@ LooksSlider {
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
                 smooth: true
+                onStatusChanged: if (status === Image.Error) slider.reportMissingPhoto(page.index)
             }
             Image {
                 anchors.fill: parent
