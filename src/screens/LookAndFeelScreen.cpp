@@ -11,6 +11,8 @@
 #include "data/models/Plant.h"
 #include "debug/Debugger.h"
 
+#include <utility>
+
 LookAndFeelScreen::LookAndFeelScreen(QQuickItem *parent)
     : JourneyScreen(parent), m_popupPlants(Plant::staticMetaObject)
 {
@@ -127,9 +129,25 @@ void LookAndFeelScreen::pageChanged()
         return;
     SharedData *journey = services()->journey();
     journey->setSelectedLook(look);
-    journey->loadPlants();
+    ++m_reloadsPending;
+    const QPointer<LookAndFeelScreen> screen(this);
+    journey->loadPlants([screen] {
+        if (screen)
+            screen->plantsLoaded();
+    });
     if (m_infoBox)
         m_infoBox->setDescription(look->description());
+}
+
+void LookAndFeelScreen::plantsLoaded()
+{
+    // The reloads answer in order: the last one in is the shown look's.
+    if (--m_reloadsPending > 0)
+        return;
+    if (std::exchange(m_plantsAsked, false))
+        openPlantsPopup();
+    if (std::exchange(m_downloadAsked, false))
+        emit downloadPopupRequested();
 }
 
 QString LookAndFeelScreen::lookName() const
@@ -147,7 +165,18 @@ void LookAndFeelScreen::showPlants()
 {
     if (!hasLook())
         return;
-    // What the journey holds now; a reload still under way does not change it.
+    // Right after a page change the journey may still hold the previous
+    // look's plants: the popup would show them under this look's name.
+    if (m_reloadsPending > 0) {
+        m_plantsAsked = true;
+        return;
+    }
+    openPlantsPopup();
+}
+
+void LookAndFeelScreen::openPlantsPopup()
+{
+    // The list of this moment; a later reload does not change an open popup.
     m_popupPlants.setRecords(services()->journey()->selectedPlants().records());
     emit plantsPopupRequested();
 }
@@ -156,6 +185,11 @@ void LookAndFeelScreen::download()
 {
     if (!hasLook())
         return;
+    // The form sends the journey's plant list: it must be this look's.
+    if (m_reloadsPending > 0) {
+        m_downloadAsked = true;
+        return;
+    }
     emit downloadPopupRequested();
 }
 
@@ -164,6 +198,8 @@ void LookAndFeelScreen::tryLook()
     // Without a look there is nothing to try: the journey would style every plant.
     if (!hasLook())
         return;
+    m_plantsAsked = false;
+    m_downloadAsked = false;
     emit popupsDismissRequested();
     if (services()->journey()->lookAndFeelShortcut())
         openCameraWhenAllowed();

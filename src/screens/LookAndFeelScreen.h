@@ -23,7 +23,7 @@ class LookAndFeelScreen : public JourneyScreen
     Q_PROPERTY(LooksSlider *slider READ slider WRITE setSlider NOTIFY partsChanged)
     Q_PROPERTY(Toolbar *toolbar READ toolbar WRITE setToolbar NOTIFY partsChanged)
     Q_PROPERTY(InfoBox *infoBox READ infoBox WRITE setInfoBox NOTIFY partsChanged)
-    // The plant list of the last plants popup, as it was when the popup opened.
+    // The plant list of the last plants popup: the shown look's, as it was when the popup opened.
     Q_PROPERTY(ContentListModel *popupPlants READ popupPlants CONSTANT)
     Q_PROPERTY(bool hasLook READ hasLook NOTIFY hasLookChanged)
     Q_PROPERTY(QString confirmationMessage READ confirmationMessage CONSTANT)
@@ -78,7 +78,9 @@ protected:
 private:
     void looksArrived(const QString &error, const LookList &looks);
     void pageChanged();
+    void plantsLoaded();
     void showPlants();
+    void openPlantsPopup();
     void download();
     void tryLook();
     void track(const QString &label) const;
@@ -88,4 +90,9 @@ private:
     QPointer<Toolbar> m_toolbar;
     QPointer<InfoBox> m_infoBox;
     ContentListModel m_popupPlants;
+    // Plant reloads asked for and not yet in: until they are, the journey's
+    // list is still the previous look's, and the popups wait for the new one.
+    int m_reloadsPending = 0;
+    bool m_plantsAsked = false;
+    bool m_downloadAsked = false;
 };

@@ -252,22 +252,61 @@ private slots:
         QCOMPARE(journeyPlants(), QStringList({"Basil", "Mint"}));
     }
 
-    // The popup gets the list of the moment it opens: right after a swipe,
-    // before the reload is in, that is the previous look's.
-    void plantsRightAfterASwipeAreThePreviousLooks()
+    // Right after a swipe the journey still holds the previous look's plants:
+    // the popup and the e-mail form wait for the shown look's, and an open
+    // popup keeps the list it opened with.
+    void thePopupsRightAfterASwipeWaitForTheShownLooksPlants()
+    {
+        build();
+        QStringList opened;
+        connect(m_screen.get(), &LookAndFeelScreen::plantsPopupRequested, this,
+                [&] { opened << namesOf(m_screen->popupPlants()->records()).join(","); });
+        connect(m_screen.get(), &LookAndFeelScreen::downloadPopupRequested, this,
+                [&] { opened << "form:" + journeyPlants().join(","); });
+        m_slider->pageSettled(1);
+        emit m_toolbar->showPlantsTriggered();
+        emit m_toolbar->downloadTriggered();
+        QCOMPARE(journeyPlants(), QStringList({"Fern", "Palm"}));
+        QCOMPARE(opened, QStringList{});
+        // Both asked for, reported once each.
+        QCOMPARE(events().filter("|Click|"), QStringList({"event:Style My Space|Click|Looks, see plants, Desert",
+                                                          "event:Style My Space|Click|Looks, email plants, Desert"}));
+        settleDatabase();
+        QCOMPARE(opened, QStringList({"Aloe,Cactus,Agave", "form:Aloe,Cactus,Agave"}));
+
+        opened.clear();
+        emit m_toolbar->showPlantsTriggered();
+        QCOMPARE(opened, QStringList{"Aloe,Cactus,Agave"});
+        m_slider->pageSettled(2);
+        settleDatabase();
+        QCOMPARE(journeyPlants(), QStringList({"Basil", "Mint"}));
+        QCOMPARE(namesOf(m_screen->popupPlants()->records()), QStringList({"Aloe", "Cactus", "Agave"}));
+    }
+
+    // Swiping on before a reload is in: the popup waits for the last one.
+    void swipingOnBeforeTheReloadShowsTheLastLook()
+    {
+        build();
+        QStringList opened;
+        connect(m_screen.get(), &LookAndFeelScreen::plantsPopupRequested, this,
+                [&] { opened << namesOf(m_screen->popupPlants()->records()).join(","); });
+        m_slider->pageSettled(1);
+        emit m_toolbar->showPlantsTriggered();
+        m_slider->pageSettled(2);
+        settleDatabase();
+        QCOMPARE(opened, QStringList{"Basil,Mint"});
+    }
+
+    // A try takes the user on; a popup asked for before it does not follow.
+    void tryingBeforeTheReloadOpensNoPopupLater()
     {
         build();
         QSignalSpy opened(m_screen.get(), &LookAndFeelScreen::plantsPopupRequested);
         m_slider->pageSettled(1);
         emit m_toolbar->showPlantsTriggered();
-        QCOMPARE(opened.count(), 1);
-        QCOMPARE(namesOf(m_screen->popupPlants()->records()), QStringList({"Fern", "Palm"}));
+        emit m_toolbar->tryButtonTriggered();
         settleDatabase();
-        QCOMPARE(journeyPlants(), QStringList({"Aloe", "Cactus", "Agave"}));
-        QCOMPARE(namesOf(m_screen->popupPlants()->records()), QStringList({"Fern", "Palm"}));
-        // Asked for again once the reload is in, the popup shows the new look's.
-        emit m_toolbar->showPlantsTriggered();
-        QCOMPARE(namesOf(m_screen->popupPlants()->records()), QStringList({"Aloe", "Cactus", "Agave"}));
+        QCOMPARE(opened.count(), 0);
     }
 
     void toolbarActionsNameTheLook_data()
@@ -289,6 +328,7 @@ private slots:
         QFETCH(QString, request);
         build();
         m_slider->pageSettled(1);
+        settleDatabase();
         m_services.calls.clear();
         QStringList requests;
         connect(m_screen.get(), &LookAndFeelScreen::plantsPopupRequested, this, [&] { requests << "plants"; });
