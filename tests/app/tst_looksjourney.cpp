@@ -121,13 +121,6 @@ class TestLooksJourney : public QObject
         QTRY_VERIFY(plants());
         QTRY_COMPARE(shownOpacity(plants()), 1.0);
     }
-    static qreal shownOpacity(const QQuickItem *item)
-    {
-        qreal opacity = 1;
-        for (; item; item = item->parentItem())
-            opacity *= item->opacity();
-        return opacity;
-    }
     void measureLooksScreen()
     {
         DesignMeasure m;

@@ -213,16 +213,33 @@ private slots:
         QCOMPARE(findInVisualTree(m_root, "tryButton")->isEnabled(), false);
     }
 
-    void theEmailButtonOpensTheLookForm()
+    // The e-mail button of either toolbar opens the look form, over the
+    // plants popup when pressed there, and the form takes the taps.
+    void theEmailButtonsOpenTheLookForm_data()
     {
+        QTest::addColumn<bool>("fromPlants");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("the screen's toolbar") << false << "Looks, email plants, Jungle";
+        QTest::newRow("the plants popup's toolbar") << true << "Looks, Jungle, Email Look";
+    }
+    void theEmailButtonsOpenTheLookForm()
+    {
+        QFETCH(bool, fromPlants);
+        QFETCH(QString, label);
         const QString shown = show("import Verdanta.Screens\nLookAndFeelScreenView { }\n");
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
         auto *screen = qobject_cast<LookAndFeelScreen *>(m_root);
         QTRY_VERIFY(screen->hasLook());
-        click(findInVisualTree(m_root, "downloadButton"));
+        QQuickItem *bar = findInVisualTree(m_root, "toolbar");
+        if (fromPlants) {
+            click(findInVisualTree(m_root, "showPlantsButton"));
+            QTRY_VERIFY((bar = overlayItem("popupToolbar")) && shownOpacity(bar) == 1.0);
+        }
+        m_services.calls.clear();
+        click(findInVisualTree(bar, "downloadButton"));
         QQuickItem *send = nullptr;
-        QTRY_VERIFY((send = overlayItem("sendButton")) && send->isVisible());
-        QCOMPARE(events().filter("Style My Space"), QStringList{"event:Style My Space|Click|Looks, email plants, Jungle"});
+        QTRY_VERIFY((send = overlayItem("sendButton")) && shownOpacity(send) == 1.0);
+        QCOMPARE(events().filter("Style My Space"), QStringList{"event:Style My Space|Click|" + label});
         QObject *form = nullptr;
         for (QObject *child : screen->children()) {
             if (child->objectName() == QLatin1String("downloadPopup"))
@@ -231,6 +248,9 @@ private slots:
         QVERIFY(form);
         QVERIFY(form->property("hasSubmission").toBool());
         QCOMPARE(form->property("lookName").toString(), QStringLiteral("Jungle"));
+        click(send);
+        QVERIFY(form->property("nameError").toBool());
+        QCOMPARE(bool(overlayItem("plantsSlider")), fromPlants);
     }
 };
 
