@@ -228,6 +228,11 @@ bool Main::start()
         }
     });
 
+    // Pictures of the interface made off screen (the e-mailed gauge) land on a
+    // transparent surface, where sub-pixel text leaves coloured fringes; grey
+    // edges are what phones draw anyway. Read when the first window is made.
+    if (!qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING"))
+        qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
     m_window = new QQuickWindow;
     m_window->setTitle(QStringLiteral("Verdanta"));
     m_window->setColor(Qt::black);

@@ -1,21 +1,32 @@
 #include "AppServices.h"
+#include "Assets.h"
 #include "Bootstrap.h"
+#include "ContentServer.h"
+#include "LogRecorder.h"
 #include "DragDropManager.h"
 #include "DropArea.h"
 #include "Main.h"
 #include "PlantDropItem.h"
 #include "PlantEditorScreen.h"
+#include "ResultScreen.h"
+#include "ResultSidebar.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
 #include "ScreenshotController.h"
+#include "ScreenshotView.h"
 #include "SidebarOverlay.h"
 #include "TestDevice.h"
 #include "Theme.h"
 #include "VisualTree.h"
 #include "data/DB.h"
+#include "data/LocalStorage.h"
 #include "data/SharedData.h"
 #include "rating/RatingController.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
@@ -49,11 +60,28 @@ int colourDistance(const QColor &a, const QColor &b)
 {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }
+QString field(const QList<std::pair<QString, QString>> &fields, const QString &name)
+{
+    for (const auto &[key, value] : fields) {
+        if (key == name)
+            return value;
+    }
+    return {};
+}
+// How the picture in a Base64 field decodes: its format and size.
+std::pair<QByteArray, QSize> decodedPicture(const QString &base64)
+{
+    QByteArray bytes = QByteArray::fromBase64(base64.toLatin1());
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    return {reader.format(), reader.size()};
+}
 } // namespace
 
 // The real app, offline, in the editor with a look chosen: plants and objects
 // pulled out of the side lists with the mouse, moved, resized, confirmed and
-// removed, with the count, the gauge and the tooltip checked at every step.
+// removed, with the count, the gauge and the tooltip checked at every step;
+// then on to the result screen and its e-mail, sent to a local content server.
 // VERDANTA_EDITOR_DEVICE runs it as another device than the 960 x 540 phone.
 class TestEditorJourney : public QObject
 {
@@ -154,6 +182,78 @@ class TestEditorJourney : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), expected.wellbeing(), 5000);
     }
     QString tooltip() const { return editor()->tooltip()->title(); }
+    ResultScreen *resultScreen() const { return qobject_cast<ResultScreen *>(active()); }
+    QRectF sceneRect(const char *name) const
+    {
+        QQuickItem *item = find(QString::fromLatin1(name));
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    }
+    // The result screen's layout in design units: the sidebar, its buttons, the rating block.
+    void checkResultLayout()
+    {
+        const double stageWidth = Theme::instance()->width();
+        const double stageHeight = Theme::instance()->height();
+        const QRectF sidebar = sceneRect("sidebar");
+        QCOMPARE(sidebar.width(), 0.49 * stageWidth);
+        QCOMPARE(sidebar.right(), stageWidth);
+        QCOMPARE(sidebar.height(), stageHeight);
+        const QRectF panel = sceneRect("buttonPanel");
+        QCOMPARE(panel.height(), double(Theme::scale(ResultSidebar::PANEL_HEIGHT)));
+        QCOMPARE(panel.bottom(), stageHeight);
+        QCOMPARE(panel.width(), sidebar.width());
+        const double buttonWidth = std::round(sidebar.width() / 2 - Theme::scale(48));
+        const QList<QRectF> buttons{sceneRect("nurseryButton"), sceneRect("shareButton"), sceneRect("mailButton"),
+                                    sceneRect("restartButton")};
+        for (const QRectF &button : buttons) {
+            QCOMPARE(button.size(), QSizeF(buttonWidth, Theme::scale(107)));
+            QVERIFY(panel.contains(button));
+        }
+        // Two rows of two: nursery and share on top, e-mail and start again below.
+        QCOMPARE(buttons.at(0).top(), buttons.at(1).top());
+        QCOMPARE(buttons.at(2).top(), buttons.at(3).top());
+        QVERIFY(buttons.at(0).bottom() < buttons.at(2).top());
+        QVERIFY(buttons.at(0).right() < buttons.at(1).left());
+        // The block is centred in the room left of the sidebar, 60 units between its parts.
+        const QRectF gauge = sceneRect("gauge");
+        QCOMPARE(gauge.size(), QSizeF(Theme::scale(520), Theme::scale(520)));
+        QVERIFY(std::abs(gauge.center().x() - sidebar.left() / 2) <= 1);
+        const QRectF block = sceneRect("ratingBlock");
+        QVERIFY(std::abs(block.center().y() - stageHeight / 2) <= 1);
+        const QRectF heading = sceneRect("heading");
+        const QRectF legend = sceneRect("legend");
+        QCOMPARE(gauge.top() - heading.bottom(), double(Theme::scale(60)));
+        QCOMPARE(legend.top() - gauge.bottom(), double(Theme::scale(60)));
+        QVERIFY(std::abs(legend.center().x() - gauge.center().x()) <= 1);
+        QVERIFY(heading.left() >= 0 && heading.right() <= sidebar.left());
+    }
+    // A control of a popup or a panel, clicked in its middle.
+    void clickNamed(QObject *in, const char *name)
+    {
+        auto *item = in ? in->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+        QVERIFY2(item && item->isVisible(), name);
+        click(centreOf(item));
+    }
+    // A popup the screen made, once it has faded in.
+    QObject *openedPopup(QObject *owner, const char *name)
+    {
+        QObject *popup = nullptr;
+        const bool opened = QTest::qWaitFor([&] {
+            popup = owner->findChild<QObject *>(QString::fromLatin1(name));
+            return popup && popup->property("opened").toBool() && popup->property("opacity").toDouble() == 1.0;
+        }, 5000);
+        return opened ? popup : nullptr;
+    }
+    void typeInto(QObject *form, const char *fieldName, const QString &text)
+    {
+        auto *field = form->findChild<QQuickItem *>(QString::fromLatin1(fieldName));
+        QVERIFY(field);
+        auto *input = field->property("input").value<QQuickItem *>();
+        QVERIFY(input);
+        click(centreOf(input));
+        QTRY_VERIFY(input->hasActiveFocus());
+        for (const QChar c : text)
+            QTest::keyClick(window(), c.toLatin1());
+    }
     void click(const QPoint &point) { QTest::mouseClick(window(), Qt::LeftButton, {}, point); }
     QQuickItem *shownControl(PlantDropItem *item, const char *kind) const
     {
@@ -412,6 +512,181 @@ private slots:
         QVERIFY(waitFor("ChooseSpaceScreen"));
         QCOMPARE(journey()->totalPlantsCount(), 3.0);
         QCOMPARE(journey()->countAddedItems(), 0);
+    }
+
+    // A plant placed three times, "I'M DONE", the result screen with the
+    // picture and the rating; its warning before the list was e-mailed, the
+    // share sheet and the nursery question; the e-mail to a local content
+    // server, its confirmation, and "start again" without the warning after it.
+    void finishedSpaceIsEmailedAndStartedAgain()
+    {
+        ContentServer server;
+        QVERIFY(server.listen());
+        const QJsonObject share{{"title", "My Verdanta look"}, {"description", "Three ferns"},
+                                {"link", "https://verdanta.example/looks/1"}, {"app_id", "12"},
+                                {"redirect", "https://verdanta.example/"}};
+        server.acceptFormsAt("/api-v2/result/", QJsonObject{{"status", "ok"}, {"message", ""}, {"share", share}});
+        AppServices *services = m_app->services();
+        const QString offline = services->apiUrl();
+        services->setApiUrl(server.baseUrl());
+        const auto backOffline = qScopeGuard([services, offline] { services->setApiUrl(offline); });
+        LocalStorage::remove(LocalStorage::FORM_NAME);
+        LocalStorage::remove(LocalStorage::FORM_EMAIL);
+
+        pushEditor();
+        for (int i = 0; i < 3; ++i) {
+            openList("addPlantsButton", "plantsOverlay");
+            dragRowTo("plantsOverlay", 0, at(0.2 + 0.2 * i, 0.5));
+        }
+        QCOMPARE(journey()->totalPlantsCount(), 3.0);
+        QTRY_VERIFY(find("continueButton")->opacity() == 1.0);
+        click(centreOf(find("continueButton")));
+        QVERIFY(waitFor(ResultScreen::ID));
+        ResultScreen *screen = resultScreen();
+        QVERIFY(screen);
+        ResultSidebar *sidebar = screen->sidebar();
+        QVERIFY(sidebar);
+
+        // The styled picture, dimmed, behind the rating the rings sweep up to.
+        const QImage styled = services->screenshots()->cache();
+        QCOMPARE(styled.size(), m_device.screen);
+        auto *background = qobject_cast<ScreenshotView *>(find("background"));
+        QVERIFY(background);
+        QCOMPARE(background->picture().cacheKey(), styled.cacheKey());
+        const RatingResult expected = rating()->rating();
+        RatingGauge *gauge = screen->gauge();
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->wellbeing(), expected.wellbeing(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->airquality(), expected.airQuality(), 5000);
+        QCOMPARE(gauge->title(), rating()->getRatingCopy(expected.wellbeing()).title);
+        QTRY_COMPARE(gauge->titleOpacity(), 1.0);
+        checkResultLayout();
+        shoot("result");
+        const QImage shown = window()->grabWindow();
+        const double shownRatio = double(shown.width()) / window()->width();
+        const double styledRatio = double(styled.width()) / window()->width();
+        const QRectF corner(window()->width() * 0.02, window()->height() * 0.9, window()->width() * 0.06,
+                            window()->height() * 0.08);
+        const QColor inPicture = meanColour(styled, QRectF(corner.topLeft() * styledRatio, corner.size() * styledRatio).toRect());
+        const QColor onScreen = meanColour(shown, QRectF(corner.topLeft() * shownRatio, corner.size() * shownRatio).toRect());
+        const QColor dimmed(inPicture.red() / 2, inPicture.green() / 2, inPicture.blue() / 2);
+        QVERIFY2(colourDistance(onScreen, dimmed) < 24, qPrintable(onScreen.name() + " is not half of " + inPicture.name()));
+        const QList<QQuickItem *> listed = rows(find("sidebar"));
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.at(0)->property("counterText").toString(), QStringLiteral("3x"));
+
+        // The band's own popup covers the screen left of the sidebar.
+        click(centreOf(find("ratingInfo")));
+        QObject *band = openedPopup(find("gauge"), "ratingPopup");
+        QVERIFY(band);
+        QTRY_VERIFY(std::abs(band->property("width").toDouble() - sceneRect("sidebar").left()) <= 1);
+        shoot("rating-popup");
+        QPointer<QObject> bandGone(band);
+        clickNamed(band, "ratingPopupOk");
+        QTRY_VERIFY(bandGone.isNull());
+
+        // Before the e-mail, "start again" asks first; "Go back" stays.
+        click(centreOf(find("restartButton")));
+        QObject *warning = openedPopup(screen, "restartWarning");
+        QVERIFY(warning);
+        QVERIFY(sidebar->restartEnabled());
+        shoot("restart-warning");
+        QPointer<QObject> warningGone(warning);
+        clickNamed(warning, "noButton");
+        QTRY_VERIFY(warningGone.isNull());
+        QCOMPARE(activeId(), ResultScreen::ID);
+
+        // The desktop's share sheet; closing it gives the button back.
+        click(centreOf(find("shareButton")));
+        QVERIFY(!sidebar->shareEnabled());
+        QObject *sheet = openedPopup(m_app->bootstrap(), "shareSheet");
+        QVERIFY(sheet);
+        QTRY_COMPARE(sheet->findChild<QQuickItem *>("preview")->property("status").toInt(), 1);
+        shoot("share-sheet");
+        QPointer<QObject> sheetGone(sheet);
+        clickNamed(sheet, "closeButton");
+        QTRY_VERIFY(sidebar->shareEnabled());
+        QTRY_VERIFY(sheetGone.isNull());
+
+        // The nursery question comes with its button already back.
+        click(centreOf(find("nurseryButton")));
+        QVERIFY(sidebar->nurseryEnabled());
+        QObject *question = openedPopup(screen, "nurseryQuestion");
+        QVERIFY(question);
+        shoot("nursery-question");
+        QPointer<QObject> questionGone(question);
+        LogRecorder log;
+        clickNamed(question, "noButton");
+        QTRY_VERIFY(questionGone.isNull());
+        // The question's own handler closed it; the screen's reported the choice.
+        QCOMPARE(log.matching("Style_Results_screen_Nursery_Close").size(), 1);
+
+        // The e-mail form, over a dark gauge without its information button.
+        click(centreOf(find("mailButton")));
+        QObject *form = openedPopup(screen, "mailForm");
+        QVERIFY(form);
+        QVERIFY(screen->isGaugeDark());
+        QVERIFY(!find("ratingInfo")->isVisible());
+        shoot("form-empty");
+        clickNamed(form, "sendButton");
+        QTRY_COMPARE(form->findChild<QQuickItem *>("errorLine")->opacity(), 1.0);
+        shoot("form-errors");
+        typeInto(form, "nameField", QStringLiteral("Ada Lovelace"));
+        typeInto(form, "emailField", QStringLiteral("ada@example.org"));
+        shoot("form-filled");
+        clickNamed(form, "sendButton");
+        QCOMPARE(form->findChild<QQuickItem *>("sendButton")->property("shownLabel").toString(),
+                 QStringLiteral("SENDING..."));
+        shoot("form-sending");
+
+        QObject *confirmation = openedPopup(screen, "confirmation");
+        QVERIFY(confirmation);
+        QVERIFY(!screen->isGaugeDark());
+        QVERIFY(find("ratingInfo")->isVisible());
+        QVERIFY(journey()->isListDownloaded());
+        shoot("confirmation");
+
+        // What the server got: the counts and both pictures at the device's pixels.
+        const auto posted = server.postedForms("/api-v2/result/");
+        QCOMPARE(posted.size(), 1);
+        const auto &fields = posted.at(0);
+        QCOMPARE(field(fields, "name"), QStringLiteral("Ada Lovelace"));
+        QCOMPARE(field(fields, "email"), QStringLiteral("ada@example.org"));
+        const QJsonObject result = QJsonDocument::fromJson(field(fields, "result").toUtf8()).object();
+        QCOMPARE(result.value("wellbeing").toDouble(), expected.wellbeing());
+        QCOMPARE(result.value("airQuality").toDouble(), expected.airQuality());
+        const QJsonArray plants = QJsonDocument::fromJson(field(fields, "plants").toUtf8()).array();
+        QCOMPARE(plants.size(), 1);
+        QCOMPARE(plants.at(0).toObject().value("count").toDouble(), 3.0);
+        QCOMPARE(decodedPicture(field(fields, "image")), std::make_pair(QByteArray("jpeg"), m_device.screen));
+        const QSize gaugePixels = Assets::displayObjectPixelSize(screen->gaugeView()->size());
+        QCOMPARE(decodedPicture(field(fields, "rating")), std::make_pair(QByteArray("png"), gaugePixels));
+        // Drawn dark: the band's title in the theme's black on the white of the picture.
+        const QImage ratingPicture = QImage::fromData(QByteArray::fromBase64(field(fields, "rating").toLatin1()), "PNG");
+        if (const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR"); !dir.isEmpty())
+            ratingPicture.save(QStringLiteral("%1/editor-%2x%3-sent-rating.png").arg(dir).arg(Theme::instance()->width()).arg(Theme::instance()->height()));
+        const QRect middle(ratingPicture.width() * 3 / 10, ratingPicture.height() * 2 / 5, ratingPicture.width() * 2 / 5,
+                           ratingPicture.height() / 5);
+        int dark = 0;
+        int tinted = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y) {
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                const QColor c = ratingPicture.pixelColor(x, y);
+                dark += colourDistance(c, Theme::COLOR_BLACK) < 60;
+                // Grey edges only: no coloured fringes of sub-pixel text.
+                tinted += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 40;
+            }
+        }
+        QVERIFY2(dark > middle.width(), qPrintable(QString::number(dark) + " dark pixels in the gauge's middle"));
+        QVERIFY2(tinted == 0, qPrintable(QString::number(tinted) + " coloured pixels around the gauge's title"));
+
+        // After a successful e-mail, "start again" goes home at once.
+        QPointer<QObject> confirmationGone(confirmation);
+        clickNamed(confirmation, "closeButton");
+        QTRY_VERIFY(confirmationGone.isNull());
+        click(centreOf(find("restartButton")));
+        QVERIFY(!screen->findChild<QObject *>("restartWarning"));
+        QVERIFY(waitFor("HomeScreen"));
+        QVERIFY(!services->screenshots()->hasCache());
     }
 };
 

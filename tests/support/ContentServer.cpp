@@ -167,6 +167,11 @@ void ContentServer::handle(const QHttpServerRequest &request, QHttpServerRespond
         echoForm(request, std::move(responder));
         return;
     }
+    if (post && m_formAnswers.contains(path)) {
+        m_posted[path].append(decodeForm(request.body()));
+        responder.write(QJsonDocument(m_formAnswers.value(path)));
+        return;
+    }
     if (path.startsWith(QLatin1String("/api-v2/info/"))) {
         Resource info;
         info.behaviour = m_infoBehaviour;

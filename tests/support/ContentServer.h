@@ -58,6 +58,10 @@ public:
     // Answers form posts to a path with an envelope holding the decoded fields,
     // as "/api-v2/echo/" always does.
     void echoFormsAt(const QString &path) { m_echoPaths.insert(path); }
+    // Answers form posts to a path with `answer` and keeps their decoded
+    // fields, for a test to read with postedForms().
+    void acceptFormsAt(const QString &path, const QJsonObject &answer) { m_formAnswers.insert(path, answer); }
+    QList<QList<std::pair<QString, QString>>> postedForms(const QString &path) const { return m_posted.value(path); }
     // Answers a path with "302 Found" and `location`, taken as it stands.
     void serveRedirect(const QString &path, const QString &location);
 
@@ -93,6 +97,8 @@ private:
     Behaviour m_infoBehaviour = Behaviour::Normal;
     QHash<QString, Resource> m_resources;
     QSet<QString> m_echoPaths;
+    QHash<QString, QJsonObject> m_formAnswers;
+    QHash<QString, QList<QList<std::pair<QString, QString>>>> m_posted;
     QStringList m_requests;
     // Stalled answers hold their responders, and with them the connections.
     std::vector<std::unique_ptr<QHttpServerResponder>> m_stalled;

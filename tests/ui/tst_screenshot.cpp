@@ -1,4 +1,5 @@
 #include "ScreenshotController.h"
+#include "ScreenshotView.h"
 #include "Theme.h"
 #include "debug/Debugger.h"
 
@@ -176,6 +177,27 @@ private slots:
         const QStringList lines = linesDuring([&] { QVERIFY(take(false, &loose).isNull()); });
         QVERIFY(countContaining(lines, "not on the screen") == 1);
         QVERIFY(!m_screenshots.hasCache());
+    }
+
+    // The result screen's background: the part of the picture that covers its box.
+    void backgroundCoversItsBoxKeepingProportions_data()
+    {
+        QTest::addColumn<QSizeF>("picture");
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<QRectF>("shown");
+        QTest::newRow("same shape: all of it") << QSizeF(1920, 1080) << QSizeF(960, 540) << QRectF(0, 0, 1920, 1080);
+        QTest::newRow("wider picture: the middle columns")
+            << QSizeF(2000, 1000) << QSizeF(1000, 1000) << QRectF(500, 0, 1000, 1000);
+        QTest::newRow("taller picture: the middle rows")
+            << QSizeF(1024, 1536) << QSizeF(1024, 768) << QRectF(0, 384, 1024, 768);
+        QTest::newRow("no picture") << QSizeF(0, 0) << QSizeF(960, 540) << QRectF();
+    }
+    void backgroundCoversItsBoxKeepingProportions()
+    {
+        QFETCH(QSizeF, picture);
+        QFETCH(QSizeF, box);
+        QFETCH(QRectF, shown);
+        QCOMPARE(ScreenshotView::coverSource(picture, box), shown);
     }
 };
 

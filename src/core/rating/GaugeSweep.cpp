@@ -124,6 +124,29 @@ void GaugeSweep::update()
     updateHold();
 }
 
+void GaugeSweep::complete()
+{
+    if (m_airqualitySweep) {
+        const double to = m_airqualitySweep->to();
+        m_airqualitySweep.reset();
+        showAirquality(to);
+    }
+    if (m_wellbeingSweep) {
+        const double to = m_wellbeingSweep->to();
+        m_wellbeingSweep.reset();
+        showWellbeing(to);
+        if (!m_titleVisible) {
+            m_titleVisible = true;
+            emit titleVisibleChanged();
+        }
+    }
+    if (m_titleVisible) {
+        m_titleFade.reset();
+        setTitleOpacity(1);
+    }
+    updateHold();
+}
+
 void GaugeSweep::showWellbeing(double value)
 {
     if (value == m_wellbeing)

@@ -66,6 +66,9 @@ public:
 
     // Brings every value up to the clock's time; the clock's ticks call it.
     void update();
+    // Jumps every sweep and fade under way to its end, so that a picture
+    // taken now shows the rating the gauge is heading for.
+    Q_INVOKABLE void complete();
 
 signals:
     void wellbeingChanged();

@@ -18,6 +18,8 @@ BaseButton {
     property color pictureTint: "transparent"
     property real pictureHeight: 0
     property string iconPosition: "left"
+    // The picture turned left to right.
+    property bool pictureMirrored: false
     property bool isEnabled: true
     property font labelFont: Theme.font(Assets.FONT_GOTHAM, 33)
 
@@ -47,6 +49,7 @@ BaseButton {
         scale: control.pressed ? 0.97 : 1
 
         AssetImage {
+            id: icon
             anchors.verticalCenter: parent.verticalCenter
             visible: control.picture !== ""
             name: control.picture
@@ -54,6 +57,10 @@ BaseButton {
             width: implicitWidth
             height: implicitHeight
             tint: control.pictureTint
+            transform: Scale {
+                origin.x: control.pictureMirrored ? icon.width / 2 : 0
+                xScale: control.pictureMirrored ? -1 : 1
+            }
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -11,6 +11,7 @@ BaseButton {
     property string picture
     property string label
     property int labelSize: 32
+    property color labelColor: Theme.colorBlack
 
     leftPadding: Theme.scale(30)
     implicitWidth: leftPadding + row.implicitWidth
@@ -34,7 +35,7 @@ BaseButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.label
                 font: Theme.font(Assets.FONT_GOTHAM_BOOK, control.labelSize, false, 2)
-                color: Theme.colorBlack
+                color: control.labelColor
             }
         }
     }

@@ -161,6 +161,7 @@ Item {
     Component {
         id: popupComponent
         RatingPopup {
+            objectName: "ratingPopup"
             // It covers the screen left of the result sidebar (49 % of the stage).
             width: Theme.width - Math.round(Theme.width * 0.49)
             height: Theme.height

@@ -40,7 +40,7 @@ public:
     // Points: 0.46 of the stage width, fixed when first asked for.
     static double WIDTH();
     int padding() const { return PADDING; }
-    double panelWidth() const { return WIDTH(); }
+    virtual double panelWidth() const { return WIDTH(); }
     int gapSize() const { return GAP_SIZE; }
 
     virtual QString title() const;
@@ -53,7 +53,7 @@ public:
     static double filterButtonWidth();
     // Row of the chosen filter in `filters`, -1 before the first choice.
     int chosenFilter() const { return m_chosenFilter; }
-    QString itemAnalyticsLabel() const;
+    virtual QString itemAnalyticsLabel() const;
     bool isLoaded() const { return m_loaded; }
 
     // Shows the plants of the look that carry every bit of the filter in that

@@ -10,6 +10,8 @@ Rectangle {
     required property EditorSidebar sidebar
     readonly property alias list: list
     readonly property alias filterPicker: filterPicker
+    // Points kept free below the list, for what the panel's owner lays over its bottom.
+    property real listBottomInset: 0
 
     color: Theme.colorWhite
 
@@ -56,7 +58,7 @@ Rectangle {
             id: list
             objectName: "plantsList"
             width: panel.width
-            height: panel.height - y
+            height: panel.height - y - panel.listBottomInset
             plants: panel.sidebar.plants
             itemAnalyticsLabel: panel.sidebar.itemAnalyticsLabel
         }

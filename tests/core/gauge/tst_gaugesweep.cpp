@@ -75,6 +75,38 @@ private slots:
         QVERIFY(!g.clock.isHeld());
     }
 
+    void completingJumpsToTheEndAndLetsTheClockGo_data()
+    {
+        QTest::addColumn<qint64>("at");
+        QTest::newRow("before the title's mark") << qint64(100);
+        QTest::newRow("while the title fades in") << qint64(900);
+    }
+    void completingJumpsToTheEndAndLetsTheClockGo()
+    {
+        QFETCH(qint64, at);
+        Gauge g;
+        g.sweep.setRatings(0.6, 0.9);
+        g.clock.advanceTo(at);
+        g.sweep.complete();
+        QCOMPARE(g.sweep.airquality(), 0.6);
+        QCOMPARE(g.sweep.wellbeing(), 0.9);
+        QVERIFY(g.sweep.titleVisible());
+        QCOMPARE(g.sweep.titleOpacity(), 1.0);
+        QVERIFY(!g.sweep.isRunning());
+        QVERIFY(!g.clock.isHeld());
+        // Later frames change nothing.
+        g.clock.advanceTo(at + 2000);
+        QCOMPARE(g.sweep.wellbeing(), 0.9);
+    }
+
+    void completingAStillGaugeKeepsItsTitleHidden()
+    {
+        Gauge g;
+        g.sweep.complete();
+        QVERIFY(!g.sweep.titleVisible());
+        QCOMPARE(g.sweep.titleOpacity(), 0.0);
+    }
+
     void aNewRatingMidSweepStartsFromTheShownValue()
     {
         Gauge g;
