@@ -10,11 +10,11 @@
 
 #include <QPointer>
 
-// The looks browser, in both journeys: one full-screen photo per curated look that has more
-// than one plant for the space, the look's description, its plants in a
-// popup, its plant list by e-mail, and the way on to try it. From the rating
-// journey (`shortcut`) it keeps the answers given and goes straight to the
-// camera; otherwise it starts a fresh styling journey and goes to the
+// The looks browser of both journeys: one full-screen photo per curated look
+// that has more than one plant for the space, the look's description, its
+// plants in a popup, its plant list by e-mail, and the way on to try it. From
+// the rating journey (`shortcut`) it keeps the answers given and goes straight
+// to the camera; otherwise it starts a fresh styling journey and goes to the
 // choice of photo.
 class LookAndFeelScreen : public JourneyScreen
 {
@@ -23,7 +23,8 @@ class LookAndFeelScreen : public JourneyScreen
     Q_PROPERTY(LooksSlider *slider READ slider WRITE setSlider NOTIFY partsChanged)
     Q_PROPERTY(Toolbar *toolbar READ toolbar WRITE setToolbar NOTIFY partsChanged)
     Q_PROPERTY(InfoBox *infoBox READ infoBox WRITE setInfoBox NOTIFY partsChanged)
-    // The plant list of the last plants popup: the shown look's, as it was when the popup opened.
+    // The plant list of the last plants popup: the shown look's, as it was
+    // when the popup opened.
     Q_PROPERTY(ContentListModel *popupPlants READ popupPlants CONSTANT)
     Q_PROPERTY(bool hasLook READ hasLook NOTIFY hasLookChanged)
     Q_PROPERTY(QString confirmationMessage READ confirmationMessage CONSTANT)
