@@ -18,6 +18,8 @@ LooksSlider {
         boundsBehavior: Flickable.StopAtBounds
         flickDeceleration: 4000
         maximumFlickVelocity: 6000
+        // The neighbours of the page shown are built and decoded while it rests.
+        cacheBuffer: width
         model: slider.photos
         onMovementEnded: slider.pageSettled(Math.round(contentX / width))
 
