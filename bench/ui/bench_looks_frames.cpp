@@ -12,6 +12,7 @@
 #include "TouchDriver.h"
 #include "VisualTree.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -33,6 +34,18 @@ QPoint centreOf(const QQuickItem *item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
+// Lets the app run while asking for a frame all the time, so that the
+// intervals measure how long frames take, not how long the screen rests.
+void runFrames(QQuickWindow *window, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        window->update();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+}
+
 // One finger across the looks, a frame's worth of movement at a time.
 void swipe(QQuickWindow *window, const QQuickItem *looks, bool forward)
 {
@@ -43,11 +56,11 @@ void swipe(QQuickWindow *window, const QQuickItem *looks, bool forward)
     TouchDriver finger(window);
     finger.press(0, QPoint(from, y));
     for (int step = 1; step <= 12; ++step) {
-        benchWaitMs(16);
+        runFrames(window, 16);
         finger.move(0, QPoint(from + (to - from) * step / 12, y));
     }
     finger.release(0);
-    benchWaitMs(500);
+    runFrames(window, 500);
 }
 
 void print(const char *what, const Figures &f)
@@ -81,10 +94,7 @@ int main(int argc, char *argv[])
 
     FrameIntervals intervals(window);
     intervals.start();
-    for (int i = 0; i < 60; ++i) {
-        window->update();
-        benchWaitMs(16);
-    }
+    runFrames(window, 1000);
     const Figures standing = intervals.stop();
 
     intervals.start();
@@ -109,11 +119,11 @@ int main(int argc, char *argv[])
     for (int round = 0; round < rounds; ++round) {
         for (int page = 1; page < plants->pageCount(); ++page) {
             TouchDriver(window).tap(0, centreOf(next));
-            benchWaitMs(600);
+            runFrames(window, 600);
         }
         for (int page = plants->pageCount() - 1; page > 0; --page) {
             TouchDriver(window).tap(0, centreOf(previous));
-            benchWaitMs(600);
+            runFrames(window, 600);
         }
     }
     const Figures stepping = intervals.stop();
