@@ -24,6 +24,7 @@ LookAndFeelScreen {
     InfoBoxView {
         id: infoBoxView
         objectName: "infoBox"
+        visible: screen.hasLook
         x: Theme.scale(32 + Theme.sideOffset())
         y: parent.height - height - Theme.scale(toolbarView.TOOLBAR_HEIGHT + 33)
     }

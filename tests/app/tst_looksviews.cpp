@@ -61,6 +61,12 @@ class TestLooksViews : public QObject
         m_window->show();
         return QTest::qWaitForWindowExposed(m_window.get()) ? QString() : QStringLiteral("the window never showed");
     }
+    void shoot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            m_window->grabWindow().save(dir + "/" + name + ".png");
+    }
     QQuickItem *overlayItem(const QString &name) const { return findInVisualTree(m_window->contentItem(), name); }
     void click(QQuickItem *item)
     {
@@ -204,6 +210,8 @@ private slots:
         QQuickItem *yes = nullptr;
         QTRY_VERIFY((yes = overlayItem("yesButton")) && yes->isVisible());
         QCOMPARE(overlayItem("message")->property("text").toString(), LookAndFeelScreen::LOOKS_ERROR_MESSAGE);
+        QTRY_COMPARE(shownOpacity(yes), 1.0);
+        shoot("looks-warning");
         // Its buttons do nothing; its cross lets it go.
         click(yes);
         click(overlayItem("noButton"));
@@ -211,6 +219,7 @@ private slots:
         click(overlayItem("closeButton"));
         QTRY_VERIFY(!overlayItem("yesButton"));
         QCOMPARE(findInVisualTree(m_root, "tryButton")->isEnabled(), false);
+        shoot("looks-none");
     }
 
     // The e-mail button of either toolbar opens the look form, over the

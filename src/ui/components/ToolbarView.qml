@@ -4,7 +4,8 @@ import QtQuick
 import Verdanta
 
 // The white bar along the bottom of its parent: e-mail on the left, the
-// plants button or the look's description beside it, try on the right.
+// plants button or the look's description beside it, try on the right. A
+// disabled bar dims its buttons.
 Toolbar {
     id: bar
 
@@ -22,6 +23,7 @@ Toolbar {
         x: Theme.scale(32 + bar.sideOffset)
         anchors.verticalCenter: parent.verticalCenter
         designPadding: 26
+        isEnabled: bar.enabled
         picture: "btn-download"
         onClicked: bar.download()
     }
@@ -33,6 +35,7 @@ Toolbar {
         anchors.verticalCenter: parent.verticalCenter
         label: "See the plants in this look"
         uppercase: true
+        isEnabled: bar.enabled
         picture: "btn-search"
         pictureTint: Theme.colorBlack
         onClicked: bar.showPlants()
@@ -56,6 +59,7 @@ Toolbar {
         anchors.verticalCenter: parent.verticalCenter
         label: "Try this look in my space"
         uppercase: true
+        isEnabled: bar.enabled
         picture: "btn-tick"
         pictureTint: Theme.colorBlack
         onClicked: bar.tryLook()

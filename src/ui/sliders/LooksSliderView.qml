@@ -9,6 +9,12 @@ LooksSlider {
 
     clip: true
 
+    // Under a photo still loading, or where there is no look at all.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.colorForestDark
+    }
+
     ListView {
         id: pages
         objectName: "looksPages"
