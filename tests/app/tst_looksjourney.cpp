@@ -7,6 +7,7 @@
 #include "NavigatorScreen.h"
 #include "PlantsSlider.h"
 #include "ScreenHost.h"
+#include "ScreenNavigator.h"
 #include "TestDevice.h"
 #include "Theme.h"
 #include "TouchDriver.h"
@@ -304,6 +305,9 @@ private slots:
         tapItem(findInVisualTree(bar, "tryButton"));
         QCOMPARE(raised, QStringList{"ChooseVisualScreen"});
         QVERIFY(popupGone);
+        // On to the choice of photo, once that screen is part of the app.
+        if (m_app->bootstrap()->navigator()->hasEntry(QStringLiteral("ChooseVisualScreen")))
+            QVERIFY(waitFor("ChooseVisualScreen"));
     }
 
     void addNewPlantsLeadsToTheLooksForTheRatedSpace()
@@ -350,6 +354,8 @@ private slots:
         connect(active(), &NavigatorScreen::eventRaised, &scope, [&](const QString &event) { raised << event; });
         tapItem(find("tryButton"));
         QTRY_COMPARE(raised, QStringList{"CameraScreen"});
+        if (m_app->bootstrap()->navigator()->hasEntry(QStringLiteral("CameraScreen")))
+            QVERIFY(waitFor("CameraScreen"));
     }
 };
 
