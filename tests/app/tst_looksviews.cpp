@@ -1,5 +1,6 @@
 #include "Assets.h"
 #include "CatalogueFixture.h"
+#include "DesignMeasure.h"
 #include "LookAndFeelScreen.h"
 #include "PlantsSlider.h"
 #include "TestServices.h"
@@ -7,6 +8,7 @@
 #include "VisualTree.h"
 #include "data/SharedData.h"
 #include "data/models/Plant.h"
+#include "utils/DeviceInfo.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -66,6 +68,10 @@ class TestLooksViews : public QObject
         const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             m_window->grabWindow().save(dir + "/" + name + ".png");
+    }
+    static QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
     QQuickItem *overlayItem(const QString &name) const { return findInVisualTree(m_window->contentItem(), name); }
     void click(QQuickItem *item)
@@ -129,6 +135,7 @@ private slots:
         m_services.journey.resetData();
         m_services.calls.clear();
     }
+    void cleanup() { DeviceInfo::setOs(QString()); }
 
     // Forward to the end and one tap more, then back to the start and one tap
     // more: see-through arrows still take the tap, which stays on the page.
@@ -260,6 +267,33 @@ private slots:
         click(send);
         QVERIFY(form->property("nameError").toBool());
         QCOMPARE(bool(overlayItem("plantsSlider")), fromPlants);
+    }
+
+    // On a phone with a notch the full-screen bar and the info box keep off
+    // its sides; inside the plants popup the bar does not.
+    void theSideOffsetMovesOnlyTheFullScreenBar()
+    {
+        DeviceInfo::setOs(QStringLiteral("iOS 16 iPhone10,3"));
+        const int side = Theme::sideOffset();
+        QCOMPARE(side, 60);
+        const QString shown = show("import Verdanta.Screens\nLookAndFeelScreenView { }\n");
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        auto *screen = qobject_cast<LookAndFeelScreen *>(m_root);
+        QTRY_VERIFY(screen->hasLook());
+        DesignMeasure m;
+        const qreal stageWidth = Theme::instance()->width();
+        m.design("e-mail button left", sceneRect(findInVisualTree(m_root, "downloadButton")).left(), 32 + side);
+        m.design("plants button left", sceneRect(findInVisualTree(m_root, "showPlantsButton")).left(), 189 + side);
+        m.design("try button right", stageWidth - sceneRect(findInVisualTree(m_root, "tryButton")).right(), 32 + side);
+        m.design("info box left", sceneRect(findInVisualTree(m_root, "infoBox")).left(), 32 + side);
+        click(findInVisualTree(m_root, "showPlantsButton"));
+        QQuickItem *bar = nullptr;
+        QTRY_VERIFY((bar = overlayItem("popupToolbar")) && shownOpacity(bar) == 1.0);
+        const QRectF panel = sceneRect(bar);
+        m.design("popup e-mail button left", sceneRect(findInVisualTree(bar, "downloadButton")).left() - panel.left(), 32);
+        m.design("popup description left", sceneRect(findInVisualTree(bar, "description")).left() - panel.left(), 189);
+        m.design("popup try button right", panel.right() - sceneRect(findInVisualTree(bar, "tryButton")).right(), 32);
+        QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
     }
 };
 
