@@ -10,7 +10,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
-Bootstrap::Bootstrap(QQuickItem *parent) : QQuickItem(parent), m_rootScreen(NavigationGraph::ROOT_SCREEN) {}
+Bootstrap::Bootstrap(QQuickItem *parent) : QQuickItem(parent), m_rootScreen(NavigationGraph::ROOT_SCREEN)
+{
+    connect(&m_firstFrame, &FirstFrameWatch::shown, this, &Bootstrap::firstFrameShownChanged);
+}
 
 void Bootstrap::setRunning(bool running)
 {
@@ -48,6 +51,8 @@ void Bootstrap::componentComplete()
 void Bootstrap::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange)
+        m_firstFrame.watch(data.window);
     if (change == ItemSceneChange && data.window && isComponentComplete())
         buildNavigator();
 }

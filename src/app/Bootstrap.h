@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FirstFrameWatch.h"
+
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,6 +17,9 @@ class Bootstrap : public QQuickItem
     Q_PROPERTY(bool running READ isRunning WRITE setRunning NOTIFY runningChanged)
     Q_PROPERTY(QString viewPrefix READ viewPrefix WRITE setViewPrefix NOTIFY viewPrefixChanged)
     Q_PROPERTY(QString rootScreen READ rootScreen WRITE setRootScreen NOTIFY rootScreenChanged)
+    // True once the window has shown its first frame; the layers the first
+    // frame does not need are built after it.
+    Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
 
 public:
     explicit Bootstrap(QQuickItem *parent = nullptr);
@@ -30,6 +35,7 @@ public:
     void setViewPrefix(const QString &prefix);
     QString rootScreen() const { return m_rootScreen; }
     void setRootScreen(const QString &id);
+    bool firstFrameShown() const { return m_firstFrame.isShown(); }
 
     // Ids of the screens whose views exist and were registered.
     QStringList registeredScreens() const { return m_registered; }
@@ -39,6 +45,7 @@ signals:
     void viewPrefixChanged();
     void rootScreenChanged();
     void navigatorBuilt();
+    void firstFrameShownChanged();
 
 protected:
     void componentComplete() override;
@@ -54,4 +61,5 @@ private:
     QString m_viewPrefix = QStringLiteral("qrc:/qt/qml/Verdanta/Screens/");
     QString m_rootScreen;
     QStringList m_registered;
+    FirstFrameWatch m_firstFrame;
 };

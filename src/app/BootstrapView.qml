@@ -58,9 +58,17 @@ Bootstrap {
         function onRequested() { (shareSheetComponent.createObject(root) as ShareSheetView).open() }
     }
 
-    PhotoPickerDialog {}
+    // The photo dialog and the log console follow the first frame.
+    onFirstFrameShownChanged: lateLayers.createObject(root)
 
-    DebugConsoleView {
-        Component.onCompleted: DebugConsole.setStageSize(Qt.size(root.width, root.height))
+    Component {
+        id: lateLayers
+        Item {
+            PhotoPickerDialog {}
+
+            DebugConsoleView {
+                Component.onCompleted: DebugConsole.setStageSize(Qt.size(root.width, root.height))
+            }
+        }
     }
 }

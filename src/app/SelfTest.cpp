@@ -16,6 +16,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 const QString VIEWS = QStringLiteral(":/qt/qml/Verdanta");
@@ -93,6 +94,10 @@ void SelfTest::buildScreens()
     }
     for (const QString &id : m_bootstrap->registeredScreens()) {
         navigator->replaceRoot(id, ScreenTransition::None, 0);
+        // The window is never shown here: what a view builds after the first
+        // frame is built on a frame announced instead.
+        if (QQuickWindow *window = m_bootstrap->window())
+            emit window->frameSwapped();
         settle(150);
         if (!m_bootstrap->host()->activeScreen()) {
             ++m_failures;

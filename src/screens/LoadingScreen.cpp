@@ -15,6 +15,7 @@
 LoadingScreen::LoadingScreen(QQuickItem *parent) : NavigatorScreen(parent)
 {
     connect(&m_marks, &LoadingMarks::complete, this, &LoadingScreen::handOver);
+    connect(&m_firstFrame, &FirstFrameWatch::shown, this, &LoadingScreen::firstFrameShownChanged);
 }
 
 void LoadingScreen::initialize()
@@ -32,6 +33,13 @@ void LoadingScreen::initialize()
     connect(m_sync, &DataSynchronization::syncEnded, this,
             [this](const QString &, const QString &file) { openDatabase(file); });
     m_sync->start();
+}
+
+void LoadingScreen::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    NavigatorScreen::itemChange(change, data);
+    if (change == ItemSceneChange)
+        m_firstFrame.watch(data.window);
 }
 
 void LoadingScreen::setMessage(const QString &message)

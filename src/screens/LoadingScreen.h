@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FirstFrameWatch.h"
 #include "LoadingMarks.h"
 #include "ScreenIds.h"
 #include "NavigatorScreen.h"
@@ -16,6 +17,9 @@ class LoadingScreen : public NavigatorScreen
     QML_ELEMENT
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(bool handedOver READ handedOver NOTIFY handedOverChanged)
+    // True once the window has shown its first frame: the plain background,
+    // which comes up sooner without the logo and the news line.
+    Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
 
 public:
     static inline const QString ID = ScreenIds::LOADING;
@@ -27,14 +31,17 @@ public:
 
     QString message() const { return m_message; }
     bool handedOver() const { return m_handedOver; }
+    bool firstFrameShown() const { return m_firstFrame.isShown(); }
     DataSynchronization *synchronization() const { return m_sync; }
 
 signals:
     void messageChanged();
     void handedOverChanged();
+    void firstFrameShownChanged();
 
 protected:
     void initialize() override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
     void setMessage(const QString &message);
@@ -46,5 +53,6 @@ private:
     CatalogueOpener *m_opener = nullptr;
     QString m_message;
     bool m_handedOver = false;
+    FirstFrameWatch m_firstFrame;
     bool m_opened = false;
 };

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Verdanta
 import Verdanta.Screens
@@ -16,21 +14,16 @@ LoadingScreen {
         }
     }
 
-    LoadingAnimation {
-        anchors.centerIn: parent
-        width: Theme.scale(360)
-        visible: !screen.handedOver
-        running: screen.running && !screen.handedOver
+    // The logo and the news line follow the first frame.
+    Loader {
+        anchors.fill: parent
+        active: screen.firstFrameShown
+        sourceComponent: decoration
+        onLoaded: (item as LoadingScreenDecoration).screen = screen
     }
 
-    Text {
-        objectName: "loadingMessage"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.scale(90)
-        text: screen.message
-        font: Theme.font(Assets.FONT_GOTHAM_MEDIUM, 36, false, 2)
-        color: Theme.colorWhite
-        opacity: 0.9
+    Component {
+        id: decoration
+        LoadingScreenDecoration {}
     }
 }

@@ -1,5 +1,6 @@
 #include "AppServices.h"
 #include "Helpers.h"
+#include "Bootstrap.h"
 #include "Main.h"
 #include "TestDevice.h"
 #include "VisualTree.h"
@@ -60,6 +61,8 @@ private slots:
         m_app = std::make_unique<Main>(testDevice("VERDANTA_CONSOLE_DEVICE"));
         QVERIFY(m_app->start());
         QVERIFY(QTest::qWaitForWindowExposed(window()));
+        // The console's view is built once the first frame is up.
+        QTRY_VERIFY(m_app->bootstrap()->firstFrameShown());
     }
     void cleanup() { DebugConsole::instance()->closeWindow(); }
     void cleanupTestCase() { m_app.reset(); }

@@ -1,6 +1,7 @@
 #include "AppServices.h"
 #include "Bootstrap.h"
 #include "controllers/AlertPopup.h"
+#include "LoadingScreen.h"
 #include "Main.h"
 #include "NavigatorScreen.h"
 #include "ScreenHost.h"
@@ -65,6 +66,8 @@ class TestJourney : public QObject
     bool m_touch = false;
     QPointingDevice *m_touchScreen = QTest::createTouchDevice();
     QStringList m_launchScreens;
+    bool m_plainBeforeFirstFrame = false;
+    bool m_messageAfterFirstFrame = false;
     void shoot(const QString &name)
     {
         const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
@@ -121,6 +124,18 @@ private slots:
                 m_launchScreens << activeId();
         };
         record();
+        // The first frame is the loading screen's plain background; the news
+        // line comes with the logo right after it.
+        auto *loading = qobject_cast<LoadingScreen *>(active());
+        QVERIFY(loading);
+        m_plainBeforeFirstFrame = !loading->firstFrameShown() && !find(QStringLiteral("loadingMessage"));
+        connect(loading, &LoadingScreen::firstFrameShownChanged, this, [this, loading] {
+            // Once the view has seen the change too.
+            QMetaObject::invokeMethod(loading, [this, loading] {
+                const QQuickItem *message = findInVisualTree(loading, QStringLiteral("loadingMessage"));
+                m_messageAfterFirstFrame = message && !message->property("text").toString().isEmpty();
+            }, Qt::QueuedConnection);
+        });
         const QMetaObject::Connection recording = connect(host(), &ScreenHost::activeScreenChanged, this, record);
         QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
         // Every function starts from the home screen the launch ends on.
@@ -145,6 +160,8 @@ private slots:
     void launchReachesTheHomeScreen()
     {
         QCOMPARE(m_launchScreens, QStringList({"LoadingScreen", "IntroScreen", "HomeScreen"}));
+        QVERIFY(m_plainBeforeFirstFrame);
+        QVERIFY(m_messageAfterFirstFrame);
     }
 
     void rateMySpace()

@@ -17,20 +17,20 @@
 #include <QUrl>
 
 namespace {
+// The models are made here, on the thread that owns them, rather than on the
+// database thread and moved over one by one.
 template <typename T>
-QSharedPointer<ContentRecord> make(const SqlRow &row)
+void appendModels(const RowSet &rows, QList<QSharedPointer<T>> *items)
 {
-    return T::fromRow(row);
-}
-
-template <typename T>
-ModelList<T> typed(const QueryResult &result)
-{
-    QList<QSharedPointer<T>> items;
-    items.reserve(result.records.size());
-    for (const auto &record : result.records)
-        items.append(record.template staticCast<T>());
-    return ModelList<T>::fromArray(items);
+    const qsizetype count = rows.rowCount();
+    // Later parts let the list grow as it does, not by exactly one part.
+    if (items->isEmpty())
+        items->reserve(count);
+    SqlRow row(rows);
+    for (qsizetype i = 0; i < count; ++i) {
+        row.moveTo(i);
+        items->append(T::fromRow(row));
+    }
 }
 
 QString catalogueFile(const QString &databaseFile)
@@ -51,6 +51,7 @@ DB::DB(AlertPopup *alerts, QObject *parent) : QObject(parent), m_alerts(alerts)
     m_worker = new DbWorker(QStringLiteral("verdanta.catalogue"));
     m_worker->moveToThread(&m_thread);
     connect(m_worker, &DbWorker::opened, this, &DB::onOpened, Qt::QueuedConnection);
+    connect(m_worker, &DbWorker::rowsRead, this, &DB::onRowsRead, Qt::QueuedConnection);
     connect(m_worker, &DbWorker::finished, this, &DB::onFinished, Qt::QueuedConnection);
     m_thread.start();
 }
@@ -83,68 +84,78 @@ void DB::onOpened(bool ok, const QString &error)
     emit databaseSetupError();
 }
 
-void DB::submit(const CatalogueStatement &statement, QSharedPointer<ContentRecord> (*factory)(const SqlRow &),
-                Delivery deliver)
+template <typename T>
+void DB::read(const CatalogueStatement &statement, std::function<void(const QString &, const ModelList<T> &)> deliver)
+{
+    auto items = std::make_shared<QList<QSharedPointer<T>>>();
+    Pending pending;
+    pending.build = [items](const RowSet &rows) { appendModels<T>(rows, items.get()); };
+    pending.deliver = [items, deliver = std::move(deliver)](const QString &error) {
+        // A read that failed half-way delivers nothing of what it read.
+        if (!error.isEmpty())
+            items->clear();
+        if (deliver)
+            deliver(error, ModelList<T>::fromArray(*items));
+    };
+    submit(statement, std::move(pending));
+}
+
+void DB::submit(const CatalogueStatement &statement, Pending pending)
 {
     const quint64 id = m_nextId++;
-    m_pending.insert(id, std::move(deliver));
-    QMetaObject::invokeMethod(
-        m_worker,
-        [worker = m_worker, id, statement, factory, owner = thread()] { worker->run(id, statement, factory, owner); },
-        Qt::QueuedConnection);
+    m_pending.insert(id, std::move(pending));
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, id, statement] { worker->run(id, statement); },
+                              Qt::QueuedConnection);
+}
+
+void DB::onRowsRead(quint64 id, const RowSet &rows)
+{
+    const auto it = m_pending.constFind(id);
+    if (it != m_pending.constEnd())
+        it->build(rows);
 }
 
 void DB::onFinished(const QueryResult &result)
 {
-    const Delivery deliver = m_pending.take(result.id);
+    const Pending pending = m_pending.take(result.id);
+    if (pending.build)
+        pending.build(result.rows);
     if (!result.error.isEmpty()) {
         Debugger::log("[Database] Query failed: ", result.statement, result.error);
         m_alerts->show(QString::fromLatin1(QueryErrorTitle), QString::fromLatin1(QueryErrorText) + result.error);
         emit queryFailed(result.statement, result.error);
     }
-    if (deliver)
-        deliver(result);
+    if (pending.deliver)
+        pending.deliver(result.error);
 }
 
 void DB::findPlants(double lookId, PlantsCallback callback, int indoor, bool angle)
 {
-    submit(CatalogueStatement::findPlants(lookId, indoor, angle), &make<Plant>,
-           [callback = std::move(callback)](const QueryResult &r) {
-               if (callback)
-                   callback(r.error, typed<Plant>(r));
-           });
+    read<Plant>(CatalogueStatement::findPlants(lookId, indoor, angle), std::move(callback));
 }
 
 void DB::getLooks(LooksCallback callback, int indoor)
 {
-    submit(CatalogueStatement::getLooks(indoor), &make<Look>, [callback = std::move(callback)](const QueryResult &r) {
-        if (callback)
-            callback(r.error, typed<Look>(r));
-    });
+    read<Look>(CatalogueStatement::getLooks(indoor), std::move(callback));
 }
 
 void DB::getLook(double id, LookCallback callback)
 {
-    submit(CatalogueStatement::getLook(id), &make<Look>, [callback = std::move(callback)](const QueryResult &r) {
-        if (callback)
-            callback(r.error, r.records.isEmpty() ? QSharedPointer<Look>() : r.records.first().staticCast<Look>());
-    });
+    read<Look>(CatalogueStatement::getLook(id),
+               [callback = std::move(callback)](const QString &error, const LookList &looks) {
+                   if (callback)
+                       callback(error, looks.isEmpty() ? QSharedPointer<Look>() : looks.at(0));
+               });
 }
 
 void DB::getItems(ItemsCallback callback, bool angle)
 {
-    submit(CatalogueStatement::getItems(angle), &make<Item>, [callback = std::move(callback)](const QueryResult &r) {
-        if (callback)
-            callback(r.error, typed<Item>(r));
-    });
+    read<Item>(CatalogueStatement::getItems(angle), std::move(callback));
 }
 
 void DB::getFilters(FiltersCallback callback)
 {
-    submit(CatalogueStatement::getFilters(), &make<Filter>, [callback = std::move(callback)](const QueryResult &r) {
-        if (callback)
-            callback(r.error, typed<Filter>(r));
-    });
+    read<Filter>(CatalogueStatement::getFilters(), std::move(callback));
 }
 
 PlantList DB::filterPlants(const PlantList &plants, const Filter &filter)

@@ -12,7 +12,7 @@
 
 class AlertPopup;
 class DbWorker;
-class SqlRow;
+class RowSet;
 struct CatalogueStatement;
 struct QueryResult;
 
@@ -69,16 +69,24 @@ signals:
     void queryFailed(const QString &statement, const QString &error);
 
 private:
-    using Delivery = std::function<void(const QueryResult &result)>;
-    void submit(const CatalogueStatement &statement, QSharedPointer<ContentRecord> (*make)(const SqlRow &),
-                Delivery deliver);
+    // A read under way: its models are made from each part of its rows as
+    // it arrives, and handed over once the last has.
+    struct Pending
+    {
+        std::function<void(const RowSet &rows)> build;
+        std::function<void(const QString &error)> deliver;
+    };
+    template <typename T>
+    void read(const CatalogueStatement &statement, std::function<void(const QString &, const ModelList<T> &)> deliver);
+    void submit(const CatalogueStatement &statement, Pending pending);
     void onOpened(bool ok, const QString &error);
+    void onRowsRead(quint64 id, const RowSet &rows);
     void onFinished(const QueryResult &result);
 
     AlertPopup *m_alerts;
     QThread m_thread;
     DbWorker *m_worker = nullptr;
-    QHash<quint64, Delivery> m_pending;
+    QHash<quint64, Pending> m_pending;
     quint64 m_nextId = 1;
     bool m_open = false;
     QString m_file;

@@ -1,14 +1,12 @@
 #include "DbWorker.h"
 
 #include "data/CatalogueCheck.h"
-#include "data/SqlRow.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlDriver>
 #include <QSqlQuery>
-#include <QThread>
 
 #include <sqlite3.h>
 
@@ -88,13 +86,22 @@ static bool bind(sqlite3_stmt *statement, int i, const QVariant &value)
     }
 }
 
-QString DbWorker::read(const QSqlDatabase &db, const CatalogueStatement &statement, RecordFactory make,
-                       QList<QSharedPointer<ContentRecord>> *records)
+void DbWorker::handOverPart(quint64 id, RowSet *rows)
+{
+    if (rows->rowCount() < PART_ROWS)
+        return;
+    const qsizetype text = rows->textSize();
+    emit rowsRead(id, *rows);
+    rows->clear();
+    rows->reserve(PART_ROWS, text);
+}
+
+QString DbWorker::read(quint64 id, const QSqlDatabase &db, const CatalogueStatement &statement, RowSet *rows)
 {
     sqlite3 *handle = handleOf(db);
     if (!handle)
-        return readThroughQuery(db, statement, make, records);
-    // Rows go from SQLite straight into the models, without a QVariant per value.
+        return readThroughQuery(id, db, statement, rows);
+    // Values go from SQLite straight into the rows, without a QVariant or a string each.
     sqlite3_stmt *prepared = nullptr;
     const QByteArray sql = statement.sql.toUtf8();
     if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr) != SQLITE_OK)
@@ -106,18 +113,20 @@ QString DbWorker::read(const QSqlDatabase &db, const CatalogueStatement &stateme
             return error;
         }
     }
-    const SqlRow row(prepared);
+    *rows = RowSet::shapeOf(prepared);
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(prepared)) == SQLITE_ROW)
-        records->append(make(row));
+    while ((step = sqlite3_step(prepared)) == SQLITE_ROW) {
+        rows->appendRow(prepared);
+        handOverPart(id, rows);
+    }
     // A read can also fail half-way (a damaged page).
     const QString error = step == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(handle));
     sqlite3_finalize(prepared);
     return error;
 }
 
-QString DbWorker::readThroughQuery(const QSqlDatabase &db, const CatalogueStatement &statement, RecordFactory make,
-                                   QList<QSharedPointer<ContentRecord>> *records)
+QString DbWorker::readThroughQuery(quint64 id, const QSqlDatabase &db, const CatalogueStatement &statement,
+                                   RowSet *rows)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -128,15 +137,17 @@ QString DbWorker::readThroughQuery(const QSqlDatabase &db, const CatalogueStatem
         ok = query.exec();
     }
     if (ok) {
-        const SqlRow row(query);
-        while (query.next())
-            records->append(make(row));
+        *rows = RowSet::shapeOf(query);
+        while (query.next()) {
+            rows->appendRow(query);
+            handOverPart(id, rows);
+        }
         ok = !query.lastError().isValid();
     }
     return ok ? QString() : message(query.lastError());
 }
 
-void DbWorker::run(quint64 id, const CatalogueStatement &statement, RecordFactory make, QThread *owner)
+void DbWorker::run(quint64 id, const CatalogueStatement &statement)
 {
     QueryResult result;
     result.id = id;
@@ -148,11 +159,8 @@ void DbWorker::run(quint64 id, const CatalogueStatement &statement, RecordFactor
         emit finished(result);
         return;
     }
-    result.error = read(db, statement, make, &result.records);
+    result.error = read(id, db, statement, &result.rows);
     if (!result.error.isEmpty())
-        result.records.clear();
-    // Moved only once complete, so a failed read frees its models where they were made.
-    for (const auto &record : std::as_const(result.records))
-        record->moveToThread(owner);
+        result.rows.clear();
     emit finished(result);
 }

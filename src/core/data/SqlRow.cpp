@@ -47,11 +47,6 @@ qint32 int32OfText(const QString &text)
     return ok ? int32OfReal(real) : 0;
 }
 
-QString textOfColumn(sqlite3_stmt *statement, int i)
-{
-    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, i));
-    return QString::fromUtf8(bytes, sqlite3_column_bytes(statement, i));
-}
 } // namespace
 
 SqlRow::SqlRow(sqlite3_stmt *statement) : m_statement(statement)
@@ -61,9 +56,61 @@ SqlRow::SqlRow(sqlite3_stmt *statement) : m_statement(statement)
         m_columns.insert(QString::fromUtf8(sqlite3_column_name(statement, i)), i);
 }
 
+SqlRow::SqlRow(const RowSet &rows) : m_rows(&rows)
+{
+    for (int i = 0; i < rows.columnCount(); ++i)
+        m_columns.insert(rows.columns().at(i), i);
+}
+
+SqlRow::Cell SqlRow::cellAt(int i) const
+{
+    Cell cell;
+    if (i < 0)
+        return cell;
+    if (m_rows) {
+        cell.type = m_rows->type(m_row, i);
+        switch (cell.type) {
+        case RowSet::Type::Null: break;
+        case RowSet::Type::Integer: cell.integer = m_rows->integer(m_row, i); break;
+        case RowSet::Type::Real: cell.real = m_rows->real(m_row, i); break;
+        case RowSet::Type::Text: cell.text = m_rows->text(m_row, i); break;
+        }
+        return cell;
+    }
+    switch (sqlite3_column_type(m_statement, i)) {
+    case SQLITE_NULL:
+        break;
+    case SQLITE_INTEGER:
+        cell.type = RowSet::Type::Integer;
+        cell.integer = sqlite3_column_int64(m_statement, i);
+        break;
+    case SQLITE_FLOAT:
+        cell.type = RowSet::Type::Real;
+        cell.real = sqlite3_column_double(m_statement, i);
+        break;
+    default: {
+        cell.type = RowSet::Type::Text;
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, i));
+        cell.text = QByteArrayView(bytes, sqlite3_column_bytes(m_statement, i));
+        break;
+    }
+    }
+    return cell;
+}
+
 int SqlRow::index(const QString &column) const
 {
-    return m_columns.value(column, -1);
+    if (!m_rows)
+        return m_columns.value(column, -1);
+    const qsizetype at = m_askedAt++;
+    if (at < m_asked.size() && m_asked.at(at).first == column)
+        return m_asked.at(at).second;
+    const int i = m_columns.value(column, -1);
+    if (at < m_asked.size())
+        m_asked[at] = {column, i};
+    else if (at == m_asked.size())
+        m_asked.append({column, i});
+    return i;
 }
 
 SqlRow::SqlRow(const QSqlQuery &query) : m_query(&query)
@@ -80,6 +127,21 @@ SqlRow SqlRow::shapeOf(const QSqlQuery &query)
     return row;
 }
 
+QString SqlRow::sharedText(int i, const Cell &cell) const
+{
+    if (m_repeated.size() <= i)
+        m_repeated.resize(m_columns.size());
+    Repeated &last = m_repeated[i];
+    const bool same = last.cell.type == cell.type
+                      && (cell.type == RowSet::Type::Integer ? last.cell.integer == cell.integer
+                                                             : last.cell.text == cell.text);
+    if (!same || last.text.isNull()) {
+        last.cell = cell;
+        last.text = cell.type == RowSet::Type::Integer ? QString::number(cell.integer) : QString::fromUtf8(cell.text);
+    }
+    return last.text;
+}
+
 QVariant SqlRow::value(const QString &column) const
 {
     const auto it = m_columns.constFind(column);
@@ -93,22 +155,24 @@ QVariant SqlRow::value(const QString &column) const
 
 bool SqlRow::isNull(const QString &column) const
 {
-    if (m_statement) {
-        const int i = index(column);
-        return i < 0 || sqlite3_column_type(m_statement, i) == SQLITE_NULL;
-    }
+    if (readsCells())
+        return cell(column).type == RowSet::Type::Null;
     return value(column).isNull();
 }
 
 QString SqlRow::text(const QString &column) const
 {
-    if (m_statement) {
+    if (readsCells()) {
         const int i = index(column);
-        switch (i < 0 ? SQLITE_NULL : sqlite3_column_type(m_statement, i)) {
-        case SQLITE_NULL: return QString();
-        case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(m_statement, i));
-        case SQLITE_FLOAT: return textOfReal(sqlite3_column_double(m_statement, i));
-        default: return textOfColumn(m_statement, i);
+        const Cell c = cellAt(i);
+        // Rows of one read often repeat a value (a stamp, a size class): they share its text.
+        if (m_rows && (c.type == RowSet::Type::Integer || c.type == RowSet::Type::Text))
+            return sharedText(i, c);
+        switch (c.type) {
+        case RowSet::Type::Null: return QString();
+        case RowSet::Type::Integer: return QString::number(c.integer);
+        case RowSet::Type::Real: return textOfReal(c.real);
+        case RowSet::Type::Text: return QString::fromUtf8(c.text);
         }
     }
     const QVariant v = value(column);
@@ -121,13 +185,13 @@ QString SqlRow::text(const QString &column) const
 
 double SqlRow::real(const QString &column, double fallback) const
 {
-    if (m_statement) {
-        const int i = index(column);
-        switch (i < 0 ? SQLITE_NULL : sqlite3_column_type(m_statement, i)) {
-        case SQLITE_NULL: return fallback;
-        case SQLITE_INTEGER: return double(sqlite3_column_int64(m_statement, i));
-        case SQLITE_FLOAT: return sqlite3_column_double(m_statement, i);
-        default: return realOfText(textOfColumn(m_statement, i));
+    if (readsCells()) {
+        const Cell c = cell(column);
+        switch (c.type) {
+        case RowSet::Type::Null: return fallback;
+        case RowSet::Type::Integer: return double(c.integer);
+        case RowSet::Type::Real: return c.real;
+        case RowSet::Type::Text: return realOfText(QString::fromUtf8(c.text));
         }
     }
     const QVariant v = value(column);
@@ -140,13 +204,13 @@ double SqlRow::real(const QString &column, double fallback) const
 
 qint32 SqlRow::int32(const QString &column) const
 {
-    if (m_statement) {
-        const int i = index(column);
-        switch (i < 0 ? SQLITE_NULL : sqlite3_column_type(m_statement, i)) {
-        case SQLITE_NULL: return 0;
-        case SQLITE_INTEGER: return low32(sqlite3_column_int64(m_statement, i));
-        case SQLITE_FLOAT: return int32OfReal(sqlite3_column_double(m_statement, i));
-        default: return int32OfText(textOfColumn(m_statement, i));
+    if (readsCells()) {
+        const Cell c = cell(column);
+        switch (c.type) {
+        case RowSet::Type::Null: return 0;
+        case RowSet::Type::Integer: return low32(c.integer);
+        case RowSet::Type::Real: return int32OfReal(c.real);
+        case RowSet::Type::Text: return int32OfText(QString::fromUtf8(c.text));
         }
     }
     const QVariant v = value(column);

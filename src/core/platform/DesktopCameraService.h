@@ -10,6 +10,8 @@ class QMediaDevices;
 // question before a program uses its camera, so the app may use one as soon
 // as one is plugged in (or a file camera is configured); there is no
 // settings page of the app to open. Desktop cameras are mounted upright.
+// The media back end is loaded when the camera is first asked about, not
+// while the app starts.
 class DesktopCameraService : public CameraService
 {
     Q_OBJECT
@@ -25,9 +27,11 @@ public:
     QList<Device> devices() const override;
 
 private:
-    void watchDevices();
+    Authorisation currentStatus() const;
+    void watchDevices() const;
     void onDevicesChanged();
 
-    QPointer<QMediaDevices> m_devices;
-    Authorisation m_lastState;
+    mutable QPointer<QMediaDevices> m_devices;
+    mutable bool m_watching = false;
+    mutable Authorisation m_lastState = Authorisation::Restricted;
 };

@@ -5,6 +5,7 @@
 #include "controllers/AlertPopup.h"
 #include "data/CatalogueStatement.h"
 #include "data/DB.h"
+#include "data/DbWorker.h"
 #include "data/models/Filter.h"
 #include "data/models/Item.h"
 #include "data/models/Look.h"
@@ -103,6 +104,41 @@ private slots:
         QCOMPARE(p.count(), 1.0);
         QVERIFY(p.exists());
         QVERIFY(p.thread() == thread());
+    }
+
+    void aReadOfManyPartsKeepsEveryRowAndValue()
+    {
+        // More rows than the database thread hands over at once, with values
+        // that repeat for a few rows and then change, and NULLs among them.
+        CatalogueFixture f = CatalogueFixture::standard();
+        f.plants.clear();
+        const int count = int(DbWorker::PART_ROWS) * 2 + 7;
+        const auto sizeOf = [count](int i) { return 1 + i * 3 / count; };
+        const auto descriptionOf = [](int i) { return QStringLiteral("kind %1").arg(i / 3); };
+        const auto updatedOf = [](int i) { return i % 5 == 0 ? QVariant() : QVariant(i % 7 < 3 ? 20 + i % 2 : 30); };
+        for (int i = 0; i < count; ++i) {
+            CatalogueFixture::PlantRow row{i + 1, QStringLiteral("Plant %1").arg(i, 5, 10, QLatin1Char('0')), 1, 1};
+            row.size = sizeOf(i);
+            row.updated = updatedOf(i);
+            row.description = descriptionOf(i);
+            f.plants.append(row);
+        }
+        QVERIFY(f.write(m_file));
+        QVERIFY(openCatalogue(db(), m_file));
+
+        QueryReply<PlantList> reply;
+        db()->findPlants(0, reply.callback(), 0, true);
+        QVERIFY(reply.wait());
+        QCOMPARE(reply.error, QString());
+        QCOMPARE(reply.result.length(), count);
+        for (int i = 0; i < count; ++i) {
+            const Plant &p = *reply.result.at(i);
+            QCOMPARE(p.id(), double(i + 1));
+            QCOMPARE(p.size(), QString::number(sizeOf(i)));
+            QCOMPARE(p.description(), descriptionOf(i));
+            QCOMPARE(p.hasUpdated(), !updatedOf(i).isNull());
+            QCOMPARE(p.updated(), updatedOf(i).isNull() ? QString() : updatedOf(i).toString());
+        }
     }
 
     void getLooks_data()

@@ -17,8 +17,8 @@ class TestSqlRow : public QObject
     sqlite3 *m_direct = nullptr;
 
     // Runs "SELECT <expression> AS v" on an in-memory database and reads the
-    // row, through Qt SQL and straight from an SQLite statement; both ways
-    // must read the same.
+    // row, through Qt SQL, straight from an SQLite statement and from the row
+    // sets either fills; every way must read the same.
     template <typename Read>
     auto readBack(const QString &expression, Read read)
     {
@@ -28,20 +28,26 @@ class TestSqlRow : public QObject
         const SqlRow row(query);
         [&] { QVERIFY(query.next()); }();
         const auto throughQt = read(row);
+        RowSet fromQuery = RowSet::shapeOf(query);
+        fromQuery.appendRow(query);
 
         sqlite3_stmt *statement = nullptr;
         const QByteArray utf8 = sql.toUtf8();
         [&] { QCOMPARE(sqlite3_prepare_v2(m_direct, utf8.constData(), -1, &statement, nullptr), SQLITE_OK); }();
         [&] { QCOMPARE(sqlite3_step(statement), SQLITE_ROW); }();
         const auto direct = read(SqlRow(statement));
+        RowSet fromStatement = RowSet::shapeOf(statement);
+        fromStatement.appendRow(statement);
         sqlite3_finalize(statement);
-        [&] {
-            if constexpr (std::is_floating_point_v<decltype(direct)>) {
-                if (std::isnan(direct) && std::isnan(throughQt))
-                    return;
-            }
-            QCOMPARE(direct, throughQt);
-        }();
+        for (const auto &other : {direct, read(SqlRow(fromStatement)), read(SqlRow(fromQuery))}) {
+            [&] {
+                if constexpr (std::is_floating_point_v<std::decay_t<decltype(other)>>) {
+                    if (std::isnan(other) && std::isnan(throughQt))
+                        return;
+                }
+                QCOMPARE(other, throughQt);
+            }();
+        }
         return throughQt;
     }
 
