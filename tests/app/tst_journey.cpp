@@ -41,14 +41,6 @@ class TestJourney : public QObject
     {
         return QTest::qWaitFor([&] { return activeId() == screenId && !host()->isTransitioning(); }, ms);
     }
-    // The opacity the item is drawn with, its ancestors' fades included.
-    static qreal shownOpacity(const QQuickItem *item)
-    {
-        qreal opacity = 1;
-        for (; item; item = item->parentItem())
-            opacity *= item->opacity();
-        return opacity;
-    }
     void tapAt(QQuickItem *item)
     {
         const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

@@ -1,4 +1,5 @@
 #include "Assets.h"
+#include "DesignMeasure.h"
 #include "TestServices.h"
 #include "Theme.h"
 #include "VisualTree.h"
@@ -120,25 +121,7 @@ class TestQuestionnaireViews : public QObject
             m_window->grabWindow().save(dir + "/" + name + ".png");
     }
 
-    // Lengths are compared in design units; each length is rounded up to a
-    // whole point, so a sum may be one point off.
-    struct Measure
-    {
-        QStringList misses;
-        void design(const QString &what, qreal points, double designUnits)
-        {
-            const double tolerance = 1.01 / Theme::instance()->scaleFactor();
-            const double measured = points / Theme::instance()->scaleFactor();
-            if (std::abs(measured - designUnits) > tolerance)
-                misses << QStringLiteral("%1: %2 design units, expected %3").arg(what).arg(measured, 0, 'f', 1).arg(designUnits);
-        }
-        void atLeast(const QString &what, qreal points, double designUnits)
-        {
-            const double measured = points / Theme::instance()->scaleFactor();
-            if (measured + 1.01 / Theme::instance()->scaleFactor() < designUnits)
-                misses << QStringLiteral("%1: %2 design units, at least %3 expected").arg(what).arg(measured, 0, 'f', 1).arg(designUnits);
-        }
-    };
+    using Measure = DesignMeasure;
 
 private slots:
     void initTestCase()

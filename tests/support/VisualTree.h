@@ -17,3 +17,13 @@ inline QQuickItem *findInVisualTree(QQuickItem *item, const QString &name)
     }
     return nullptr;
 }
+
+// The opacity the item is drawn with, the fades of its ancestors (a popup's
+// fade-in among them) included.
+inline qreal shownOpacity(const QQuickItem *item)
+{
+    qreal opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}

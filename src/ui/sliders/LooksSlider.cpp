@@ -1,0 +1,68 @@
+#include "LooksSlider.h"
+
+#include "AppServices.h"
+#include "Theme.h"
+#include "controllers/Analytics.h"
+#include "debug/Debugger.h"
+
+LooksSlider::LooksSlider(QQuickItem *parent) : QQuickItem(parent) {}
+
+AppServices *LooksSlider::services() const
+{
+    return AppServices::of(this);
+}
+
+void LooksSlider::addLook(const QSharedPointer<Look> &look)
+{
+    if (!look)
+        return;
+    m_looks.append(look);
+    ++m_pageCount;
+    emit pageCountChanged();
+    if (!m_selectedLook) {
+        m_selectedLook = look;
+        emit selectedLookChanged();
+    }
+    // The pages are built once for all the looks that arrive together.
+    m_photosDirty = true;
+    polish();
+}
+
+void LooksSlider::updatePolish()
+{
+    if (!m_photosDirty)
+        return;
+    m_photosDirty = false;
+    const int scale = static_cast<int>(Theme::instance()->assetScale());
+    for (qsizetype i = m_photos.size(); i < m_looks.length(); ++i)
+        m_photos.append(m_looks.at(i)->fileUrl(scale));
+    emit photosChanged();
+}
+
+void LooksSlider::showPage(int index)
+{
+    if (index < 0 || index >= m_pageCount)
+        return;
+    emit pageRequested(index);
+}
+
+void LooksSlider::pageSettled(int index)
+{
+    if (index < 0 || index >= m_pageCount || index == m_pageShown)
+        return;
+    const int before = m_pageShown;
+    m_pageShown = index;
+    emit pageShownChanged();
+    m_selectedLook = m_looks.at(index);
+    emit selectedLookChanged();
+    emit afterChange();
+    if (AppServices *app = services())
+        app->analytics()->event(CATEGORY, QStringLiteral("Swipe"), before <= index ? SWIPE_FORWARD : SWIPE_BACK);
+    else
+        Debugger::warn("[Analytics] The looks slider has no services; the swipe is not reported.");
+}
+
+void LooksSlider::reportMissingPhoto(int index) const
+{
+    Debugger::warn("[Look file] The photo cannot be read:", m_photos.value(index).toString());
+}
