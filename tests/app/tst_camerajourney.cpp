@@ -2,11 +2,13 @@
 #include "Bootstrap.h"
 #include "CameraScreen.h"
 #include "ExifJpeg.h"
+#include "LooksSlider.h"
 #include "Main.h"
 #include "PlantEditorScreen.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
 #include "TestDevice.h"
+#include "TouchDriver.h"
 #include "Theme.h"
 #include "VisualTree.h"
 #include "data/DB.h"
@@ -176,24 +178,26 @@ private slots:
         if (activeId() != QLatin1String("HomeScreen"))
             active()->replaceRoot(QStringLiteral("HomeScreen"));
         QVERIFY(waitFor("HomeScreen"));
-        LookList looks;
-        bool answered = false;
-        m_app->services()->database()->getLooks([&](const QString &, const LookList &found) {
-            looks = found;
-            answered = true;
-        }, 1);
-        QTRY_VERIFY(answered);
-        QVERIFY(!looks.isEmpty());
-        if (m_app->bootstrap()->navigator()->hasEntry(QStringLiteral("LookAndFeelScreen"))) {
-            // As the user goes: "STYLE MY SPACE", then the first look's "TRY THIS LOOK IN MY SPACE".
-            click("styleTile");
-            QVERIFY(waitFor("LookAndFeelScreen"));
-            QTRY_VERIFY(find("tryButton") && find("tryButton")->isVisible() && journey()->selectedLook()->id() > 0);
-            click("tryButton");
-        } else {
-            journey()->setSelectedLook(looks.at(0));
-            active()->replaceRoot(QStringLiteral("ChooseVisualScreen"));
-        }
+        // As the user goes: "STYLE MY SPACE", a swipe to the second look, its
+        // plants, and "TRY THIS LOOK IN MY SPACE" from the plants popup.
+        click("styleTile");
+        QVERIFY(waitFor("LookAndFeelScreen"));
+        auto *looks = qobject_cast<LooksSlider *>(find("looksSlider"));
+        QVERIFY(looks);
+        QTRY_VERIFY(looks->pageCount() >= 2 && looks->width() > 0);
+        const QRectF area = looks->mapRectToScene(QRectF(0, 0, looks->width(), looks->height()));
+        const int y = int(area.center().y());
+        TouchDriver(window()).slide(0, QPoint(int(area.left() + area.width() * 0.75), y),
+                                    QPoint(int(area.left() + area.width() * 0.25), y));
+        QTRY_COMPARE(looks->pageShown(), 1);
+        QTRY_COMPARE(journey()->selectedLook()->id(), looks->selectedLookObject()->id());
+        click("showPlantsButton");
+        QQuickItem *popupTry = nullptr;
+        QTRY_VERIFY((popupTry = findInVisualTree(find("popupToolbar"), "tryButton")) && popupTry->isVisible());
+        QTRY_COMPARE(shownOpacity(popupTry), 1.0);
+        shoot("looks-plants");
+        const QPointF centre = popupTry->mapToScene(QPointF(popupTry->width() / 2, popupTry->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
         QVERIFY(waitFor("ChooseVisualScreen"));
     }
 
@@ -211,6 +215,9 @@ private slots:
         click("cornerButton");
         QVERIFY(journey()->selectedAngle());
         QTRY_VERIFY(find("grid")->property("source").toString().contains("camera-grid-corner"));
+        // The bar comes to rest under the button chosen.
+        const auto centreX = [](const QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, 0)).x(); };
+        QTRY_VERIFY(qAbs(centreX(find("gridBar")) - centreX(find("cornerButton"))) < 1);
         shoot("camera-corner");
 
         click("captureButton");

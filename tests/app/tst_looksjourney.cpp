@@ -84,13 +84,7 @@ class TestLooksJourney : public QObject
         const int y = int(area.center().y());
         const int from = int(area.left() + area.width() * (forward ? 0.75 : 0.25));
         const int to = int(area.left() + area.width() * (forward ? 0.25 : 0.75));
-        TouchDriver finger(window());
-        finger.press(0, QPoint(from, y));
-        for (int step = 1; step <= 10; ++step) {
-            QTest::qWait(16);
-            finger.move(0, QPoint(from + (to - from) * step / 10, y));
-        }
-        finger.release(0);
+        TouchDriver(window()).slide(0, QPoint(from, y), QPoint(to, y));
     }
     // Every plant in the journey's list belongs to the look.
     bool plantsAreOf(const Look *look) const
@@ -305,9 +299,7 @@ private slots:
         tapItem(findInVisualTree(bar, "tryButton"));
         QCOMPARE(raised, QStringList{"ChooseVisualScreen"});
         QVERIFY(popupGone);
-        // On to the choice of photo, once that screen is part of the app.
-        if (m_app->bootstrap()->navigator()->hasEntry(QStringLiteral("ChooseVisualScreen")))
-            QVERIFY(waitFor("ChooseVisualScreen"));
+        QVERIFY(waitFor("ChooseVisualScreen"));
     }
 
     void addNewPlantsLeadsToTheLooksForTheRatedSpace()
@@ -354,8 +346,7 @@ private slots:
         connect(active(), &NavigatorScreen::eventRaised, &scope, [&](const QString &event) { raised << event; });
         tapItem(find("tryButton"));
         QTRY_COMPARE(raised, QStringList{"CameraScreen"});
-        if (m_app->bootstrap()->navigator()->hasEntry(QStringLiteral("CameraScreen")))
-            QVERIFY(waitFor("CameraScreen"));
+        QVERIFY(waitFor("CameraScreen"));
     }
 };
 

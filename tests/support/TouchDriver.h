@@ -53,6 +53,17 @@ public:
         press(id, at);
         release(id);
     }
+    // One finger from one point to another in even steps, a frame apart, so
+    // that flickables see a swipe and not a jump.
+    void slide(int id, const QPoint &from, const QPoint &to, int steps = 10)
+    {
+        press(id, from);
+        for (int step = 1; step <= steps; ++step) {
+            QTest::qWait(16);
+            move(id, from + (to - from) * step / steps);
+        }
+        release(id);
+    }
     void releaseAll()
     {
         while (!m_down.isEmpty())
