@@ -1,6 +1,7 @@
 #include "Assets.h"
 #include "CameraScreen.h"
 #include "TestServices.h"
+#include "ViewStage.h"
 #include "Theme.h"
 #include "ToggleGridButtonGroup.h"
 #include "VisualTree.h"
@@ -56,9 +57,7 @@ class TestCameraScreenViews : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    QPointer<QQuickItem> m_screen;
+    ViewStage m_stage{m_services};
 
     void setUpDevice()
     {
@@ -74,35 +73,8 @@ class TestCameraScreenViews : public QObject
         return QStringLiteral("%1x%2").arg(Theme::instance()->width()).arg(Theme::instance()->height());
     }
 
-    // Builds a screen's view at the stage size in a fresh engine. Returns why it could not.
-    QString show(const QString &view)
-    {
-        // The last screen goes while its engine is still there: its camera
-        // and its animations stop with it.
-        delete m_screen;
-        m_screen = nullptr;
-        m_window.reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_services.publishOn(m_engine.get());
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Verdanta/Screens/") + view));
-        const int width = Theme::instance()->width();
-        const int height = Theme::instance()->height();
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(width, height);
-        QObject *object = component.beginCreate(m_engine->rootContext());
-        m_screen = qobject_cast<QQuickItem *>(object);
-        if (!m_screen) {
-            delete object;
-            return component.errorString();
-        }
-        m_screen->setParentItem(m_window->contentItem());
-        m_screen->setSize(QSizeF(width, height));
-        component.completeCreate();
-        m_window->show();
-        return QTest::qWaitForWindowExposed(m_window.get()) ? QString() : QStringLiteral("the window never showed");
-    }
-    QQuickItem *item(const QString &name) const { return findInVisualTree(m_screen, name); }
+    QQuickItem *item(const QString &name) const { return m_stage.item(name); }
+    QString show(const QString &view) { return m_stage.showScreen(view); }
     static QRectF sceneRect(const QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -116,11 +88,11 @@ class TestCameraScreenViews : public QObject
     {
         const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
         if (!dir.isEmpty())
-            m_window->grabWindow().save(QStringLiteral("%1/%2-%3.png").arg(dir, name, device()));
+            m_stage.window()->grabWindow().save(QStringLiteral("%1/%2-%3.png").arg(dir, name, device()));
     }
     void click(const QQuickItem *target)
     {
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, sceneRect(target).center().toPoint());
+        QTest::mouseClick(m_stage.window(), Qt::LeftButton, {}, sceneRect(target).center().toPoint());
     }
     // Waits until the live picture shows frames of the file camera.
     bool waitForLivePicture(CameraScreen *screen)
@@ -158,13 +130,7 @@ private slots:
         QVERIFY2(QFile::exists(room), qPrintable(room));
         qputenv("VERDANTA_CAMERA_SOURCE", room.toUtf8());
     }
-    void cleanupTestCase()
-    {
-        delete m_screen;
-        m_screen = nullptr;
-        m_window.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_stage.clear(); }
 
     void visualChoiceLayout_data() { addDeviceRows(); }
     void visualChoiceLayout()
@@ -241,11 +207,11 @@ private slots:
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
         click(item("cameraButton"));
         QQuickItem *yes = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((yes = findInVisualTree(m_window->contentItem(), "yesButton")) && yes->isVisible(), 10000);
-        QQuickItem *no = findInVisualTree(m_window->contentItem(), "noButton");
+        QTRY_VERIFY_WITH_TIMEOUT((yes = findInVisualTree(m_stage.window()->contentItem(), "yesButton")) && yes->isVisible(), 10000);
+        QQuickItem *no = findInVisualTree(m_stage.window()->contentItem(), "noButton");
         QVERIFY(no && no->isVisible());
         QObject *popup = nullptr;
-        for (QObject *child : m_screen->findChildren<QObject *>())
+        for (QObject *child : m_stage.root()->findChildren<QObject *>())
             if (child->inherits("QQuickPopup"))
                 popup = child;
         QVERIFY(popup);
@@ -260,7 +226,7 @@ private slots:
         QCOMPARE(camera.settingsOpened, 1);
         QVERIFY(yes->isVisible());
         click(no);
-        QTRY_VERIFY_WITH_TIMEOUT(!findInVisualTree(m_window->contentItem(), "noButton"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!findInVisualTree(m_stage.window()->contentItem(), "noButton"), 10000);
         camera.settingsOpened = 0;
     }
 
@@ -272,7 +238,7 @@ private slots:
         auto detach = qScopeGuard([&] { m_services.photoPicker.detachView(); });
         const QString shown = show(QStringLiteral("CameraScreenView.qml"));
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
-        auto *screen = qobject_cast<CameraScreen *>(m_screen);
+        auto *screen = qobject_cast<CameraScreen *>(m_stage.root());
         QVERIFY(screen);
         QVERIFY(waitForLivePicture(screen));
         QTRY_COMPARE_WITH_TIMEOUT(screen->preset(), CameraScreen::PRESET_CAMERA, 10000);
@@ -339,7 +305,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(photo->property("status").toInt(), 1, 10000);
         QCOMPARE(sceneRect(photo), QRectF(QPointF(0, 0), stage));
         // Shown at the window's pixel size, whatever the photo's own.
-        const qreal ratio = m_window->effectiveDevicePixelRatio();
+        const qreal ratio = m_stage.window()->effectiveDevicePixelRatio();
         const QSizeF decoded(photo->implicitWidth(), photo->implicitHeight());
         const qreal cover = qMin(decoded.width() / (stage.width() * ratio), decoded.height() / (stage.height() * ratio));
         QVERIFY2(std::abs(cover - 1) < 0.01, qPrintable(QStringLiteral("decoded at %1 x %2").arg(decoded.width()).arg(decoded.height())));

@@ -4,6 +4,7 @@
 #include "LookAndFeelScreen.h"
 #include "PlantsSlider.h"
 #include "TestServices.h"
+#include "ViewStage.h"
 #include "Theme.h"
 #include "VisualTree.h"
 #include "data/SharedData.h"
@@ -33,52 +34,27 @@ class TestLooksViews : public QObject
     QTemporaryDir m_dir;
     QString m_file;
     TestServices m_services;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    QQuickItem *m_root = nullptr;
+    ViewStage m_stage{m_services};
 
     QStringList events() const { return m_services.calls.filter("event:"); }
 
-    // Shows the QML text at the stage size in a fresh engine; returns why it could not.
-    QString show(const QByteArray &qml)
-    {
-        m_root = nullptr;
-        m_window.reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_services.publishOn(m_engine.get());
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(m_engine.get());
-        component.setData(qml, QUrl());
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(Theme::instance()->width(), Theme::instance()->height());
-        QObject *object = component.beginCreate(m_engine->rootContext());
-        m_root = qobject_cast<QQuickItem *>(object);
-        if (!m_root) {
-            delete object;
-            return component.errorString();
-        }
-        m_root->setParentItem(m_window->contentItem());
-        m_root->setSize(m_window->size());
-        component.completeCreate();
-        m_window->show();
-        return QTest::qWaitForWindowExposed(m_window.get()) ? QString() : QStringLiteral("the window never showed");
-    }
+    QString show(const QByteArray &qml) { return m_stage.showQml(qml); }
     void shoot(const QString &name)
     {
         const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
         if (!dir.isEmpty())
-            m_window->grabWindow().save(dir + "/" + name + ".png");
+            m_stage.window()->grabWindow().save(dir + "/" + name + ".png");
     }
     static QRectF sceneRect(const QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
-    QQuickItem *overlayItem(const QString &name) const { return findInVisualTree(m_window->contentItem(), name); }
+    QQuickItem *overlayItem(const QString &name) const { return findInVisualTree(m_stage.window()->contentItem(), name); }
     void click(QQuickItem *item)
     {
         QVERIFY(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(m_stage.window(), Qt::LeftButton, {}, centre.toPoint());
     }
     // The plant tiles the page shows; -1 while it is not built.
     static int tilesOn(PlantsSlider *slider, int page)
@@ -125,11 +101,7 @@ private slots:
         m_services.database.init(m_file);
         QVERIFY(opened.wait(5000));
     }
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_stage.clear(); }
     void init()
     {
         m_services.journey.resetData();
@@ -154,9 +126,9 @@ private slots:
         QFETCH(QList<int>, tiles);
         const QString shown = show("import Verdanta\nPlantsSliderView { }\n");
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
-        auto *slider = qobject_cast<PlantsSlider *>(m_root);
+        auto *slider = qobject_cast<PlantsSlider *>(m_stage.root());
         QVERIFY(slider);
-        m_root->setSize(QSizeF(Theme::scale(1537), Theme::scale(434)));
+        m_stage.root()->setSize(QSizeF(Theme::scale(1537), Theme::scale(434)));
         const auto list = plantList(plants);
         slider->setPlants(list.get());
         QCOMPARE(slider->pageCount(), tiles.size());
@@ -192,7 +164,7 @@ private slots:
     {
         const QString shown = show("import Verdanta\nPlantsSliderView { width: 800; height: 300 }\n");
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
-        auto *slider = qobject_cast<PlantsSlider *>(m_root);
+        auto *slider = qobject_cast<PlantsSlider *>(m_stage.root());
         const auto first = plantList(5);
         slider->setPlants(first.get());
         QCOMPARE(slider->buildCount(), 1);
@@ -225,7 +197,7 @@ private slots:
         QVERIFY(overlayItem("yesButton"));
         click(overlayItem("closeButton"));
         QTRY_VERIFY(!overlayItem("yesButton"));
-        QCOMPARE(findInVisualTree(m_root, "tryButton")->isEnabled(), false);
+        QCOMPARE(findInVisualTree(m_stage.root(), "tryButton")->isEnabled(), false);
         shoot("looks-none");
     }
 
@@ -244,11 +216,11 @@ private slots:
         QFETCH(QString, label);
         const QString shown = show("import Verdanta.Screens\nLookAndFeelScreenView { }\n");
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
-        auto *screen = qobject_cast<LookAndFeelScreen *>(m_root);
+        auto *screen = qobject_cast<LookAndFeelScreen *>(m_stage.root());
         QTRY_VERIFY(screen->hasLook());
-        QQuickItem *bar = findInVisualTree(m_root, "toolbar");
+        QQuickItem *bar = findInVisualTree(m_stage.root(), "toolbar");
         if (fromPlants) {
-            click(findInVisualTree(m_root, "showPlantsButton"));
+            click(findInVisualTree(m_stage.root(), "showPlantsButton"));
             QTRY_VERIFY((bar = overlayItem("popupToolbar")) && shownOpacity(bar) == 1.0);
         }
         m_services.calls.clear();
@@ -278,15 +250,15 @@ private slots:
         QCOMPARE(side, 60);
         const QString shown = show("import Verdanta.Screens\nLookAndFeelScreenView { }\n");
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
-        auto *screen = qobject_cast<LookAndFeelScreen *>(m_root);
+        auto *screen = qobject_cast<LookAndFeelScreen *>(m_stage.root());
         QTRY_VERIFY(screen->hasLook());
         DesignMeasure m;
         const qreal stageWidth = Theme::instance()->width();
-        m.design("e-mail button left", sceneRect(findInVisualTree(m_root, "downloadButton")).left(), 32 + side);
-        m.design("plants button left", sceneRect(findInVisualTree(m_root, "showPlantsButton")).left(), 189 + side);
-        m.design("try button right", stageWidth - sceneRect(findInVisualTree(m_root, "tryButton")).right(), 32 + side);
-        m.design("info box left", sceneRect(findInVisualTree(m_root, "infoBox")).left(), 32 + side);
-        click(findInVisualTree(m_root, "showPlantsButton"));
+        m.design("e-mail button left", sceneRect(findInVisualTree(m_stage.root(), "downloadButton")).left(), 32 + side);
+        m.design("plants button left", sceneRect(findInVisualTree(m_stage.root(), "showPlantsButton")).left(), 189 + side);
+        m.design("try button right", stageWidth - sceneRect(findInVisualTree(m_stage.root(), "tryButton")).right(), 32 + side);
+        m.design("info box left", sceneRect(findInVisualTree(m_stage.root(), "infoBox")).left(), 32 + side);
+        click(findInVisualTree(m_stage.root(), "showPlantsButton"));
         QQuickItem *bar = nullptr;
         QTRY_VERIFY((bar = overlayItem("popupToolbar")) && shownOpacity(bar) == 1.0);
         const QRectF panel = sceneRect(bar);

@@ -1,6 +1,7 @@
 #include "Assets.h"
 #include "DesignMeasure.h"
 #include "TestServices.h"
+#include "ViewStage.h"
 #include "Theme.h"
 #include "VisualTree.h"
 #include "data/SharedData.h"
@@ -61,9 +62,7 @@ class TestQuestionnaireViews : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    QQuickItem *m_screen = nullptr;
+    ViewStage m_stage{m_services};
 
     void setUpDevice()
     {
@@ -75,34 +74,8 @@ class TestQuestionnaireViews : public QObject
         Theme::setupStage(fullWidth, fullHeight, dpi, dpi, os);
     }
 
-    // Builds a screen's view at the stage size in a fresh engine, so every
-    // binding reads the device set up last. Returns why it could not.
-    QString show(const QString &view)
-    {
-        m_screen = nullptr;
-        m_window.reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_services.publishOn(m_engine.get());
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Verdanta/Screens/") + view));
-        const int width = Theme::instance()->width();
-        const int height = Theme::instance()->height();
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(width, height);
-        QObject *object = component.beginCreate(m_engine->rootContext());
-        m_screen = qobject_cast<QQuickItem *>(object);
-        if (!m_screen) {
-            delete object;
-            return component.errorString();
-        }
-        m_screen->setParentItem(m_window->contentItem());
-        m_screen->setSize(QSizeF(width, height));
-        component.completeCreate();
-        m_window->show();
-        return QTest::qWaitForWindowExposed(m_window.get()) ? QString() : QStringLiteral("the window never showed");
-    }
-
-    QQuickItem *item(const QString &name) const { return findInVisualTree(m_screen, name); }
+    QQuickItem *item(const QString &name) const { return m_stage.item(name); }
+    QString show(const QString &view) { return m_stage.showScreen(view); }
     static QRectF sceneRect(const QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -118,7 +91,7 @@ class TestQuestionnaireViews : public QObject
     {
         const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
         if (!dir.isEmpty())
-            m_window->grabWindow().save(dir + "/" + name + ".png");
+            m_stage.window()->grabWindow().save(dir + "/" + name + ".png");
     }
 
     using Measure = DesignMeasure;
@@ -131,11 +104,7 @@ private slots:
         m_services.assets.load();
         QVERIFY(loaded.wait(10000));
     }
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_stage.clear(); }
 
     void plantCountLayoutFollowsTheDesign_data()
     {
@@ -232,9 +201,9 @@ private slots:
 
         // The glyphs are where the title's colour shows; the rest of its box
         // is what the reader sees around them.
-        const QImage light = m_window->grabWindow();
+        const QImage light = m_stage.window()->grabWindow();
         title->setProperty("color", QColor(Qt::black));
-        const QImage dark = m_window->grabWindow();
+        const QImage dark = m_stage.window()->grabWindow();
         const QRect box = sceneRect(title).toAlignedRect().intersected(light.rect());
         QList<double> around;
         int glyphs = 0;
