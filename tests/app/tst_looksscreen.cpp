@@ -73,17 +73,7 @@ class TestLooksScreen : public QObject
     QStringList events() const { return m_services.calls.filter("event:"); }
 
     template <typename T>
-    T *make(const QByteArray &type)
-    {
-        QQmlComponent component(m_screens.engine());
-        component.setData("import Verdanta\n" + type + " {}\n", QUrl());
-        QObject *made = component.create();
-        auto *part = qobject_cast<T *>(made);
-        if (!part)
-            qWarning("%s: %s", type.constData(), qPrintable(component.errorString()));
-        m_parts.emplace_back(made);
-        return part;
-    }
+    T *make(const QByteArray &type) { return m_screens.makePart<T>(type, m_parts); }
     // Every read asked for so far has been delivered once a later one is:
     // the catalogue answers in order. Twice over, for the reads that the
     // answers themselves ask for (the looks, then the first look's plants).

@@ -56,17 +56,7 @@ class TestResultScreen : public QObject
     QStringList events() const { return m_services.calls.filter("event:"); }
 
     template <typename T>
-    T *make(const QByteArray &type)
-    {
-        QQmlComponent component(m_screens.engine());
-        component.setData("import Verdanta\n" + type + " {}\n", QUrl());
-        QObject *made = component.create();
-        auto *part = qobject_cast<T *>(made);
-        if (!part)
-            qWarning("%s: %s", type.constData(), qPrintable(component.errorString()));
-        m_parts.emplace_back(made);
-        return part;
-    }
+    T *make(const QByteArray &type) { return m_screens.makePart<T>(type, m_parts); }
     // A screen as the navigator builds it, with its parts given before it completes.
     void build()
     {

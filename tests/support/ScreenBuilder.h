@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 // Builds the screens of the Verdanta.Screens module, without their views, on
 // an engine of the test's own that has the test's services. Screens come out
@@ -38,6 +39,21 @@ public:
         screen->setScreenId(QString::fromLatin1(type));
         component.completeCreate();
         return std::unique_ptr<Screen>(screen);
+    }
+
+    // A part of the kit made in this engine, for a screen whose view would
+    // give it its parts; `owner` keeps the part.
+    template <typename T>
+    T *makePart(const QByteArray &type, std::vector<std::unique_ptr<QObject>> &owner)
+    {
+        QQmlComponent component(&m_engine);
+        component.setData("import Verdanta\n" + type + " {}\n", QUrl());
+        QObject *made = component.create();
+        auto *part = qobject_cast<T *>(made);
+        if (!part)
+            qWarning("%s: %s", type.constData(), qPrintable(component.errorString()));
+        owner.emplace_back(made);
+        return part;
     }
 
 private:
