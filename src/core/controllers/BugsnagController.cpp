@@ -56,8 +56,12 @@ void BugsnagController::notifyError(const QString &name, const QString &message,
 {
     try {
         CrashNotifier *notifier = DeviceServices::crashNotifier();
-        if (notifier && notifier->isSupported())
-            notifier->notify(name, message, stackTrace, QStringLiteral("error"));
+        if (!notifier || !notifier->isSupported())
+            return;
+        // Without a trace of its own, the error is shown where it was reported
+        // from, this function's frame left out.
+        const QString trace = stackTrace.isEmpty() ? CrashCapture::stackHere(1) : stackTrace;
+        notifier->notify(name, message, trace, QStringLiteral("error"));
     } catch (...) {
         Debugger::error("[Bugsnag] Could not report:", name, message);
     }

@@ -9,6 +9,7 @@ class BugsnagController
 public:
     // Sets up the notifier with the API key and routes uncaught errors to it.
     static void init(const QString &key);
-    static void notifyError(const QString &name, const QString &message,
-                            const QString &stackTrace = QString());
+    // Without a stack trace, the caller's stack is captured and sent.
+    [[gnu::noinline]] static void notifyError(const QString &name, const QString &message,
+                                              const QString &stackTrace = QString());
 };

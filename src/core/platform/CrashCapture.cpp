@@ -21,6 +21,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <typeinfo>
 #include <unistd.h>
@@ -190,9 +191,19 @@ bool CrashCapture::install(const QString &directory)
     const QByteArray encoded = QFile::encodeName(path);
     if (static_cast<size_t>(encoded.size()) >= sizeof(s_path))
         return false;
-    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // The file is locked for as long as this process lives, which tells a
+    // later run that it is still going (a pid would not: a reboot reuses
+    // them). It gets its name only once locked, so nobody takes it for the
+    // empty file of a finished run before that.
+    const QByteArray opening = encoded + QByteArrayLiteral(".new");
+    const int fd = ::open(opening.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
         return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(opening.constData(), encoded.constData()) != 0) {
+        ::close(fd);
+        ::unlink(opening.constData());
+        return false;
+    }
     s_fd = fd;
     std::memcpy(s_path, encoded.constData(), static_cast<size_t>(encoded.size()) + 1);
 
@@ -256,6 +267,16 @@ void CrashCapture::recordLine(const QString &line)
     s_nextLine.fetch_add(1);
 }
 
+bool CrashCapture::isHeldByALiveRun(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 QStringList CrashCapture::reportsIn(const QString &directory)
 {
     QStringList reports;
@@ -265,13 +286,50 @@ QStringList CrashCapture::reportsIn(const QString &directory)
     for (const QFileInfo &file : files) {
         if (file.absoluteFilePath() == QFileInfo(current).absoluteFilePath())
             continue;
-        // run-<pid>-<ms>: a run that is still going keeps its file.
-        const qint64 pid = file.fileName().section(QLatin1Char('-'), 1, 1).toLongLong();
-        if (pid > 0 && pid != QCoreApplication::applicationPid() && ::kill(static_cast<pid_t>(pid), 0) == 0)
+        if (isHeldByALiveRun(file.absoluteFilePath()))
             continue;
         reports.append(file.absoluteFilePath());
     }
     return reports;
+}
+
+namespace {
+// "binary(_ZN3Foo3barEv+0x1f) [0x4005d4]" with its mangled name made readable.
+QString demangledFrame(const char *printed)
+{
+    const QByteArray line(printed);
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.lastIndexOf(')');
+    if (open < 0 || close < open)
+        return QString::fromUtf8(line);
+    const QByteArray symbol = line.mid(open + 1, close - open - 1);
+    const qsizetype plus = symbol.lastIndexOf('+');
+    const QByteArray name = plus < 0 ? symbol : symbol.left(plus);
+    if (name.isEmpty())
+        return QString::fromUtf8(line);
+    int status = 0;
+    char *readable = abi::__cxa_demangle(name.constData(), nullptr, nullptr, &status);
+    const QByteArray shown = status == 0 && readable ? QByteArray(readable) : name;
+    std::free(readable);
+    return QString::fromUtf8(line.left(open + 1) + shown + (plus < 0 ? QByteArray() : symbol.mid(plus))
+                             + line.mid(close));
+}
+} // namespace
+
+QString CrashCapture::stackHere(int skip)
+{
+    void *frames[MAX_FRAMES];
+    const int depth = backtrace(frames, MAX_FRAMES);
+    // This function's own frame goes too.
+    const int first = std::min(depth, skip + 1);
+    char **printed = backtrace_symbols(frames + first, depth - first);
+    if (!printed)
+        return QString();
+    QStringList lines;
+    for (int i = 0; i < depth - first; ++i)
+        lines.append(demangledFrame(printed[i]));
+    std::free(printed);
+    return lines.join(QLatin1Char('\n'));
 }
 
 void CrashCapture::terminateWithReport()

@@ -32,6 +32,13 @@ public:
 
     // Report files left by earlier runs that have ended, oldest first.
     static QStringList reportsIn(const QString &directory);
+    // True while the run that wrote `path` is alive: it holds the file's lock.
+    static bool isHeldByALiveRun(const QString &path);
+
+    // The calling thread's stack without its `skip` innermost frames, one frame
+    // a line as backtrace_symbols prints it ("binary(function+0x1f) [0x4005d4]"),
+    // C++ names demangled. Names are known for exported symbols only.
+    [[gnu::noinline]] static QString stackHere(int skip = 0);
 
     // For the terminate handler: writes a report for the current exception
     // and ends the process; without a file, or after a failed write, aborts.

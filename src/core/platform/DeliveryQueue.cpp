@@ -18,6 +18,7 @@
 #endif
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The error's name only: an error text may quote the URL, and with it a secret.
@@ -70,8 +71,10 @@ void DeliveryQueue::keepWithinLimit()
         const Item oldest = m_queue.front();
         m_queue.pop_front();
         ++m_dropped;
-        if (!oldest.ownFile.isEmpty())
+        if (!oldest.ownFile.isEmpty()) {
             QFile::remove(oldest.ownFile);
+            emit ownFileFinished(oldest.ownFile);
+        }
         Debugger::warn(m_logPrefix, QStringLiteral("Pending limit of %1 reached, dropped the oldest:")
                                         .arg(m_policy.maxPending),
                        m_format->describe(oldest.payload));
@@ -153,11 +156,13 @@ void DeliveryQueue::onFinished()
 
 void DeliveryQueue::finishBatch()
 {
-    for (const Item &item : std::as_const(m_inFlight)) {
-        if (!item.ownFile.isEmpty())
+    const QList<Item> finished = std::exchange(m_inFlight, {});
+    for (const Item &item : finished) {
+        if (!item.ownFile.isEmpty()) {
             QFile::remove(item.ownFile);
+            emit ownFileFinished(item.ownFile);
+        }
     }
-    m_inFlight.clear();
     // What was stored has changed: the file must not send it twice.
     if (m_stored)
         store();

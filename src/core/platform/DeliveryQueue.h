@@ -53,6 +53,9 @@ signals:
     void batchDropped(int count, int httpStatus);
     // A request ended, whatever its outcome.
     void requestFinished();
+    // An item with a file of its own was delivered, refused or dropped: its
+    // file was removed if it could be.
+    void ownFileFinished(const QString &path);
 
 private:
     struct Item

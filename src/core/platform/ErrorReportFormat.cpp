@@ -1,5 +1,6 @@
 #include "ErrorReportFormat.h"
 
+#include "CrashReportReader.h"
 #include "PayloadText.h"
 #include "utils/DeviceInfo.h"
 #include "utils/Settings.h"
@@ -24,9 +25,10 @@ QJsonArray ErrorReportFormat::framesOf(const QString &stackTrace)
     for (const QString &line : stackTrace.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (frames.size() >= MAX_FRAMES)
             break;
-        frames.append(QJsonObject{{QStringLiteral("file"), QString()},
-                                  {QStringLiteral("lineNumber"), 0},
-                                  {QStringLiteral("method"), PayloadText::clipped(line.trimmed(), MAX_BREADCRUMB_LENGTH)}});
+        QJsonObject frame = CrashReportReader::frame(line);
+        frame.insert(QStringLiteral("method"),
+                     PayloadText::clipped(frame.value(QStringLiteral("method")).toString(), MAX_BREADCRUMB_LENGTH));
+        frames.append(frame);
     }
     return frames;
 }

@@ -39,7 +39,8 @@ public:
     explicit ErrorReportFormat(const ServiceAccount &account);
 
     static QJsonObject event(const Error &error);
-    // One frame per line of a printed stack trace.
+    // One frame per line of a printed stack trace; lines as backtrace_symbols
+    // prints them give their file, method and address.
     static QJsonArray framesOf(const QString &stackTrace);
 
     int batchSize() const override { return MAX_EVENTS; }

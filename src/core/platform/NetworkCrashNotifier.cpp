@@ -6,12 +6,28 @@
 #include "ErrorReportFormat.h"
 #include "debug/Debugger.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+// Reports this process has had answered but could not note anywhere.
+QSet<QString> &unnotedSentReports()
+{
+    static QSet<QString> ids;
+    return ids;
+}
+} // namespace
 
 NetworkCrashNotifier::NetworkCrashNotifier(const QString &baseUrl, QNetworkAccessManager *network,
-                                           const QString &reportDirectory, const DeliveryPolicy &policy)
-    : m_baseUrl(baseUrl), m_network(network), m_reportDirectory(reportDirectory), m_policy(policy)
+                                           const QString &reportDirectory, const DeliveryPolicy &policy,
+                                           const QString &ledgerFallback)
+    : m_baseUrl(baseUrl), m_network(network), m_reportDirectory(reportDirectory),
+      m_ledgerFallback(ledgerFallback.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                                                : ledgerFallback),
+      m_policy(policy)
 {
 }
 
@@ -28,13 +44,77 @@ void NetworkCrashNotifier::setup(const QString &apiKey)
     m_format = std::make_unique<ErrorReportFormat>(ServiceAccount{apiKey, QString(), m_baseUrl});
     m_delivery = std::make_unique<DeliveryQueue>(QStringLiteral("[Bugsnag]"), QStringLiteral("bugsnag"),
                                                  m_format.get(), m_network, m_policy);
+    QObject::connect(m_delivery.get(), &DeliveryQueue::ownFileFinished, &m_logListener,
+                     [this](const QString &path) {
+                         if (QFile::exists(path))
+                             rememberSent(path);
+                     });
     sendEarlierReports();
+}
+
+QStringList NetworkCrashNotifier::ledgerPaths() const
+{
+    QStringList paths{m_reportDirectory + QLatin1Char('/') + QLatin1String(LEDGER_NAME)};
+    if (!m_ledgerFallback.isEmpty())
+        paths.append(m_ledgerFallback + QLatin1Char('/') + QLatin1String(LEDGER_NAME));
+    return paths;
+}
+
+QSet<QString> NetworkCrashNotifier::sentReports() const
+{
+    QSet<QString> ids = unnotedSentReports();
+    for (const QString &path : ledgerPaths()) {
+        QFile ledger(path);
+        if (!ledger.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        for (const QByteArray &line : ledger.readAll().split('\n')) {
+            if (!line.trimmed().isEmpty())
+                ids.insert(QString::fromUtf8(line.trimmed()));
+        }
+    }
+    return ids;
+}
+
+void NetworkCrashNotifier::rememberSent(const QString &reportPath)
+{
+    const QString id = QFileInfo(reportPath).fileName();
+    for (const QString &path : ledgerPaths()) {
+        // Only reports still lying about need a line.
+        QStringList kept;
+        QFile old(path);
+        if (old.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            for (const QByteArray &line : old.readAll().split('\n')) {
+                const QString earlier = QString::fromUtf8(line.trimmed());
+                if (!earlier.isEmpty() && earlier != id && QFile::exists(m_reportDirectory + QLatin1Char('/') + earlier))
+                    kept.append(earlier);
+            }
+            old.close();
+        }
+        kept.append(id);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile ledger(path);
+        if (ledger.open(QIODevice::WriteOnly | QIODevice::Text)
+            && ledger.write((kept.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) >= 0 && ledger.commit()) {
+            Debugger::info("[Bugsnag] A sent crash report could not be removed; noted as sent:", id);
+            return;
+        }
+    }
+    unnotedSentReports().insert(id);
+    Debugger::warn("[Bugsnag] A sent crash report could not be removed nor noted as sent; this run will not send it "
+                   "again:",
+                   id);
 }
 
 void NetworkCrashNotifier::sendEarlierReports()
 {
+    const QSet<QString> sent = sentReports();
     for (const QString &path : CrashCapture::reportsIn(m_reportDirectory)) {
         QFile file(path);
+        if (sent.contains(QFileInfo(path).fileName())) {
+            // Answered by the service before; it goes if the folder lets it.
+            file.remove();
+            continue;
+        }
         if (file.size() == 0) {
             // That run ended without a crash.
             file.remove();

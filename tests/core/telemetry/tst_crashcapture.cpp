@@ -13,6 +13,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 const QString KEY = QStringLiteral("0123456789abcdef0123456789abcdef");
@@ -23,6 +26,38 @@ DeliveryPolicy quickPolicy()
     policy.firstRetryDelayMs = 10;
     policy.maxRetryDelayMs = 40;
     return policy;
+}
+
+const QByteArray COMPLETE_REPORT = "verdanta-crash 1\napp 1.0\nos test\nmanufacturer test\nkind signal\n"
+                                   "class SIGSEGV\nmessage Segmentation violation\ntime 1700000000\nstack\n"
+                                   "./app(main+0x1) [0x1]\nend\n";
+
+bool canCreateIn(const QString &dir)
+{
+    QFile probe(dir + "/probe");
+    const bool created = probe.open(QIODevice::WriteOnly);
+    if (created) {
+        probe.close();
+        probe.remove();
+    }
+    return created;
+}
+
+// Makes a folder read-only even for a superuser (who ignores the mode).
+bool makeReadOnly(const QString &dir)
+{
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                   | QFileDevice::ExeGroup);
+    if (canCreateIn(dir))
+        QProcess::execute("chattr", {"+i", dir});
+    return !canCreateIn(dir);
+}
+
+void makeWritable(const QString &dir)
+{
+    if (!canCreateIn(dir))
+        QProcess::execute("chattr", {"-i", dir});
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 } // namespace
 
@@ -159,6 +194,87 @@ private slots:
         QVERIFY(reports(data.path()).isEmpty());
         QCOMPARE(nextLaunch.delivery()->pendingCount(), 0);
         QCOMPARE(service.count(), 0);
+    }
+
+    // A report is sent once its run has ended, and at most once, whatever
+    // the folder allows.
+    void aReportIsSentOnceItsRunHasEnded_data()
+    {
+        QTest::addColumn<bool>("pidOfALiveProcess");
+        QTest::addColumn<bool>("lockedByALiveRun");
+        QTest::addColumn<bool>("folderReadOnly");
+        QTest::addColumn<bool>("fallbackReadOnly");
+        QTest::addColumn<int>("sentByFirstLaunch");
+        QTest::addColumn<bool>("fileLeft");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("ended run, pid now another live process's") << true << false << false << false << 1 << false << "";
+        QTest::newRow("ended run, pid free") << false << false << false << false << 1 << false << "";
+        QTest::newRow("live run holding its lock") << true << true << false << false << 0 << true << "";
+        QTest::newRow("read-only folder: noted elsewhere") << false << false << true << false << 1 << true
+                                                           << "noted as sent";
+        QTest::newRow("read-only folder, nowhere to note it") << false << false << true << true << 1 << true
+                                                              << "this run will not send it again";
+    }
+    void aReportIsSentOnceItsRunHasEnded()
+    {
+        QFETCH(bool, pidOfALiveProcess);
+        QFETCH(bool, lockedByALiveRun);
+        QFETCH(bool, folderReadOnly);
+        QFETCH(bool, fallbackReadOnly);
+        QFETCH(int, sentByFirstLaunch);
+        QFETCH(bool, fileLeft);
+        QFETCH(QString, logged);
+        QTemporaryDir data, fallback;
+        const QString reportDir = data.path() + "/" + CrashCapture::FOLDER;
+        QDir().mkpath(reportDir);
+        // The parent (the test runner) is alive, as a process that got the pid after a reboot.
+        const qint64 pid = pidOfALiveProcess ? qint64(::getppid()) : qint64(999999999);
+        const QString path = reportDir + QStringLiteral("/run-%1-2.crash").arg(pid);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(COMPLETE_REPORT);
+        file.close();
+        int lock = -1;
+        if (lockedByALiveRun) {
+            lock = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+            QVERIFY(lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0);
+        }
+        struct Restore
+        {
+            QStringList dirs;
+            int lock;
+            ~Restore()
+            {
+                for (const QString &dir : dirs)
+                    makeWritable(dir);
+                if (lock >= 0)
+                    ::close(lock);
+            }
+        } restore{{reportDir, fallback.path()}, lock};
+        if (folderReadOnly && !makeReadOnly(reportDir))
+            QSKIP("This file system cannot make a folder read-only.");
+        if (fallbackReadOnly && !makeReadOnly(fallback.path()))
+            QSKIP("This file system cannot make a folder read-only.");
+        Debugger::clear();
+
+        ServiceFixture service;
+        QVERIFY(service.listen());
+        {
+            NetworkCrashNotifier launch(service.baseUrl(), &m_network, reportDir, quickPolicy(), fallback.path());
+            launch.setup(KEY);
+            QTRY_COMPARE_WITH_TIMEOUT(launch.delivery()->pendingCount(), 0, 5000);
+        }
+        QCOMPARE(service.count(), sentByFirstLaunch);
+        QCOMPARE(QFile::exists(path), fileLeft);
+        if (!logged.isEmpty())
+            QVERIFY2(Debugger::html().contains(logged), qPrintable(Debugger::html()));
+
+        // The next launch sends nothing it has sent before, and a live run's report stays.
+        NetworkCrashNotifier next(service.baseUrl(), &m_network, reportDir, quickPolicy(), fallback.path());
+        next.setup(KEY);
+        QTRY_COMPARE_WITH_TIMEOUT(next.delivery()->pendingCount(), 0, 5000);
+        QCOMPARE(service.count(), sentByFirstLaunch);
+        QCOMPARE(QFile::exists(path), fileLeft);
     }
 
     void aReportCutShortIsSkippedAndRemoved_data()

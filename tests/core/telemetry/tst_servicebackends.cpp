@@ -58,6 +58,14 @@ QStringList facebookNames(const ServiceFixture &service)
 }
 } // namespace
 
+// Where the start-up reports a failed request; of external linkage so that its
+// name is exported like the app's own.
+[[gnu::noinline]] void reportStartUpFailure();
+void reportStartUpFailure()
+{
+    BugsnagController::notifyError("ApiError", "Content information request failed");
+}
+
 // The app's four outside services, each against a local fixture of its own,
 // with the facades the screens call.
 class TestServiceBackends : public QObject
@@ -253,6 +261,27 @@ private slots:
                  QStringLiteral("info: [Test] step 29"));
         QCOMPARE(crumbs.first().toObject().value("metaData").toObject().value("message").toString(),
                  QStringLiteral("info: [Test] step 5"));
+    }
+
+    void aHandledErrorWithoutATraceCarriesTheStackWhereItWasReported()
+    {
+        installNotifier(BUGSNAG_KEY);
+        reportStartUpFailure();
+        QTRY_COMPARE_WITH_TIMEOUT(m_bugsnag.count(), 1, 5000);
+        const QJsonObject event = m_bugsnag.requests().first().json().value("events").toArray().first().toObject();
+        const QJsonArray frames = event.value("exceptions").toArray().first().toObject().value("stacktrace").toArray();
+        QVERIFY(frames.size() >= 2);
+        QStringList methods;
+        for (const QJsonValue &frame : frames) {
+            methods << frame.toObject().value("method").toString();
+            QVERIFY(!frame.toObject().value("file").toString().isEmpty());
+            QVERIFY(frame.toObject().value("frameAddress").toString().startsWith("0x"));
+        }
+        // The innermost frame is the reporting code, not the reporter.
+        QVERIFY2(methods.first().startsWith("reportStartUpFailure()"), qPrintable(methods.join('\n')));
+        QVERIFY(methods.filter("TestServiceBackends::aHandledErrorWithoutATraceCarriesTheStackWhereItWasReported").size() == 1);
+        QVERIFY(methods.filter("BugsnagController").isEmpty());
+        QVERIFY(methods.filter("CrashCapture").isEmpty());
     }
 
     void badInputNeverThrowsAndStaysWithinTheLimits_data()
