@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "platform/QuitSignals.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -30,5 +31,8 @@ int main(int argc, char *argv[])
         return 1;
     if (options.selfTest)
         return entry.runSelfTest();
+    // A quit from outside (a session ending, a kill) still stores what the
+    // outside services have not taken yet.
+    const QuitSignals quitSignals;
     return app.exec();
 }

@@ -1,6 +1,9 @@
 #include "ServiceFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -49,6 +52,65 @@ private slots:
                         {"VERDANTA_BUGSNAG_ENDPOINT", counter.baseUrl()}},
                        data.path()));
         QCOMPARE(counter.count(), 0);
+    }
+
+    void aQuitWhileEveryServiceHangsKeepsWhatWasInFlight()
+    {
+        ServiceFixture hanging;
+        QVERIFY(hanging.listen());
+        hanging.setSilent(true);
+        QTemporaryDir data;
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VERDANTA_DATA_DIR", data.path());
+        const QMap<QString, QString> settings{{"VERDANTA_GA_MEASUREMENT_ID", "G-APPTEST"},
+                                              {"VERDANTA_GA_API_SECRET", "secret"},
+                                              {"VERDANTA_GA_ENDPOINT", hanging.baseUrl()},
+                                              {"VERDANTA_FIREBASE_APP_ID", "1:2:android:3"},
+                                              {"VERDANTA_FIREBASE_API_SECRET", "secret"},
+                                              {"VERDANTA_FIREBASE_ENDPOINT", hanging.baseUrl()},
+                                              {"VERDANTA_FACEBOOK_APP_ID", "424242"},
+                                              {"VERDANTA_FACEBOOK_CLIENT_TOKEN", "token"},
+                                              {"VERDANTA_FACEBOOK_ENDPOINT", hanging.baseUrl()},
+                                              {"VERDANTA_BUGSNAG_KEY", "0123456789abcdef0123456789abcdef"},
+                                              {"VERDANTA_BUGSNAG_ENDPOINT", hanging.baseUrl()}};
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+            env.insert(it.key(), it.value());
+        app.setProcessEnvironment(env);
+        app.setProgram(QStringLiteral(VERDANTA_EXE));
+        app.setArguments({"--screen", "1920x1080", "--dpi", "320"});
+        app.setStandardOutputFile(QProcess::nullDevice());
+        QSignalSpy finished(&app, &QProcess::finished);
+        app.start();
+        QVERIFY(app.waitForStarted(10000));
+        // The screen views of the launch are on their way and never answered.
+        QVERIFY(QTest::qWaitFor([&] {
+            for (const ServiceFixture::Request &request : hanging.requests()) {
+                if (request.path == "/mp/collect" && request.query.hasQueryItem("measurement_id"))
+                    return true;
+            }
+            return !finished.isEmpty();
+        }, 60000));
+        QStringList inFlight;
+        for (const ServiceFixture::Request &request : hanging.requests()) {
+            if (request.query.hasQueryItem("measurement_id")) {
+                for (const QJsonValue &event : request.json().value("events").toArray())
+                    inFlight << event.toObject().value("params").toObject().value("screen_name").toString();
+            }
+        }
+        QVERIFY(!inFlight.isEmpty());
+        app.terminate();
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+
+        QFile stored(data.path() + "/pending/google-analytics.json");
+        QVERIFY2(stored.open(QIODevice::ReadOnly), qPrintable(QDir(data.path() + "/pending").entryList().join(',')));
+        QStringList kept;
+        for (const QJsonValue &item : QJsonDocument::fromJson(stored.readAll()).array())
+            kept << item.toObject().value("params").toObject().value("screen_name").toString();
+        for (const QString &screen : std::as_const(inFlight))
+            QVERIFY2(kept.contains(screen), qPrintable(screen + " not in " + kept.join(',')));
     }
 
     void configuredTheScreenViewsReachBothStreams()

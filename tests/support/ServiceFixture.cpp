@@ -54,6 +54,14 @@ ServiceFixture::ServiceFixture(QObject *parent) : QObject(parent)
 
 ServiceFixture::~ServiceFixture() = default;
 
+void ServiceFixture::answerHeld(int status)
+{
+    for (const std::unique_ptr<QHttpServerResponder> &responder : m_held)
+        responder->write(QJsonDocument(QJsonObject{{"status", status}}),
+                         static_cast<QHttpServerResponder::StatusCode>(status));
+    m_held.clear();
+}
+
 bool ServiceFixture::listen()
 {
     m_port = m_server.listen(QHostAddress::LocalHost, 0);

@@ -44,6 +44,8 @@ public:
     void setDefaultStatus(int status) { m_defaultStatus = status; }
     // Accept every request and never answer.
     void setSilent(bool silent) { m_silent = silent; }
+    // Answers the requests held while silent, with `status`.
+    void answerHeld(int status);
 
     const QList<Request> &requests() const { return m_requests; }
     int count() const { return static_cast<int>(m_requests.size()); }

@@ -231,6 +231,34 @@ private slots:
         QVERIFY(QFile::exists(queue.storagePath()));
     }
 
+    void anItemInFlightIsStoredAndItsLaterAnswerTakesItOut()
+    {
+        ServiceFixture service;
+        QVERIFY(service.listen());
+        service.setSilent(true);
+        ListFormat format;
+        format.url = service.baseUrl() + "/collect";
+        DeliveryQueue queue("[Test]", "test", &format, &m_network, quickPolicy());
+        queue.enqueue(item(1));
+        queue.enqueue(item(2));
+        QSignalSpy arrived(&service, &ServiceFixture::requestArrived);
+        QVERIFY(arrived.wait(5000));
+        // Going to the background while the request is out.
+        queue.store();
+        QVERIFY(QFile::exists(queue.storagePath()));
+        {
+            QFile stored(queue.storagePath());
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            QCOMPARE(QJsonDocument::fromJson(stored.readAll()).array().size(), 2);
+        }
+        service.answerHeld(200);
+        QTRY_COMPARE_WITH_TIMEOUT(queue.pendingCount(), 0, 5000);
+        // Delivered: the next run must not send them again.
+        QVERIFY(!QFile::exists(queue.storagePath()));
+        DeliveryQueue nextRun("[Test]", "test", &format, &m_network, quickPolicy());
+        QCOMPARE(nextRun.pendingCount(), 0);
+    }
+
     void anItemWithAFileOfItsOwnIsNeverStoredAndItsFileGoesWhenDelivered()
     {
         QTemporaryFile report;
