@@ -65,12 +65,12 @@ void AbstractScreen::buildHeader()
 
 void AbstractScreen::onBackButtonTriggered()
 {
-    goBack();
     services()->analytics()->event(screenId(), QStringLiteral("Click"), QStringLiteral("Back"));
+    goBack();
 }
 
 void AbstractScreen::onHomeButtonTriggered()
 {
-    raise(GO_HOME);
     services()->analytics()->event(screenId(), QStringLiteral("Click"), QStringLiteral("Home"));
+    raise(GO_HOME);
 }

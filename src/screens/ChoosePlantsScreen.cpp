@@ -109,6 +109,6 @@ void ChoosePlantsScreen::help(const QString &key)
 
 void ChoosePlantsScreen::rate()
 {
-    raise(ImproveRatingScreen::ID);
     sendJourneyEvent(QStringLiteral(", rate my space"));
+    raise(ImproveRatingScreen::ID);
 }

@@ -34,8 +34,9 @@ void HomeScreen::chooseStyle()
     journey->resetData();
     journey->setLookAndFeelShortcut(false);
     journey->setSelectedJourney(QStringLiteral("Style"));
-    raise(ScreenIds::LOOK_AND_FEEL);
+    // The click before the screen view of the screen it opens.
     services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Style my space"));
+    raise(ScreenIds::LOOK_AND_FEEL);
 }
 
 void HomeScreen::chooseRate()
@@ -44,8 +45,8 @@ void HomeScreen::chooseRate()
     journey->resetData();
     journey->setChooseSpaceShortcut(true);
     journey->setSelectedJourney(QStringLiteral("Rate"));
-    raise(ChooseSpaceScreen::ID);
     services()->analytics()->event(CATEGORY, QStringLiteral("Click"), QStringLiteral("Home, Rate my space"));
+    raise(ChooseSpaceScreen::ID);
 }
 
 void HomeScreen::openAbout()

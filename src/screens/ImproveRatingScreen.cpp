@@ -26,8 +26,8 @@ void ImproveRatingScreen::initialize()
 void ImproveRatingScreen::addNewPlants()
 {
     services()->journey()->setLookAndFeelShortcut(true);
-    raise(ScreenIds::LOOK_AND_FEEL);
     sendJourneyEvent(QStringLiteral(", your rating, add new"));
+    raise(ScreenIds::LOOK_AND_FEEL);
 }
 
 void ImproveRatingScreen::explainAirQuality()

@@ -182,6 +182,10 @@ void PlantEditorScreen::brightnessChanged(double value)
 {
     if (m_dropArea)
         m_dropArea->adjustBrightness(value);
+}
+
+void PlantEditorScreen::brightnessMoved()
+{
     sendJourneyEvent(QStringLiteral(", brightness control"));
 }
 

@@ -77,6 +77,8 @@ public:
     // "I'M DONE".
     Q_INVOKABLE void done();
     Q_INVOKABLE void brightnessChanged(double value);
+    // The user moved the brightness (a button, a drag, a tap on the track).
+    Q_INVOKABLE void brightnessMoved();
 
 signals:
     void partsChanged();

@@ -74,6 +74,7 @@ PlantEditorScreen {
         opacity: screen.sliderShown ? 1 : 0
         visible: opacity > 0
         onChange: screen.brightnessChanged(slider.value)
+        onMoved: screen.brightnessMoved()
         Behavior on opacity { NumberAnimation { duration: 600 } }
         Behavior on y {
             enabled: screen.buttonsToggled

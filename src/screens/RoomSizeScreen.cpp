@@ -61,6 +61,6 @@ void RoomSizeScreen::chooseSize(const QString &key)
     if (area <= 0)
         return;
     services()->journey()->setRoomSize(area);
-    raise(ChoosePlantsScreen::ID);
     sendJourneyEvent(QStringLiteral(", size, ") + key);
+    raise(ChoosePlantsScreen::ID);
 }

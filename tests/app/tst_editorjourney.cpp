@@ -14,6 +14,7 @@
 #include "ScreenNavigator.h"
 #include "ScreenshotController.h"
 #include "ScreenshotView.h"
+#include "ServiceFixture.h"
 #include "SidebarOverlay.h"
 #include "TestDevice.h"
 #include "Theme.h"
@@ -88,6 +89,8 @@ class TestEditorJourney : public QObject
     Q_OBJECT
 
     QTemporaryDir m_data;
+    // The app's analytics stream, on a local service that keeps what it gets.
+    ServiceFixture m_analytics;
     std::unique_ptr<Main> m_app;
     DeviceOptions m_device;
     // The plant count the questionnaire left, if any.
@@ -260,6 +263,21 @@ class TestEditorJourney : public QObject
         return findInVisualTree(item, QString::fromLatin1(kind) + QString::number(item->controlsAlignment()));
     }
 
+    // What reached the analytics stream, in order: "screen:<id>" and "event:<label>".
+    QStringList analyticsSent() const
+    {
+        QStringList sent;
+        for (const ServiceFixture::Request &request : m_analytics.requests()) {
+            for (const QJsonValue &value : request.json().value("events").toArray()) {
+                const QJsonObject params = value.toObject().value("params").toObject();
+                sent << (value.toObject().value("name").toString() == QLatin1String("screen_view")
+                             ? "screen:" + params.value("screen_name").toString()
+                             : "event:" + params.value("label").toString());
+            }
+        }
+        return sent;
+    }
+
     // A look of the catalogue with at least two plants for indoor spaces.
     void chooseLook()
     {
@@ -297,6 +315,10 @@ private slots:
     {
         qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
         qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
+        QVERIFY(m_analytics.listen());
+        qputenv("VERDANTA_GA_MEASUREMENT_ID", "G-JOURNEY");
+        qputenv("VERDANTA_GA_API_SECRET", "secret");
+        qputenv("VERDANTA_GA_ENDPOINT", m_analytics.baseUrl().toUtf8());
         m_device = testDevice("VERDANTA_EDITOR_DEVICE");
         m_app = std::make_unique<Main>(m_device);
         QVERIFY(m_app->start());
@@ -313,6 +335,33 @@ private slots:
         m_app->services()->screenshots()->dispose();
         m_countBefore = -1;
         chooseLook();
+    }
+
+    // Each click reaches analytics before the screen view of the screen it
+    // opens, and opening the editor is no brightness change.
+    void analyticsFollowWhatTheUserDid()
+    {
+        QTRY_VERIFY(analyticsSent().contains("screen:HomeScreen"));
+        m_analytics.clear();
+        QQuickItem *style = find("styleTile");
+        QVERIFY(style);
+        click(centreOf(style));
+        QVERIFY(waitFor("LookAndFeelScreen"));
+        QTRY_VERIFY(analyticsSent().contains("screen:LookAndFeelScreen"));
+        active()->raise(QStringLiteral("GoHome"));
+        QVERIFY(waitFor("HomeScreen"));
+        chooseLook();
+        pushEditor();
+        QQuickItem *back = editor()->header()->findChild<QQuickItem *>(QStringLiteral("backButton"));
+        QVERIFY(back);
+        click(centreOf(back));
+        QVERIFY(waitFor("ChooseSpaceScreen"));
+        QTRY_COMPARE(analyticsSent().count("screen:ChooseSpaceScreen"), 2);
+        const QStringList sent = analyticsSent();
+        QCOMPARE(sent.mid(0, 2), QStringList({"event:Home, Style my space", "screen:LookAndFeelScreen"}));
+        QCOMPARE(sent.mid(sent.size() - 3),
+                 QStringList({"screen:PlantEditorScreen", "event:Back", "screen:ChooseSpaceScreen"}));
+        QVERIFY2(sent.filter("brightness").isEmpty(), qPrintable(sent.join('\n')));
     }
 
     void stylingAPhoto()

@@ -298,7 +298,10 @@ private slots:
         m_screen->brightnessChanged(0.24);
         QCOMPARE(journey()->brightness(), 0.24);
         QCOMPARE(fern->brightness(), 0.24);
-        QCOMPARE(events().filter("brightness").size(), 2);
+        // A value from the slider is no user action of its own: the slider says when the user moved it.
+        QVERIFY(events().filter("brightness").isEmpty());
+        m_screen->brightnessMoved();
+        QCOMPARE(events().filter("brightness"), QStringList{"event:Style My Space|Click|Style, brightness control"});
     }
 
     void doneWithoutAPictureStaysInTheEditor()

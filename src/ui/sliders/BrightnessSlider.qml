@@ -5,7 +5,9 @@ import QtQuick.Templates as T
 import Verdanta
 
 // Darker and lighter buttons around a slider from -0.4 to 0.4 that sets the
-// brightness of the placed items. `change` comes with every new value.
+// brightness of the placed items. `change` comes with every new value, also
+// one set from outside; `moved` once for each thing the user did: a button
+// press, a drag or a tap on the track, a key or a wheel turn.
 Row {
     id: root
 
@@ -13,6 +15,7 @@ Row {
     readonly property real value: slider.value
 
     signal change()
+    signal moved()
 
     spacing: Theme.scale(20)
 
@@ -21,7 +24,10 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         picture: "ico-brightness-low"
         hitMargin: Theme.scale(20)
-        onClicked: slider.value = BrightnessRule.step(slider.value, -1, slider.width)
+        onClicked: {
+            slider.value = BrightnessRule.step(slider.value, -1, slider.width)
+            root.moved()
+        }
     }
 
     T.Slider {
@@ -34,7 +40,21 @@ Row {
         to: BrightnessRule.maximum
         value: root.startValue
         live: true
+        // A drag moves it many times: it counts once, when the finger lifts.
+        property bool movedWhilePressed: false
         onValueChanged: root.change()
+        onMoved: {
+            if (pressed)
+                movedWhilePressed = true
+            else
+                root.moved()
+        }
+        onPressedChanged: {
+            if (!pressed && movedWhilePressed) {
+                movedWhilePressed = false
+                root.moved()
+            }
+        }
         layer.enabled: true
         layer.effect: ThemeShadow {}
 
@@ -73,6 +93,9 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         picture: "ico-brightness-high"
         hitMargin: Theme.scale(20)
-        onClicked: slider.value = BrightnessRule.step(slider.value, 1, slider.width)
+        onClicked: {
+            slider.value = BrightnessRule.step(slider.value, 1, slider.width)
+            root.moved()
+        }
     }
 }
