@@ -351,6 +351,8 @@ private slots:
         active()->raise(QStringLiteral("GoHome"));
         QVERIFY(waitFor("HomeScreen"));
         chooseLook();
+        // As when coming back to a styled space: the slider opens at its brightness.
+        journey()->setBrightness(0.2);
         pushEditor();
         QQuickItem *back = editor()->header()->findChild<QQuickItem *>(QStringLiteral("backButton"));
         QVERIFY(back);
