@@ -144,7 +144,9 @@ void NetworkCrashNotifier::notify(const QString &name, const QString &message, c
         error.breadcrumbs = Debugger::recent();
         m_delivery->enqueue(ErrorReportFormat::event(error));
     }
-    Debugger::error("[Bugsnag] " + severity + ":", name, message, stackTrace);
+    // The innermost frame only: a whole stack would swamp the log and the
+    // breadcrumbs of later reports.
+    Debugger::error("[Bugsnag] " + severity + ":", name, message, stackTrace.section(QLatin1Char('\n'), 0, 0));
 }
 
 void NetworkCrashNotifier::captureCrashes()
