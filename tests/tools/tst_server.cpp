@@ -386,6 +386,82 @@ private slots:
         }
     }
 
+    // A form resent with its key is stored and mailed once and answered as
+    // the first time; forms without a key, or with keys of their own, are
+    // each taken. A key belongs to its form's route.
+    void idempotentForms_data()
+    {
+        QTest::addColumn<QStringList>("keys");   // one request each; "-" sends no key
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<bool>("together");      // all written at the same moment
+        QTest::addColumn<int>("stored");
+
+        const QString look = "/api-v2/look/";
+        const QString result = "/api-v2/result/";
+        QTest::newRow("same key twice") << QStringList{"k-1", "k-1"} << QStringList{result, result} << false << 1;
+        QTest::newRow("same key twice at once") << QStringList{"k-1", "k-1"} << QStringList{result, result} << true << 1;
+        QTest::newRow("same key three times at once, look form")
+            << QStringList{"k-1", "k-1", "k-1"} << QStringList{look, look, look} << true << 1;
+        QTest::newRow("no key") << QStringList{"-", "-"} << QStringList{look, look} << false << 2;
+        QTest::newRow("no key at once") << QStringList{"-", "-"} << QStringList{result, result} << true << 2;
+        QTest::newRow("different keys") << QStringList{"k-1", "k-2"} << QStringList{result, result} << true << 2;
+        QTest::newRow("one key on both forms") << QStringList{"k-1", "k-1"} << QStringList{look, result} << false << 2;
+    }
+    void idempotentForms()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, paths);
+        QFETCH(bool, together);
+        QFETCH(int, stored);
+
+        QList<QByteArray> requests;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const bool result = paths.at(i).contains("result");
+            const QByteArray body = FormFixture::encode(result ? FormFixture::resultForm() : FormFixture::lookForm());
+            const QByteArray key = keys.at(i) == "-" ? QByteArray() : "Idempotency-Key: " + keys.at(i).toLatin1() + "\r\n";
+            requests << "POST " + paths.at(i).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + key
+                    + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                    + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        }
+        QList<RawHttp::Answer> answers;
+        if (together) {
+            answers = RawHttp::exchangeTogether(m_port, requests);
+        } else {
+            for (const QByteArray &request : std::as_const(requests))
+                answers << RawHttp::exchange(m_port, request);
+        }
+        for (const RawHttp::Answer &answer : std::as_const(answers)) {
+            QCOMPARE(answer.status, 200);
+            QCOMPARE(jsonOf(answer.body).value("status").toString(), QStringLiteral("ok"));
+        }
+        // A repeat gets the first answer, byte for byte.
+        for (qsizetype i = 1; i < keys.size(); ++i) {
+            if (keys.at(i) == keys.at(0) && keys.at(i) != "-" && paths.at(i) == paths.at(0))
+                QCOMPARE(answers.at(i).body, answers.at(0).body);
+        }
+        QCOMPARE(m_server->store().count(), stored);
+        QCOMPARE(QDir(m_work->filePath("outbox")).entryList({"*.eml"}, QDir::Files).size(), stored);
+    }
+
+    void unusableKeyIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("129 characters") << QByteArray(129, 'k');
+        QTest::newRow("a blank inside") << QByteArray("k 1");
+    }
+    void unusableKeyIsRefused()
+    {
+        QFETCH(QByteArray, key);
+        const QByteArray body = FormFixture::encode(FormFixture::lookForm());
+        const RawHttp::Answer answer = RawHttp::exchange(
+            m_port, "POST /api-v2/look/ HTTP/1.1\r\nHost: 127.0.0.1\r\nIdempotency-Key: " + key
+                        + "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                        + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(m_server->store().count(), 0);
+    }
+
     void badInputs_data()
     {
         QTest::addColumn<QByteArray>("request");

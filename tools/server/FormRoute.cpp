@@ -27,6 +27,29 @@ QJsonObject FormRoute::shareFor(const Submission &submission) const
             {QStringLiteral("redirect"), m_share.link}};
 }
 
+namespace {
+constexpr qsizetype MAX_KEY = 128;
+
+// Empty when the key is absent or usable: 1 to MAX_KEY visible ASCII characters.
+QString keyProblem(const HttpRequest &request)
+{
+    if (!request.headers.contains("idempotency-key"))
+        return {};
+    const QByteArray key = request.header("idempotency-key");
+    bool visible = !key.isEmpty() && key.size() <= MAX_KEY;
+    for (const char c : key)
+        visible = visible && c > 0x20 && c < 0x7f;
+    return visible ? QString() : QStringLiteral("The Idempotency-Key must be 1 to %1 visible characters.").arg(MAX_KEY);
+}
+
+HttpResponse repeated(const QByteArray &answer)
+{
+    HttpResponse response = HttpResponse::json(200, {});
+    response.body = answer;
+    return response;
+}
+} // namespace
+
 HttpResponse FormRoute::answer(Submission::Kind kind, const HttpRequest &request) const
 {
     if (request.method != "POST") {
@@ -38,28 +61,50 @@ HttpResponse FormRoute::answer(Submission::Kind kind, const HttpRequest &request
     if (!type.startsWith("application/x-www-form-urlencoded"))
         return HttpResponse::envelopeError(415, QStringLiteral("Send the form as application/x-www-form-urlencoded."));
 
-    QString error;
+    QString error = keyProblem(request);
+    if (!error.isEmpty())
+        return HttpResponse::envelopeError(400, error);
+    const QString key = QString::fromLatin1(request.header("idempotency-key"));
+    // A resent form is answered as it was the first time, before any work.
+    if (const auto first = m_store.answerFor(kind, key)) {
+        Debugger::info(QStringLiteral("[Server] Repeat of %1 form with key %2: first answer given again")
+                           .arg(kind == Submission::Kind::Look ? QStringLiteral("look") : QStringLiteral("result"), key));
+        return repeated(*first);
+    }
     const auto form = FormFields::decode(request.body, &error);
     if (!form)
         return HttpResponse::envelopeError(400, error);
-    const auto submission = SubmissionCheck::check(kind, *form, &error);
+    auto submission = SubmissionCheck::check(kind, *form, &error);
     if (!submission)
         return HttpResponse::envelopeError(400, error);
+    submission->idempotencyKey = key;
+    return store(*submission);
+}
 
-    const QString messageFile = Outbox::fileNameFor(*submission);
-    const QByteArray message = MailMessage::compose(*submission, m_mailFrom);
-    const bool stored = m_store.add(*submission, messageFile,
-                                    [&](QString *deliverError) { return m_outbox.write(messageFile, message, deliverError); },
-                                    &error);
-    if (!stored) {
+HttpResponse FormRoute::store(const Submission &submission) const
+{
+    QString error;
+    const HttpResponse answer = HttpResponse::json(
+        200, {{QStringLiteral("status"), QStringLiteral("ok")}, {QStringLiteral("share"), shareFor(submission)}});
+    const QString messageFile = Outbox::fileNameFor(submission);
+    const QByteArray message = MailMessage::compose(submission, m_mailFrom);
+    const SubmissionStore::Added added = m_store.add(
+        submission, messageFile, answer.body,
+        [&](QString *deliverError) { return m_outbox.write(messageFile, message, deliverError); }, &error);
+    if (added == SubmissionStore::Added::Repeat) {
+        // Its twin, checked at the same time, was stored first.
+        if (const auto first = m_store.answerFor(submission.kind, submission.idempotencyKey))
+            return repeated(*first);
+        error = QStringLiteral("a repeat whose first answer is missing");
+    }
+    if (added != SubmissionStore::Added::Stored) {
         m_outbox.remove(messageFile);
-        Debugger::error(QStringLiteral("[Server] Submission %1 not kept: %2").arg(submission->id, error));
+        Debugger::error(QStringLiteral("[Server] Submission %1 not kept: %2").arg(submission.id, error));
         return HttpResponse::envelopeError(500, QStringLiteral("Sorry, we could not send your list. Please try again later."));
     }
     Debugger::info(QStringLiteral("[Server] Stored %1 submission %2; its e-mail waits in %3")
-                       .arg(submission->kindName(), submission->id, QDir(m_outbox.dir()).filePath(messageFile)));
+                       .arg(submission.kindName(), submission.id, QDir(m_outbox.dir()).filePath(messageFile)));
     if (m_stored)
         m_stored();
-    return HttpResponse::json(200, {{QStringLiteral("status"), QStringLiteral("ok")},
-                                    {QStringLiteral("share"), shareFor(*submission)}});
+    return answer;
 }

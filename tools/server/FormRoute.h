@@ -11,6 +11,8 @@
 // POST "/api-v2/look/" and "/api-v2/result/": checks the form, stores the
 // submission, writes its e-mail into the outbox, and answers with the "share"
 // object the confirmation offers. Nothing is stored or written for a refusal.
+// A form with an Idempotency-Key already stored for its route is answered with
+// the answer stored for it, and nothing new is stored or written.
 class FormRoute
 {
 public:
@@ -28,6 +30,9 @@ public:
               std::function<void()> stored = {});
 
     HttpResponse answer(Submission::Kind kind, const HttpRequest &request) const;
+
+    // Stores a checked submission and writes its e-mail, or answers its repeat.
+    HttpResponse store(const Submission &submission) const;
 
 private:
     QJsonObject shareFor(const Submission &submission) const;
