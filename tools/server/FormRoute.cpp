@@ -6,10 +6,13 @@
 #include "debug/Debugger.h"
 
 #include <QDir>
+#include <QMetaObject>
+#include <QThreadPool>
 
 FormRoute::FormRoute(SubmissionStore &store, const Outbox &outbox, const QString &mailFrom, const Share &share,
-                     std::function<void()> stored)
-    : m_store(store), m_outbox(outbox), m_mailFrom(mailFrom), m_share(share), m_stored(std::move(stored))
+                     QThreadPool *checkers, QObject *context, std::function<void()> stored)
+    : m_store(store), m_outbox(outbox), m_mailFrom(mailFrom), m_share(share), m_checkers(checkers),
+      m_context(context), m_stored(std::move(stored))
 {
 }
 
@@ -50,35 +53,54 @@ HttpResponse repeated(const QByteArray &answer)
 }
 } // namespace
 
-HttpResponse FormRoute::answer(Submission::Kind kind, const HttpRequest &request) const
+void FormRoute::answer(Submission::Kind kind, const HttpRequest &request, const Reply &reply) const
 {
     if (request.method != "POST") {
         HttpResponse refused = HttpResponse::envelopeError(405, QStringLiteral("Only POST is allowed here."));
         refused.setHeader("Allow", "POST");
-        return refused;
+        reply(refused);
+        return;
     }
     const QByteArray type = request.header("content-type").toLower();
-    if (!type.startsWith("application/x-www-form-urlencoded"))
-        return HttpResponse::envelopeError(415, QStringLiteral("Send the form as application/x-www-form-urlencoded."));
-
-    QString error = keyProblem(request);
-    if (!error.isEmpty())
-        return HttpResponse::envelopeError(400, error);
+    if (!type.startsWith("application/x-www-form-urlencoded")) {
+        reply(HttpResponse::envelopeError(415, QStringLiteral("Send the form as application/x-www-form-urlencoded.")));
+        return;
+    }
+    const QString problem = keyProblem(request);
+    if (!problem.isEmpty()) {
+        reply(HttpResponse::envelopeError(400, problem));
+        return;
+    }
     const QString key = QString::fromLatin1(request.header("idempotency-key"));
     // A resent form is answered as it was the first time, before any work.
     if (const auto first = m_store.answerFor(kind, key)) {
         Debugger::info(QStringLiteral("[Server] Repeat of %1 form with key %2: first answer given again")
                            .arg(kind == Submission::Kind::Look ? QStringLiteral("look") : QStringLiteral("result"), key));
-        return repeated(*first);
+        reply(repeated(*first));
+        return;
     }
-    const auto form = FormFields::decode(request.body, &error);
-    if (!form)
-        return HttpResponse::envelopeError(400, error);
-    auto submission = SubmissionCheck::check(kind, *form, &error);
-    if (!submission)
-        return HttpResponse::envelopeError(400, error);
-    submission->idempotencyKey = key;
-    return store(*submission);
+    // Decoding the pictures takes long enough to hold up every other client,
+    // so it runs on a worker; only the result comes back to this thread.
+    // The server waits for its checkers before it goes, so the context outlives each job.
+    QObject *context = m_context;
+    const FormRoute *route = this;
+    m_checkers->start([kind, body = request.body, key, context, route, reply] {
+        QString error;
+        std::optional<Submission> submission;
+        if (const auto form = FormFields::decode(body, &error))
+            submission = SubmissionCheck::check(kind, *form, &error);
+        QMetaObject::invokeMethod(
+            context,
+            [route, submission = std::move(submission), error, key, reply]() mutable {
+                if (!submission) {
+                    reply(HttpResponse::envelopeError(400, error));
+                    return;
+                }
+                submission->idempotencyKey = key;
+                reply(route->store(*submission));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 HttpResponse FormRoute::store(const Submission &submission) const
