@@ -30,8 +30,10 @@ void BodyPump::trickle()
     if (!m_socket || !m_body)
         return;
     char byte = 0;
-    if (m_body->read(&byte, 1) == 1)
+    if (m_body->read(&byte, 1) == 1) {
         m_socket->write(&byte, 1);
+        emit wrote(1);
+    }
 }
 
 void BodyPump::pump()
@@ -47,6 +49,7 @@ void BodyPump::pump()
             if (read <= 0)
                 return;
             m_socket->write(m_chunk.constData(), read);
+            emit wrote(read);
         }
         return;
     }
@@ -57,6 +60,7 @@ void BodyPump::pump()
             break;
         m_socket->write(m_chunk.constData(), read);
         m_sent += read;
+        emit wrote(read);
     }
     if (m_sent < limit)
         return;

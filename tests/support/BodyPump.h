@@ -25,6 +25,9 @@ public:
     // One byte every `intervalMs` instead of as fast as the socket drains.
     void setTrickle(int intervalMs) { m_trickleMs = intervalMs; }
 
+signals:
+    void wrote(qint64 bytes);
+
 private:
     void pump();
     void trickle();

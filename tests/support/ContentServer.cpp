@@ -190,7 +190,9 @@ void ContentServer::handle(const QHttpServerRequest &request, QHttpServerRespond
                         QHttpServerResponder::StatusCode::NotFound);
         return;
     }
-    answer(*found, std::move(responder));
+    Resource served = *found;
+    served.path = path;
+    answer(served, std::move(responder));
 }
 
 void ContentServer::answer(const Resource &resource, QHttpServerResponder &&responder)
@@ -237,6 +239,7 @@ void ContentServer::answer(const Resource &resource, QHttpServerResponder &&resp
     else if (endless)
         ending = BodyPump::Ending::Endless;
     auto *pump = new BodyPump(responder.socket(), std::move(body), ending, size / 2);
+    connect(pump, &BodyPump::wrote, this, [this, path = resource.path](qint64 bytes) { m_bytesSent[path] += bytes; });
     if (resource.behaviour == Behaviour::Trickle)
         pump->setTrickle(TRICKLE_MS);
     // Unfinished answers keep their responders, and with them the connections.
@@ -252,6 +255,7 @@ void ContentServer::echoForm(const QHttpServerRequest &request, QHttpServerRespo
         fields.append(QJsonArray{name, value});
     const QJsonObject answer{{"status", "ok"},
                              {"contentType", QString::fromLatin1(request.value("Content-Type"))},
+                             {"idempotencyKey", QString::fromLatin1(request.value("Idempotency-Key"))},
                              {"raw", QString::fromLatin1(request.body())},
                              {"fields", fields}};
     responder.write(QJsonDocument(answer));

@@ -68,6 +68,8 @@ public:
     // "GET /path" lines in arrival order.
     QStringList requests() const { return m_requests; }
     int hits(const QString &path) const;
+    // Body bytes handed to the network for a path's answers so far.
+    qint64 bytesSent(const QString &path) const { return m_bytesSent.value(path); }
     void clearRequests() { m_requests.clear(); }
 
     // Decodes an HTML form body the way servers do ("+" is a blank).
@@ -83,6 +85,7 @@ private:
         bool isJson = false;
         QString location;
         Behaviour behaviour = Behaviour::Normal;
+        QString path;
     };
 
     void handle(const QHttpServerRequest &request, QHttpServerResponder &&responder);
@@ -100,6 +103,7 @@ private:
     QHash<QString, QJsonObject> m_formAnswers;
     QHash<QString, QList<QList<std::pair<QString, QString>>>> m_posted;
     QStringList m_requests;
+    QHash<QString, qint64> m_bytesSent;
     // Stalled answers hold their responders, and with them the connections.
     std::vector<std::unique_ptr<QHttpServerResponder>> m_stalled;
 };

@@ -5,6 +5,9 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <memory>
+#include <vector>
+
 bool RawHttp::parse(const QByteArray &bytes, Answer *answer, bool headOnly)
 {
     const qsizetype end = bytes.indexOf("\r\n\r\n");
@@ -46,4 +49,44 @@ RawHttp::Answer RawHttp::exchange(quint16 port, const QByteArray &request, int t
     while (!linger.hasExpired() && !answer.closed && answer.headers.value("connection") == "close")
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     return answer;
+}
+
+QList<RawHttp::Answer> RawHttp::exchangeTogether(quint16 port, const QList<QByteArray> &requests, int timeoutMs)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    QList<QByteArray> received(requests.size());
+    QList<Answer> answers(requests.size());
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        QTcpSocket *socket = sockets.back().get();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, i, socket] { received[i] += socket->readAll(); });
+        QObject::connect(socket, &QTcpSocket::disconnected, [&, i] { answers[i].closed = true; });
+        socket->connectToHost(QHostAddress::LocalHost, port);
+    }
+    QDeadlineTimer deadline(timeoutMs);
+    for (const auto &socket : sockets) {
+        if (!socket->waitForConnected(int(std::max<qint64>(1, deadline.remainingTime()))))
+            return answers;
+    }
+    for (qsizetype i = 0; i < requests.size(); ++i)
+        sockets[size_t(i)]->write(requests.at(i));
+    for (const auto &socket : sockets)
+        socket->flush();
+    const auto done = [&] {
+        for (qsizetype i = 0; i < requests.size(); ++i) {
+            Answer probe;
+            if (!answers[i].closed && !parse(received[i], &probe))
+                return false;
+        }
+        return true;
+    };
+    while (!deadline.hasExpired() && !done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        const bool closed = answers[i].closed;
+        if (!parse(received[i], &answers[i]))
+            answers[i].status = 0;
+        answers[i].closed = closed;
+    }
+    return answers;
 }

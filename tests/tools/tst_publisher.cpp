@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QFile>
+#include <QImage>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -138,7 +140,8 @@ private slots:
     {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("extraSql");
-        QTest::addColumn<QString>("removedPicture");
+        // "remove:", "symlink-out:" or "text:" and the picture so changed.
+        QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("expected"); // part of the message
 
         QTest::newRow("version equal to the newest release") << "100" << "" << "" << "is not above 100";
@@ -147,10 +150,39 @@ private slots:
         QTest::newRow("version with a fraction") << "150.5" << "" << "" << "whole number";
         QTest::newRow("version beyond 32 bits") << "4294967296" << "" << "" << "whole number";
         QTest::newRow("no version row") << QString() << "" << "" << "exactly one \"version\" row";
-        QTest::newRow("plant picture missing") << "200" << "" << "plants/cactus.png" << "plants/cactus.png";
-        QTest::newRow("look picture missing at 2x") << "200" << "" << "looks/2x/jungle-thumb.jpg"
+        QTest::newRow("plant picture missing") << "200" << "" << "remove:plants/cactus.png" << "plants/cactus.png";
+        QTest::newRow("look picture missing at 2x") << "200" << "" << "remove:looks/2x/jungle-thumb.jpg"
                                                     << "looks/2x/jungle-thumb.jpg";
-        QTest::newRow("stamped object picture missing") << "200" << "" << "objects/lamp.png" << "objects/lamp.png";
+        QTest::newRow("stamped object picture missing") << "200" << "" << "remove:objects/lamp.png" << "objects/lamp.png";
+        // Rows without a stamp are checked as closely as stamped ones.
+        QTest::newRow("unstamped plant whose name climbs")
+            << "200" << "UPDATE plants SET updated = NULL, file = '../../../../etc/passwd' WHERE id = 2;" << ""
+            << "unsafe picture file";
+        QTest::newRow("unstamped new plant whose picture exists nowhere")
+            << "200"
+            << "INSERT INTO plants VALUES (9, 'Ghost', 'ghost.png', 0, NULL, 'G', 's', 'd', 1, '1', 3, 1, '');" << ""
+            << "plants/ghost.png (missing)";
+        QTest::newRow("unstamped object picture missing") << "200" << "" << "remove:objects/pot.png"
+                                                          << "objects/pot.png (missing)";
+        QTest::newRow("unstamped look picture missing") << "200" << "UPDATE looks SET updated = NULL;"
+                                                        << "remove:looks/1x/jungle.jpg" << "looks/1x/jungle.jpg";
+        QTest::newRow("stamp that is not a number") << "200" << "UPDATE plants SET updated = 'yesterday' WHERE id = 1;"
+                                                    << "" << "not a number: \"yesterday\"";
+        QTest::newRow("object stamp that is not a number") << "200" << "UPDATE items SET updated = 'soon' WHERE id = 2;"
+                                                           << "" << "not a number: \"soon\"";
+        QTest::newRow("look stamp that is not a number") << "200" << "UPDATE looks SET updated = '12 May';" << ""
+                                                         << "not a number: \"12 May\"";
+        QTest::newRow("picture that links out of the catalogue") << "200" << "" << "symlink-out:plants/fern.png"
+                                                                 << "plants/fern.png (a link to a file outside";
+        QTest::newRow("unstamped picture that links out of the catalogue")
+            << "200" << "UPDATE items SET updated = NULL;" << "symlink-out:objects/lamp.png"
+            << "objects/lamp.png (a link to a file outside";
+        QTest::newRow("picture that is not an image") << "200" << "" << "text:plants/cactus.png"
+                                                      << "plants/cactus.png (not a PNG picture)";
+        QTest::newRow("unstamped picture that is not an image") << "200" << "" << "text:objects/pot.png"
+                                                                << "objects/pot.png (not a PNG picture)";
+        QTest::newRow("look picture that is a PNG") << "200" << "" << "png:looks/1x/jungle.jpg"
+                                                    << "looks/1x/jungle.jpg (not a JPEG picture)";
         QTest::newRow("plants table missing") << "200" << "DROP TABLE plants;" << "" << "table plants is missing";
         QTest::newRow("plants lack a column the models read") << "200" << "ALTER TABLE plants DROP COLUMN popup;"
                                                               << "" << "lacks the columns popup";
@@ -165,7 +197,7 @@ private slots:
     {
         QFETCH(QString, version);
         QFETCH(QString, extraSql);
-        QFETCH(QString, removedPicture);
+        QFETCH(QString, picture);
         QFETCH(QString, expected);
 
         QVERIFY(m_source->write());
@@ -177,14 +209,88 @@ private slots:
         if (!extraSql.isEmpty())
             m_source->appendSql(extraSql);
         QVERIFY(m_source->write());
-        if (!removedPicture.isEmpty())
-            QVERIFY(QFile::remove(m_source->imagePath(removedPicture)));
+        if (!picture.isEmpty()) {
+            const QString action = picture.section(':', 0, 0);
+            const QString path = m_source->imagePath(picture.section(':', 1));
+            QVERIFY(QFile::remove(path));
+            if (action == "symlink-out") {
+                QFile outside(m_dir->filePath("outside.png"));
+                QVERIFY(outside.open(QIODevice::WriteOnly));
+                QImage(4, 4, QImage::Format_ARGB32).save(&outside, "PNG");
+                outside.close();
+                QVERIFY(QFile::link(outside.fileName(), path));
+            } else if (action == "text" || action == "png") {
+                QFile replaced(path);
+                QVERIFY(replaced.open(QIODevice::WriteOnly));
+                if (action == "text")
+                    replaced.write("root:x:0:0:root:/root:/bin/bash\n");
+                else
+                    QImage(4, 4, QImage::Format_ARGB32).save(&replaced, "PNG");
+            }
+        }
 
         const auto outcome = Publisher::publish({m_source->dir(), {}, m_releases});
         QVERIFY(!outcome.published);
         QVERIFY2(outcome.message.contains(expected), qPrintable(outcome.message));
         // Nothing written: no new release, no staging folder left behind.
         QCOMPARE(folderListing(m_releases), before);
+    }
+
+    // A picture linked from elsewhere inside the catalogue is published as the file it names.
+    void linkInsideTheCatalogueIsFollowed()
+    {
+        QVERIFY(m_source->write());
+        const QString fern = m_source->imagePath("plants/fern.png");
+        QVERIFY(QFile::rename(fern, m_source->imagePath("plants/fern-original.png")));
+        QVERIFY(QFile::link(m_source->imagePath("plants/fern-original.png"), fern));
+        const auto outcome = Publisher::publish({m_source->dir(), {}, m_releases});
+        QVERIFY2(outcome.published, qPrintable(outcome.message));
+        QVERIFY(archiveFiles(outcome.folder + "/assets-full.zip").contains("plants/fern.png"));
+    }
+
+    // Staging folders that killed runs left behind go at the next run, whether
+    // it publishes or refuses; releases and other files stay.
+    void abandonedStagingIsRemovedAtTheNextRun_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("published");
+        QTest::newRow("next run publishes") << "200" << true;
+        QTest::newRow("next run refuses") << "100" << false;
+    }
+    void abandonedStagingIsRemovedAtTheNextRun()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, published);
+        QVERIFY(m_source->write());
+        QVERIFY(Publisher::publish({m_source->dir(), {}, m_releases}).published);
+        for (const char *name : {".publish-a1B2c3", ".publish-ZZZZZZ"}) {
+            QVERIFY(QDir(m_releases).mkpath(QString(name) + "/half"));
+            QFile part(m_releases + "/" + name + "/half/assets-full.zip");
+            QVERIFY(part.open(QIODevice::WriteOnly));
+            part.write(QByteArray(1024, 'z'));
+        }
+        m_source->setVersion(version);
+        QVERIFY(m_source->write());
+        QCOMPARE(Publisher::publish({m_source->dir(), {}, m_releases}).published, published);
+        QStringList expected{"100", "100/assets-full.zip", "100/database.sqlite", "100/manifest.json"};
+        if (published)
+            expected << "200" << "200/assets-full.zip" << "200/database.sqlite" << "200/manifest.json";
+        expected.sort();
+        QStringList listing = folderListing(m_releases);
+        QCOMPARE(listing, expected);
+    }
+
+    void secondPublishAtOnceIsRefused()
+    {
+        QVERIFY(m_source->write());
+        QVERIFY(QDir().mkpath(m_releases));
+        QLockFile running(m_releases + "/.publish.lock");
+        QVERIFY(running.tryLock(0));
+        const auto outcome = Publisher::publish({m_source->dir(), {}, m_releases});
+        QVERIFY(!outcome.published);
+        QVERIFY2(outcome.message.contains("another publish"), qPrintable(outcome.message));
+        running.unlock();
+        QCOMPARE(folderListing(m_releases), QStringList());
     }
 
     void refusesAFileThatIsNotADatabase()

@@ -8,7 +8,9 @@
 #include "VerdantaServer.h"
 #include "debug/Debugger.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -386,6 +388,82 @@ private slots:
         }
     }
 
+    // A form resent with its key is stored and mailed once and answered as
+    // the first time; forms without a key, or with keys of their own, are
+    // each taken. A key belongs to its form's route.
+    void idempotentForms_data()
+    {
+        QTest::addColumn<QStringList>("keys");   // one request each; "-" sends no key
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<bool>("together");      // all written at the same moment
+        QTest::addColumn<int>("stored");
+
+        const QString look = "/api-v2/look/";
+        const QString result = "/api-v2/result/";
+        QTest::newRow("same key twice") << QStringList{"k-1", "k-1"} << QStringList{result, result} << false << 1;
+        QTest::newRow("same key twice at once") << QStringList{"k-1", "k-1"} << QStringList{result, result} << true << 1;
+        QTest::newRow("same key three times at once, look form")
+            << QStringList{"k-1", "k-1", "k-1"} << QStringList{look, look, look} << true << 1;
+        QTest::newRow("no key") << QStringList{"-", "-"} << QStringList{look, look} << false << 2;
+        QTest::newRow("no key at once") << QStringList{"-", "-"} << QStringList{result, result} << true << 2;
+        QTest::newRow("different keys") << QStringList{"k-1", "k-2"} << QStringList{result, result} << true << 2;
+        QTest::newRow("one key on both forms") << QStringList{"k-1", "k-1"} << QStringList{look, result} << false << 2;
+    }
+    void idempotentForms()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, paths);
+        QFETCH(bool, together);
+        QFETCH(int, stored);
+
+        QList<QByteArray> requests;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const bool result = paths.at(i).contains("result");
+            const QByteArray body = FormFixture::encode(result ? FormFixture::resultForm() : FormFixture::lookForm());
+            const QByteArray key = keys.at(i) == "-" ? QByteArray() : "Idempotency-Key: " + keys.at(i).toLatin1() + "\r\n";
+            requests << "POST " + paths.at(i).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + key
+                    + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                    + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        }
+        QList<RawHttp::Answer> answers;
+        if (together) {
+            answers = RawHttp::exchangeTogether(m_port, requests);
+        } else {
+            for (const QByteArray &request : std::as_const(requests))
+                answers << RawHttp::exchange(m_port, request);
+        }
+        for (const RawHttp::Answer &answer : std::as_const(answers)) {
+            QCOMPARE(answer.status, 200);
+            QCOMPARE(jsonOf(answer.body).value("status").toString(), QStringLiteral("ok"));
+        }
+        // A repeat gets the first answer, byte for byte.
+        for (qsizetype i = 1; i < keys.size(); ++i) {
+            if (keys.at(i) == keys.at(0) && keys.at(i) != "-" && paths.at(i) == paths.at(0))
+                QCOMPARE(answers.at(i).body, answers.at(0).body);
+        }
+        QCOMPARE(m_server->store().count(), stored);
+        QCOMPARE(QDir(m_work->filePath("outbox")).entryList({"*.eml"}, QDir::Files).size(), stored);
+    }
+
+    void unusableKeyIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("129 characters") << QByteArray(129, 'k');
+        QTest::newRow("a blank inside") << QByteArray("k 1");
+    }
+    void unusableKeyIsRefused()
+    {
+        QFETCH(QByteArray, key);
+        const QByteArray body = FormFixture::encode(FormFixture::lookForm());
+        const RawHttp::Answer answer = RawHttp::exchange(
+            m_port, "POST /api-v2/look/ HTTP/1.1\r\nHost: 127.0.0.1\r\nIdempotency-Key: " + key
+                        + "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                        + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(m_server->store().count(), 0);
+    }
+
     void badInputs_data()
     {
         QTest::addColumn<QByteArray>("request");
@@ -431,6 +509,37 @@ private slots:
         QTest::newRow("head of 100,000 header bytes")
             << "GET / HTTP/1.1\r\nX-Padding: " + QByteArray(100000, 'p') + "\r\n\r\n" << 431;
         QTest::newRow("not HTTP") << QByteArray("HELLO\r\n\r\n") << 400;
+        QTest::newRow("request ended by bare LF") << QByteArray("GET /api-v2/info/1/1,1,1 HTTP/1.1\nHost: x\n\n") << 400;
+        QTest::newRow("one header line ended by bare LF")
+            << QByteArray("GET /api-v2/info/1/1,1,1 HTTP/1.1\r\nHost: x\nX-A: b\r\n\r\n") << 400;
+        QTest::newRow("HTTP/1.1 without Host") << QByteArray("GET /api-v2/info/300/300,0,1 HTTP/1.1\r\n\r\n") << 400;
+        const auto lookWith = [](const QString &name) {
+            FormFixture::Fields fields = FormFixture::lookForm();
+            FormFixture::set(&fields, "look",
+                             QString::fromUtf8(QJsonDocument(QJsonObject{{"id", 1}, {"name", name}, {"description", "d"}})
+                                                   .toJson(QJsonDocument::Compact)));
+            return post("/api-v2/look/", FormFixture::encode(fields));
+        };
+        QTest::newRow("look name of 1 MB") << lookWith(QString(1000000, 'J')) << 400;
+        QTest::newRow("look name of 256 characters") << lookWith(QString(256, 'J')) << 400;
+        QTest::newRow("look name with a header break") << lookWith("Jungle\r\nBcc: everyone@example.org") << 400;
+        QTest::newRow("empty look name") << lookWith("") << 400;
+        // Larger than the app sends at its largest device (2732 x 2048).
+        QImage huge(8192, 3662, QImage::Format_Mono);
+        huge.fill(0);
+        QByteArray hugePng;
+        QBuffer hugeBuffer(&hugePng);
+        hugeBuffer.open(QIODevice::WriteOnly);
+        huge.save(&hugeBuffer, "PNG");
+        QTest::newRow("rating of 8192 x 3662") << resultWith("rating", QString::fromLatin1(hugePng.toBase64())) << 400;
+        QImage wide(2800, 16, QImage::Format_RGB32);
+        wide.fill(Qt::darkGreen);
+        QByteArray wideJpeg;
+        QBuffer wideBuffer(&wideJpeg);
+        wideBuffer.open(QIODevice::WriteOnly);
+        wide.save(&wideBuffer, "JPG");
+        QTest::newRow("screenshot wider than any device") << resultWith("image", QString::fromLatin1(wideJpeg.toBase64()))
+                                                          << 400;
     }
     void badInputs()
     {
@@ -504,6 +613,124 @@ private slots:
         QVERIFY(idle.waitForConnected(2000));
         QVERIFY(gone.wait(3000));
         QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 2000);
+    }
+
+    // A body must keep up a running rate once its grace has passed: a trickle
+    // is cut long before the overall deadline its length would allow.
+    void bodyBelowTheRateFloorIsCut_data()
+    {
+        QTest::addColumn<int>("bytesPerTick"); // every 20 ms
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("one byte at a time") << 1 << true;
+        QTest::newRow("steadily above the floor") << 400 << false;
+    }
+    void bodyBelowTheRateFloorIsCut()
+    {
+        QFETCH(int, bytesPerTick);
+        QFETCH(bool, cut);
+        ServerConfig config = m_server->config();
+        config.limits.requestTimeoutMs = 1000;
+        config.limits.minBodyBytesPerSecond = 2000;
+        config.limits.bodyRateWindowMs = 300;
+        config.limits.bodyRateGraceMs = 100;
+        m_server = std::make_unique<VerdantaServer>(config);
+        QString error;
+        QVERIFY2(m_server->start(&error), qPrintable(error));
+
+        QByteArray body = FormFixture::encode(FormFixture::lookForm()) + "&pad=";
+        body += QByteArray(16000 - body.size(), 'p');
+        QTcpSocket client;
+        QByteArray received;
+        connect(&client, &QTcpSocket::readyRead, this, [&] { received += client.readAll(); });
+        client.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QVERIFY(client.waitForConnected(2000));
+        client.write("POST /api-v2/look/ HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                     "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");
+        qsizetype sent = 0;
+        QTimer pace;
+        connect(&pace, &QTimer::timeout, this, [&] {
+            if (sent < body.size() && client.state() == QAbstractSocket::ConnectedState) {
+                client.write(body.mid(sent, bytesPerTick));
+                sent += bytesPerTick;
+            }
+        });
+        pace.start(20);
+        QTRY_VERIFY_WITH_TIMEOUT(received.contains("\r\n\r\n"), 5000);
+        QCOMPARE(received.startsWith("HTTP/1.1 408 "), cut);
+        if (cut)
+            QVERIFY(sent < 1000);
+        else
+            QVERIFY2(received.startsWith("HTTP/1.1 200 "), received.constData());
+    }
+
+    // A connection that never says anything gets no more than a request
+    // would, not the long keep-alive time of one that has been served.
+    void idleNewConnectionClosedAtTheRequestTimeout()
+    {
+        ServerConfig config = m_server->config();
+        config.limits.requestTimeoutMs = 200;
+        config.limits.keepAliveMs = 60000;
+        m_server = std::make_unique<VerdantaServer>(config);
+        QString error;
+        QVERIFY2(m_server->start(&error), qPrintable(error));
+        QTcpSocket idle;
+        QSignalSpy gone(&idle, &QTcpSocket::disconnected);
+        idle.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QVERIFY(idle.waitForConnected(2000));
+        QVERIFY(gone.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 2000);
+    }
+
+    // One client cannot take every place: beyond its own cap it gets 503.
+    void connectionCapPerClient()
+    {
+        ServerConfig config = m_server->config();
+        config.limits.maxConnectionsPerClient = 3;
+        m_server = std::make_unique<VerdantaServer>(config);
+        QString error;
+        QVERIFY2(m_server->start(&error), qPrintable(error));
+        std::vector<std::unique_ptr<QTcpSocket>> open;
+        for (int i = 0; i < 3; ++i) {
+            open.push_back(std::make_unique<QTcpSocket>());
+            open.back()->connectToHost(QHostAddress::LocalHost, m_server->port());
+            QVERIFY(open.back()->waitForConnected(2000));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 3, 2000);
+        const RawHttp::Answer busy = RawHttp::exchange(m_server->port(), get("/api-v2/info/300/300,0,1"));
+        QCOMPARE(busy.status, 503);
+        QCOMPARE(busy.headers.value("retry-after"), QByteArray("1"));
+        open.pop_back();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 2, 2000);
+        QCOMPARE(RawHttp::exchange(m_server->port(), get("/api-v2/info/300/300,0,1")).status, 200);
+    }
+
+    // Bodies held in memory share one budget: a body that does not fit is
+    // refused at once with 503, others are still served, and a body's share
+    // comes back when its connection goes.
+    void bodiesShareOneMemoryBudget()
+    {
+        ServerConfig config = m_server->config();
+        config.limits.maxBufferedBodyBytes = 1024 * 1024;
+        config.limits.requestTimeoutMs = 5000;
+        m_server = std::make_unique<VerdantaServer>(config);
+        QString error;
+        QVERIFY2(m_server->start(&error), qPrintable(error));
+        const QByteArray head = "POST /api-v2/result/ HTTP/1.1\r\nHost: x\r\n"
+                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 800000\r\n\r\n";
+        auto holding = std::make_unique<QTcpSocket>();
+        holding->connectToHost(QHostAddress::LocalHost, m_server->port());
+        QVERIFY(holding->waitForConnected(2000));
+        holding->write(head + "name=");
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->bufferedBodyBytes(), 800000LL, 2000);
+
+        QSignalSpy refused(m_server.get(), &VerdantaServer::requestRefused);
+        const RawHttp::Answer over = RawHttp::exchange(m_server->port(), head + "name=", 2000);
+        QCOMPARE(over.status, 503);
+        QCOMPARE(over.headers.value("retry-after"), QByteArray("1"));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(RawHttp::exchange(m_server->port(), get("/api-v2/info/300/300,0,1")).status, 200);
+        holding.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->bufferedBodyBytes(), 0LL, 2000);
     }
 
 private:

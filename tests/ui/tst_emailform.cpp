@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
+#include <QUuid>
 
 namespace {
 const QString TEST_EMAIL = QStringLiteral("reserved@verdanta.test");
@@ -116,6 +117,7 @@ private slots:
         m_app->setAnalytics(&m_analytics);
         qputenv("VERDANTA_TEST_EMAIL", TEST_EMAIL.toUtf8());
         qputenv("VERDANTA_API_TIMEOUT_MS", "400");
+        qputenv("VERDANTA_FORM_DEADLINE_MS", "1000");
     }
 
     void init()
@@ -358,6 +360,8 @@ private slots:
         QTest::newRow("not json") << "/html" << "The server answer is not JSON";
         QTest::newRow("over the cap") << "/huge" << "The server answer is too large.";
         QTest::newRow("never answers") << "/stall" << "Oops, something went wrong. #";
+        // Each byte in time for the pace floor, the whole never: the deadline ends it.
+        QTest::newRow("trickles its answer") << "/trickle" << "Oops, something went wrong. #4";
     }
     void serverFailuresShowOnTheErrorLine()
     {
@@ -372,6 +376,8 @@ private slots:
         server.serveBytes("/html" + result, "<html><body>Down for maintenance</body></html>");
         server.serveBytes("/huge" + result, QByteArray(Api::DEFAULT_MAX_ANSWER_BYTES + 10, ' '));
         server.serveBytes("/stall" + result, "{}", ContentServer::Behaviour::Stall);
+        server.serveBytes("/trickle" + result, "{\"status\":\"ok\",\"x\":\"" + QByteArray(4096, ' ') + "\"}",
+                          ContentServer::Behaviour::Trickle);
         DownloadForm form;
         useServices(form, server.baseUrl() + prefix);
         form.useResultForm(picture(16, 16), picture(8, 8));
@@ -382,6 +388,37 @@ private slots:
         QVERIFY(form.errorVisible());
         QCOMPARE(form.sendLabel(), QStringLiteral("Send it"));
         QVERIFY(!journey()->isListDownloaded());
+    }
+
+    // Each press of the send button gets a key of its own; a resend of the
+    // same request by the network stack carries the same headers.
+    void eachSendCarriesAKeyOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("result");
+        QTest::newRow("look form") << false;
+        QTest::newRow("result form") << true;
+    }
+    void eachSendCarriesAKeyOfItsOwn()
+    {
+        QFETCH(bool, result);
+        QStringList keys;
+        for (int press = 0; press < 2; ++press) {
+            DownloadForm form;
+            if (result) {
+                useServices(form);
+                form.useResultForm(picture(16, 16), picture(8, 8));
+            } else {
+                form.setSubmission(FormController::sendLookFeelCallback(&form, lookData(), m_server.baseUrl()));
+            }
+            fill(form, "Ada", VALID_EMAIL);
+            QSignalSpy succeeded(&form, &DownloadForm::succeeded);
+            form.send();
+            QVERIFY(succeeded.wait(5000));
+            keys << succeeded.at(0).at(0).toJsonObject().value("idempotencyKey").toString();
+        }
+        for (const QString &key : keys)
+            QVERIFY2(!QUuid::fromString(key).isNull() && key.size() == 36, qPrintable(key));
+        QVERIFY(keys.at(0) != keys.at(1));
     }
 
     // A refused look form logs what it tried to send, but not the person's name or address.

@@ -12,11 +12,24 @@
 #include <cmath>
 
 namespace {
-std::optional<double> stamp(const QString &updated)
+// No stamp (NULL, or blank for the models that read NULL as blank), a number,
+// or text that is neither: a mistake a device would read as "not changed".
+struct Stamp
 {
+    std::optional<double> value;
+    bool bad = false;
+};
+
+Stamp stamp(const QString &updated)
+{
+    const QString text = updated.trimmed();
+    if (text.isEmpty())
+        return {};
     bool ok = false;
-    const double value = updated.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return {std::nullopt, true};
+    return {value, false};
 }
 
 // A file name from the catalogue becomes a path in the archive and on the
@@ -55,38 +68,50 @@ std::optional<QList<CatalogueImages::Image>> CatalogueImages::read(const ReadOnl
 {
     QList<Image> images;
     const QSqlDatabase db = catalogue.database();
-    const auto add = [&](const QString &table, const QString &name, const QString &member,
-                         std::optional<double> updated) {
+    const auto add = [&](const QString &table, const QString &name, const QString &member, std::optional<double> updated,
+                         bool stored) {
         if (!isSafeName(name)) {
             *error = QStringLiteral("%1 names an unsafe picture file \"%2\"").arg(table, name);
             return false;
         }
-        images.append({member, updated});
+        images.append({member, updated, stored});
+        return true;
+    };
+    const auto readStamp = [&](const QString &table, double id, const QString &updated, Stamp *out) {
+        *out = stamp(updated);
+        if (out->bad) {
+            *error = QStringLiteral("%1 row %2 has an updated stamp that is not a number: \"%3\"")
+                         .arg(table)
+                         .arg(id)
+                         .arg(updated.left(40));
+            return false;
+        }
         return true;
     };
 
+    Stamp updated;
     const bool ok =
         eachRow(db, QStringLiteral("plants"), error, [&](const SqlRow &row) {
             const auto plant = Plant::fromRow(row);
-            const auto updated = stamp(plant->updated());
-            return !updated || add(QStringLiteral("plants"), plant->storedFile(),
-                                   QStringLiteral("plants/") + plant->storedFile(), updated);
+            return readStamp(QStringLiteral("plants"), plant->id(), plant->updated(), &updated)
+                && add(QStringLiteral("plants"), plant->storedFile(), QStringLiteral("plants/") + plant->storedFile(),
+                       updated.value, updated.value.has_value());
         })
         && eachRow(db, QStringLiteral("items"), error, [&](const SqlRow &row) {
                const auto item = Item::fromRow(row);
-               return !item->hasUpdated() || add(QStringLiteral("items"), item->storedFile(),
-                                                 QStringLiteral("objects/") + item->storedFile(),
-                                                 stamp(item->updated()));
+               return readStamp(QStringLiteral("items"), item->id(), item->updated(), &updated)
+                   && add(QStringLiteral("items"), item->storedFile(), QStringLiteral("objects/") + item->storedFile(),
+                          updated.value, item->hasUpdated());
            })
         && eachRow(db, QStringLiteral("looks"), error, [&](const SqlRow &row) {
                const auto look = Look::fromRow(row);
-               const auto updated = stamp(look->updated());
-               if (!updated)
-                   return true;
+               if (!readStamp(QStringLiteral("looks"), look->id(), look->updated(), &updated))
+                   return false;
                for (const QString &base : {look->storedFile(), look->storedThumb()}) {
                    for (const char *scale : {"1x", "2x"}) {
                        if (!add(QStringLiteral("looks"), base,
-                                QStringLiteral("looks/%1/%2.jpg").arg(QLatin1String(scale), base), updated))
+                                QStringLiteral("looks/%1/%2.jpg").arg(QLatin1String(scale), base), updated.value,
+                                updated.value.has_value()))
                            return false;
                    }
                }
@@ -97,11 +122,21 @@ std::optional<QList<CatalogueImages::Image>> CatalogueImages::read(const ReadOnl
     return images;
 }
 
+QList<CatalogueImages::Image> CatalogueImages::stored(const QList<Image> &images)
+{
+    QList<Image> kept;
+    for (const Image &image : images) {
+        if (image.stored)
+            kept.append(image);
+    }
+    return kept;
+}
+
 QList<CatalogueImages::Image> CatalogueImages::changedSince(const QList<Image> &images, qint64 since)
 {
     QList<Image> changed;
     for (const Image &image : images) {
-        if (image.updated && *image.updated > static_cast<double>(since))
+        if (image.stored && image.updated && *image.updated > static_cast<double>(since))
             changed.append(image);
     }
     return changed;

@@ -7,9 +7,11 @@
 
 class ReadOnlyCatalogue;
 
-// The pictures of a catalogue that a device may look up in its private
-// storage, each with the content stamp of its row: plants and looks whose
-// `updated` reads as a number, objects whose `updated` is set at all. The rows
+// The pictures of every row of a catalogue, each with the content stamp of its
+// row and whether a device looks it up in its private storage (plants and
+// looks with a stamp, objects whose `updated` is set at all) rather than among
+// the pictures it shipped with. Every row's file name is checked, whatever its
+// stamp, and an `updated` that is set but not a number is refused. The rows
 // are read through the app's own content models.
 class CatalogueImages
 {
@@ -17,10 +19,13 @@ public:
     struct Image
     {
         QString member;                 // path inside the archive and in private storage
-        std::optional<double> updated;  // empty when the stamp is not a number
+        std::optional<double> updated;  // empty when the row has no stamp
+        bool stored = false;            // a device looks for it in private storage
     };
 
     static std::optional<QList<Image>> read(const ReadOnlyCatalogue &catalogue, QString *error);
+    // The images a device looks for in its private storage.
+    static QList<Image> stored(const QList<Image> &images);
     // The images whose rows changed after content version `since`.
     static QList<Image> changedSince(const QList<Image> &images, qint64 since);
 };

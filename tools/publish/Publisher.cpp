@@ -1,6 +1,7 @@
 #include "Publisher.h"
 
 #include "CatalogueImages.h"
+#include "CataloguePicture.h"
 #include "CatalogueSchema.h"
 #include "CatalogueSource.h"
 #include "ImageArchive.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -56,6 +58,14 @@ private:
     bool m_kept = false;
 };
 
+void removeAbandonedStaging(const QString &root)
+{
+    const QDir dir(root);
+    for (const QString &name :
+         dir.entryList({QStringLiteral(".publish-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        QDir(dir.filePath(name)).removeRecursively();
+}
+
 std::optional<qint64> readVersion(const QString &file, QString *error)
 {
     const DbVersion::Lookup lookup = DbVersion::lookUp(file);
@@ -85,6 +95,13 @@ Publisher::Outcome Publisher::publish(const Request &request)
     if (!QDir().mkpath(request.releasesDir))
         return refuse(QStringLiteral("cannot create the releases folder %1").arg(request.releasesDir));
     const ReleaseLibrary library(QFileInfo(request.releasesDir).absoluteFilePath());
+    // One publish at a time per releases folder; whoever holds the lock knows
+    // that every staging folder there was left by a run that was killed.
+    QLockFile lock(QDir(library.root()).filePath(QStringLiteral(".publish.lock")));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        return refuse(QStringLiteral("another publish into %1 is running").arg(library.root()));
+    removeAbandonedStaging(library.root());
     QTemporaryDir staging(QDir(library.root()).filePath(QStringLiteral(".publish-XXXXXX")));
     if (!staging.isValid())
         return refuse(QStringLiteral("cannot write into %1: %2").arg(library.root(), staging.errorString()));
@@ -118,19 +135,21 @@ Publisher::Outcome Publisher::publish(const Request &request)
                           .arg(previous->version));
     }
 
-    const QStringList allMembers = membersOf(images);
-    QStringList missing;
-    for (const QString &member : allMembers) {
-        if (!QFileInfo(QDir(source->imagesDir()).filePath(member)).isFile())
-            missing << member;
+    // Every row's picture, also of rows a device takes from what it shipped with.
+    QStringList unfit;
+    for (const QString &member : membersOf(images)) {
+        const QString problem = CataloguePicture::problem(source->imagesDir(), member);
+        if (!problem.isEmpty())
+            unfit << member + QStringLiteral(" (") + problem + QLatin1Char(')');
     }
-    if (!missing.isEmpty()) {
-        const QString listed = QStringList(missing.mid(0, LISTED_MISSING)).join(QStringLiteral(", "));
-        return refuse(QStringLiteral("%1 picture(s) missing from %2: %3%4")
-                          .arg(missing.size())
+    if (!unfit.isEmpty()) {
+        const QString listed = QStringList(unfit.mid(0, LISTED_MISSING)).join(QStringLiteral(", "));
+        return refuse(QStringLiteral("%1 picture(s) in %2 cannot be published: %3%4")
+                          .arg(unfit.size())
                           .arg(source->imagesDir(), listed,
-                               missing.size() > LISTED_MISSING ? QStringLiteral(", ...") : QString()));
+                               unfit.size() > LISTED_MISSING ? QStringLiteral(", ...") : QString()));
     }
+    const QStringList allMembers = membersOf(CatalogueImages::stored(images));
 
     const auto describe = [&](const char *name) { return ReleaseFile::describe(stage.path(), QLatin1String(name)); };
     if (!allMembers.isEmpty()) {

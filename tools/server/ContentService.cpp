@@ -21,18 +21,19 @@ QString ContentService::unsafePath(const HttpRequest &request)
     return {};
 }
 
-HttpResponse ContentService::handle(const HttpRequest &request) const
+void ContentService::handle(const HttpRequest &request, const HttpConnection::Reply &reply) const
 {
     const QString unsafe = unsafePath(request);
     if (!unsafe.isEmpty())
-        return HttpResponse::envelopeError(400, QStringLiteral("Invalid path: ") + unsafe + QLatin1Char('.'));
-    if (request.path.startsWith(QLatin1String(InfoRoute::Prefix)))
-        return m_info.answer(request);
-    if (request.path.startsWith(QLatin1String(FileRoute::Prefix)))
-        return m_files.answer(request);
-    if (request.path == QLatin1String(FormRoute::LookPath))
-        return m_forms.answer(Submission::Kind::Look, request);
-    if (request.path == QLatin1String(FormRoute::ResultPath))
-        return m_forms.answer(Submission::Kind::Result, request);
-    return HttpResponse::text(404, QStringLiteral("not found"));
+        reply(HttpResponse::envelopeError(400, QStringLiteral("Invalid path: ") + unsafe + QLatin1Char('.')));
+    else if (request.path.startsWith(QLatin1String(InfoRoute::Prefix)))
+        reply(m_info.answer(request));
+    else if (request.path.startsWith(QLatin1String(FileRoute::Prefix)))
+        reply(m_files.answer(request));
+    else if (request.path == QLatin1String(FormRoute::LookPath))
+        m_forms.answer(Submission::Kind::Look, request, reply);
+    else if (request.path == QLatin1String(FormRoute::ResultPath))
+        m_forms.answer(Submission::Kind::Result, request, reply);
+    else
+        reply(HttpResponse::text(404, QStringLiteral("not found")));
 }

@@ -2,6 +2,7 @@
 
 #include "FileRoute.h"
 #include "FormRoute.h"
+#include "HttpConnection.h"
 #include "HttpRequest.h"
 #include "HttpResponse.h"
 #include "InfoRoute.h"
@@ -13,7 +14,8 @@ class ContentService
 public:
     ContentService(InfoRoute info, FileRoute files, FormRoute forms);
 
-    HttpResponse handle(const HttpRequest &request) const;
+    // Answers through `reply`, at once or, for a form, once it is checked.
+    void handle(const HttpRequest &request, const HttpConnection::Reply &reply) const;
 
     // Empty when the decoded path is safe to route.
     static QString unsafePath(const HttpRequest &request);

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QPointer>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -24,8 +25,10 @@ QByteArray httpDate()
 }
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket *socket, const HttpLimits &limits, Handler handler, QObject *parent)
-    : QObject(parent), m_socket(socket), m_limits(limits), m_handler(std::move(handler)), m_parser(limits)
+HttpConnection::HttpConnection(QTcpSocket *socket, const HttpLimits &limits, Handler handler, BodyBudget *budget,
+                               QObject *parent)
+    : QObject(parent), m_socket(socket), m_limits(limits), m_handler(std::move(handler)), m_parser(limits),
+      m_budget(budget)
 {
     m_socket->setParent(this);
     // Unread bytes stay in the kernel while an answer streams, which holds the client back.
@@ -33,6 +36,8 @@ HttpConnection::HttpConnection(QTcpSocket *socket, const HttpLimits &limits, Han
     m_peer = m_socket->peerAddress().toString() + QLatin1Char(':') + QString::number(m_socket->peerPort());
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &HttpConnection::onTimeout);
+    m_rateTimer.setInterval(std::max(10, m_limits.bodyRateWindowMs / 5));
+    connect(&m_rateTimer, &QTimer::timeout, this, &HttpConnection::checkBodyRate);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::bytesWritten, this, &HttpConnection::onBytesWritten);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::closeNow);
@@ -40,7 +45,66 @@ HttpConnection::HttpConnection(QTcpSocket *socket, const HttpLimits &limits, Han
     armTimer();
 }
 
-HttpConnection::~HttpConnection() = default;
+HttpConnection::~HttpConnection()
+{
+    releaseBody();
+}
+
+bool HttpConnection::reserveBody()
+{
+    if (m_bodyReserved)
+        return true;
+    const qint64 length = m_parser.bodyLength();
+    if (length > 0 && m_budget && !m_budget->reserve(length))
+        return false;
+    m_reserved = m_budget ? length : 0;
+    m_bodyReserved = true;
+    return true;
+}
+
+void HttpConnection::releaseBody()
+{
+    if (m_budget && m_reserved > 0)
+        m_budget->release(m_reserved);
+    m_reserved = 0;
+    m_bodyReserved = false;
+}
+
+void HttpConnection::startRateWatch()
+{
+    m_rateSamples.clear();
+    m_bodyClock.start();
+    if (m_limits.minBodyBytesPerSecond > 0 && m_limits.bodyRateWindowMs > 0)
+        m_rateTimer.start();
+}
+
+void HttpConnection::checkBodyRate()
+{
+    if (m_phase != Phase::Reading || m_parser.state() != HttpRequestParser::State::HeadComplete) {
+        m_rateTimer.stop();
+        return;
+    }
+    // The window starts after the grace, so a client's first moments
+    // (a slow start, a 100-continue) are not held against it.
+    const qint64 now = m_bodyClock.elapsed();
+    if (now < m_limits.bodyRateGraceMs)
+        return;
+    const qint64 received = m_parser.bodyReceived();
+    m_rateSamples.emplace_back(now, received);
+    const qint64 windowStart = now - m_limits.bodyRateWindowMs;
+    while (m_rateSamples.size() > 1 && m_rateSamples[1].first <= windowStart)
+        m_rateSamples.pop_front();
+    const qint64 floor = m_limits.minBodyBytesPerSecond * m_limits.bodyRateWindowMs / 1000;
+    if (m_rateSamples.front().first > windowStart || received - m_rateSamples.front().second >= floor)
+        return;
+    m_rateTimer.stop();
+    logRefusal(408,
+               QStringLiteral("body slower than %1 bytes a second over %2 ms")
+                   .arg(m_limits.minBodyBytesPerSecond)
+                   .arg(m_limits.bodyRateWindowMs),
+               QStringLiteral("request"));
+    respond(HttpResponse::text(408, QStringLiteral("request body too slow")), {});
+}
 
 void HttpConnection::logRefusal(int status, const QString &reason, const QString &what)
 {
@@ -61,7 +125,12 @@ void HttpConnection::refuse(const HttpResponse &response)
 
 void HttpConnection::armTimer()
 {
-    int wait = m_limits.keepAliveMs;
+    // A new connection gets no longer than a request would to say something.
+    int wait = m_servedAny ? m_limits.keepAliveMs : std::min(m_limits.keepAliveMs, m_limits.requestTimeoutMs);
+    if (m_phase == Phase::Handling) {
+        m_timer.stop(); // the server's own work, not the client's
+        return;
+    }
     if (m_phase == Phase::Draining) {
         wait = DRAIN_MS;
     } else if (m_phase == Phase::Responding || m_parser.inRequest()) {
@@ -90,6 +159,8 @@ void HttpConnection::onTimeout()
         emit refused(408, QStringLiteral("client stopped reading"));
         closeNow();
         return;
+    case Phase::Handling:
+        return;
     case Phase::Draining:
     case Phase::Closed:
         closeNow();
@@ -112,13 +183,7 @@ void HttpConnection::onReadyRead()
         m_requestClock.start();
         m_requestDeadlineMs = m_limits.requestTimeoutMs;
     }
-    const bool headWasDone = m_parser.headDone();
     m_parser.feed(bytes);
-    if (!headWasDone && m_parser.headDone()) {
-        // The body may take as long as it needs at the slowest rate allowed.
-        m_requestDeadlineMs = m_requestClock.elapsed() + m_limits.requestTimeoutMs
-            + m_parser.bodyLength() * 1000 / std::max<qint64>(1, m_limits.minBodyBytesPerSecond);
-    }
     processBuffered();
 }
 
@@ -131,6 +196,19 @@ void HttpConnection::processBuffered()
             respond(HttpResponse::text(m_parser.errorStatus(), m_parser.errorReason()), {});
             return;
         case HttpRequestParser::State::HeadComplete:
+            if (!m_bodyReserved) {
+                if (!reserveBody()) {
+                    refuseBody();
+                    return;
+                }
+                // The body may take as long as it needs at the slowest rate
+                // allowed; the running rate is watched as it comes.
+                if (!m_requestClock.isValid())
+                    m_requestClock.start();
+                m_requestDeadlineMs = m_requestClock.elapsed() + m_limits.requestTimeoutMs
+                    + m_parser.bodyLength() * 1000 / std::max<qint64>(1, m_limits.minBodyBytesPerSecond);
+                startRateWatch();
+            }
             if (m_parser.expectsContinue() && !m_continueSent) {
                 m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
                 m_continueSent = true;
@@ -141,21 +219,52 @@ void HttpConnection::processBuffered()
             armTimer();
             return;
         case HttpRequestParser::State::Complete: {
+            if (!m_bodyReserved && !reserveBody()) {
+                refuseBody();
+                return;
+            }
             m_continueSent = false;
             m_requestClock.invalidate();
+            m_rateTimer.stop();
             HttpRequest request = m_parser.take();
             request.peer = m_socket->peerAddress();
             const QString summary = request.summary();
-            HttpResponse response = m_handler(request);
-            if (!request.keepAlive)
-                response.close = true;
-            if (request.method == "HEAD")
-                response.headersOnly = true;
-            respond(response, summary);
-            break;
+            const bool keepAlive = request.keepAlive;
+            const bool headOnly = request.method == "HEAD";
+            m_phase = Phase::Handling;
+            m_servedAny = true;
+            armTimer();
+            QPointer<HttpConnection> self(this);
+            m_handler(request, [self, summary, keepAlive, headOnly](const HttpResponse &response) {
+                if (!self || self->m_phase != Phase::Handling)
+                    return;
+                self->releaseBody();
+                HttpResponse answer = response;
+                if (!keepAlive)
+                    answer.close = true;
+                if (headOnly)
+                    answer.headersOnly = true;
+                self->respond(answer, summary);
+            });
+            return;
         }
         }
     }
+}
+
+void HttpConnection::refuseBody()
+{
+    HttpResponse busy = HttpResponse::text(
+        503, QStringLiteral("the server holds as many request bodies as it can; try again shortly"));
+    busy.setHeader("Retry-After", "1");
+    busy.close = true;
+    logRefusal(503,
+               QStringLiteral("body of %1 bytes beyond the memory budget (%2 of %3 bytes held)")
+                   .arg(m_parser.bodyLength())
+                   .arg(m_budget ? m_budget->used() : 0)
+                   .arg(m_budget ? m_budget->limit() : 0),
+               QStringLiteral("request"));
+    respond(busy, {});
 }
 
 void HttpConnection::respond(const HttpResponse &response, const QString &requestSummary)
@@ -260,6 +369,8 @@ void HttpConnection::finishResponse()
 
 void HttpConnection::startDraining()
 {
+    m_rateTimer.stop();
+    releaseBody();
     // Closing with unread input would reset the connection and could destroy
     // the answer before the client reads it; so the write side closes first.
     m_phase = Phase::Draining;
@@ -276,6 +387,8 @@ void HttpConnection::closeNow()
         return;
     m_phase = Phase::Closed;
     m_timer.stop();
+    m_rateTimer.stop();
+    releaseBody();
     m_file.reset();
     m_socket->abort();
     emit closed();

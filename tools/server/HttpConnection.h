@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BodyBudget.h"
 #include "HttpLimits.h"
 #include "HttpRequestParser.h"
 #include "HttpResponse.h"
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -17,14 +19,19 @@ class QTcpSocket;
 // One client connection: reads requests with the parser, hands each complete
 // one to the handler, writes the answer and streams file answers from disk in
 // chunks as the client takes them. Requests on a kept-alive connection are
-// answered in order. A client that stalls, trickles or stops reading is cut.
+// answered in order. A client that stalls, sends its body below the rate
+// floor or stops reading is cut; a body that does not fit the shared budget is
+// refused before it is read.
 class HttpConnection : public QObject
 {
     Q_OBJECT
 public:
-    using Handler = std::function<HttpResponse(const HttpRequest &request)>;
+    // Called once per request, on this thread, now or later.
+    using Reply = std::function<void(const HttpResponse &response)>;
+    using Handler = std::function<void(const HttpRequest &request, Reply reply)>;
 
-    HttpConnection(QTcpSocket *socket, const HttpLimits &limits, Handler handler, QObject *parent = nullptr);
+    HttpConnection(QTcpSocket *socket, const HttpLimits &limits, Handler handler, BodyBudget *budget,
+                   QObject *parent = nullptr);
     ~HttpConnection() override;
 
     // Answers at once with `response` and closes: for connections refused on arrival.
@@ -36,7 +43,7 @@ signals:
     void refused(int status, const QString &reason);
 
 private:
-    enum class Phase { Reading, Responding, Draining, Closed };
+    enum class Phase { Reading, Handling, Responding, Draining, Closed };
 
     void onReadyRead();
     void processBuffered();
@@ -49,6 +56,11 @@ private:
     void startDraining();
     void closeNow();
     void armTimer();
+    bool reserveBody();
+    void releaseBody();
+    void refuseBody();
+    void startRateWatch();
+    void checkBodyRate();
     void logRefusal(int status, const QString &reason, const QString &what);
 
     QTcpSocket *m_socket;
@@ -65,4 +77,12 @@ private:
     std::unique_ptr<QFile> m_file;
     qint64 m_fileLeft = 0;
     QString m_peer;
+    BodyBudget *m_budget;
+    qint64 m_reserved = 0;
+    bool m_bodyReserved = false;
+    bool m_servedAny = false;
+    QTimer m_rateTimer;
+    QElapsedTimer m_bodyClock;
+    // (ms since the head, body bytes by then), oldest first.
+    std::deque<std::pair<qint64, qint64>> m_rateSamples;
 };

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 bool isToken(const QByteArray &text)
 {
@@ -54,9 +56,20 @@ HttpRequestParser::State HttpRequestParser::advance()
         qsizetype start = 0;
         while (start + 1 < m_buffer.size() && m_buffer.at(start) == '\r' && m_buffer.at(start + 1) == '\n')
             start += 2;
-        if (start > 0)
+        if (start > 0) {
             m_buffer.remove(0, start);
-        const qsizetype end = m_buffer.indexOf("\r\n\r\n");
+            m_scanned = std::max<qsizetype>(0, m_scanned - start);
+        }
+        // A line ended by LF alone would be read differently by another parser
+        // on the way; it is refused rather than guessed at.
+        const qsizetype headEnd = m_buffer.indexOf("\r\n\r\n", std::max<qsizetype>(0, m_scanned - 3));
+        const qsizetype scanTo = headEnd < 0 ? m_buffer.size() : headEnd + 4;
+        for (qsizetype i = m_scanned; i < scanTo; ++i) {
+            if (m_buffer.at(i) == '\n' && (i == 0 || m_buffer.at(i - 1) != '\r'))
+                return fail(400, QStringLiteral("line ended by LF without CR"));
+        }
+        m_scanned = scanTo;
+        const qsizetype end = headEnd;
         if (end < 0) {
             if (m_buffer.size() > m_limits.maxHeadBytes) {
                 const bool lineTooLong = !m_buffer.contains("\r\n");
@@ -70,6 +83,7 @@ HttpRequestParser::State HttpRequestParser::advance()
         if (parseHead(end) == State::Failed)
             return m_state;
         m_buffer.remove(0, end + 4);
+        m_scanned = 0;
         m_headDone = true;
         m_state = State::HeadComplete;
     }
@@ -126,6 +140,9 @@ HttpRequestParser::State HttpRequestParser::parseHead(qsizetype end)
         }
     }
 
+    // Without a Host a request cannot be told apart from one meant for another site.
+    if (version == "HTTP/1.1" && m_request.header("host").isEmpty())
+        return fail(400, QStringLiteral("HTTP/1.1 request without Host"));
     if (m_request.headers.contains("transfer-encoding"))
         return fail(411, QStringLiteral("chunked bodies are not accepted; send Content-Length"));
     m_bodyLength = 0;

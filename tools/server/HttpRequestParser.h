@@ -6,9 +6,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+
 // Reads HTTP/1.0 and 1.1 requests from a byte stream, one after another, and
 // refuses what the limits do not allow before it buffers it: a head larger
-// than allowed, a body announced above the ceiling, chunked bodies.
+// than allowed, a body announced above the ceiling, chunked bodies, lines
+// ended by a bare LF, and HTTP/1.1 requests without Host.
 class HttpRequestParser
 {
 public:
@@ -26,6 +29,8 @@ public:
     bool inRequest() const { return m_headDone || !m_buffer.isEmpty(); }
     bool headDone() const { return m_headDone; }
     qint64 bodyLength() const { return m_bodyLength; }
+    // Body bytes of the current request received so far.
+    qint64 bodyReceived() const { return m_headDone ? std::min<qint64>(m_buffer.size(), m_bodyLength) : 0; }
     // The client waits for "100 Continue" before sending the body.
     bool expectsContinue() const { return m_expectContinue; }
 
@@ -44,6 +49,8 @@ private:
     bool m_headDone = false;
     bool m_expectContinue = false;
     qint64 m_bodyLength = 0;
+    // How far the head has been checked for bare line feeds.
+    qsizetype m_scanned = 0;
     int m_errorStatus = 0;
     QString m_errorReason;
 };

@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <QUuid>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 QByteArray base64Lines(const QByteArray &bytes)
 {
@@ -20,6 +23,23 @@ QString escaped(const QJsonValue &value)
     return value.toString().toHtmlEscaped();
 }
 
+// A text whose line breaks are part of it, such as the rating copy: escaped
+// first, so the <br> that stands for each break is the only markup.
+QString withBreaks(const QJsonValue &value)
+{
+    QString text = value.toString();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
+// The number of times a plant was placed, as the app sends it; one when absent.
+int countOf(const QJsonObject &plant)
+{
+    const QJsonValue value = plant.value(QStringLiteral("count"));
+    const double count = value.isString() ? value.toString().toDouble() : value.toDouble(1);
+    return std::max(1, int(std::lround(std::clamp(count, 0.0, 1000000.0))));
+}
+
 QString percent(const QJsonValue &value)
 {
     return QString::number(qRound(qBound(0.0, value.toDouble(), 1.0) * 100)) + QLatin1Char('%');
@@ -30,15 +50,13 @@ QString plantRows(const QJsonArray &plants)
     QString rows;
     for (const QJsonValue entry : plants) {
         const QJsonObject plant = entry.toObject();
-        const double count = plant.value(QStringLiteral("count")).toDouble(1);
         const QString botanical = (plant.value(QStringLiteral("genus")).toString() + QLatin1Char(' ')
                                    + plant.value(QStringLiteral("species")).toString())
                                       .trimmed()
                                       .toHtmlEscaped();
-        rows += QStringLiteral("<tr><td><b>%1</b>%2<br><i>%3</i></td><td>%4</td></tr>\r\n")
-                    .arg(escaped(plant.value(QStringLiteral("name"))),
-                         count > 1 ? QStringLiteral(" &times; %1").arg(qRound(count)) : QString(), botanical,
-                         escaped(plant.value(QStringLiteral("description"))));
+        rows += QStringLiteral("<tr><td>%1 &times;</td><td><b>%2</b><br><i>%3</i></td><td>%4</td></tr>\r\n")
+                    .arg(QString::number(countOf(plant)), escaped(plant.value(QStringLiteral("name"))), botanical,
+                         withBreaks(plant.value(QStringLiteral("description"))));
     }
     return rows;
 }
@@ -76,17 +94,18 @@ QString MailMessage::htmlBody(const Submission &submission)
     if (submission.kind == Submission::Kind::Look) {
         intro = QStringLiteral("<h1>%1</h1>\r\n<p>%2</p>\r\n")
                     .arg(escaped(submission.look.value(QStringLiteral("name"))),
-                         escaped(submission.look.value(QStringLiteral("description"))));
+                         withBreaks(submission.look.value(QStringLiteral("description"))));
     } else {
         intro = QStringLiteral("<h1>%1</h1>\r\n<p>%2</p>\r\n<p>Air quality: %3 &middot; Wellbeing: %4</p>\r\n"
                                "<p>Your styled space and its rating are attached.</p>\r\n")
-                    .arg(escaped(submission.resultCopy.value(QStringLiteral("title"))),
-                         escaped(submission.resultCopy.value(QStringLiteral("description"))),
+                    .arg(withBreaks(submission.resultCopy.value(QStringLiteral("title"))),
+                         withBreaks(submission.resultCopy.value(QStringLiteral("description"))),
                          percent(submission.result.value(QStringLiteral("airQuality"))),
                          percent(submission.result.value(QStringLiteral("wellbeing"))));
     }
     return QStringLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n"
-                          "<p>Hello %1,</p>\r\n%2<h2>Your plant list</h2>\r\n<table>\r\n%3</table>\r\n"
+                          "<p>Hello %1,</p>\r\n%2<h2>Your plant list</h2>\r\n<table>\r\n"
+                          "<tr><th>How many</th><th>Plant</th><th>About it</th></tr>\r\n%3</table>\r\n"
                           "</body></html>\r\n")
         .arg(submission.name.toHtmlEscaped(), intro, plantRows(submission.plants));
 }

@@ -11,10 +11,10 @@
 class PictureCheck
 {
 public:
-    static constexpr int MaxSide = 8192;
-    // Below Qt's own 128 MB decoding ceiling at 4 bytes a pixel, so a picture
-    // that passes this check also decodes.
-    static constexpr qint64 MaxPixels = 30LL * 1000 * 1000;
+    // The app sends its screenshot and gauge at device resolution; the
+    // largest screen it is made for is a 2732 x 2048 tablet, either way round.
+    static constexpr int MaxSide = 2732;
+    static constexpr qint64 MaxPixels = 2732LL * 2048;
 
     // `format` is "jpeg" or "png"; the decoded bytes, or empty with `error` set.
     static std::optional<QByteArray> decode(const QString &base64, const QByteArray &format, QString *error);

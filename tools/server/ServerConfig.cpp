@@ -57,6 +57,13 @@ ServerConfig ServerConfig::fromSettings(QString *error)
             *error = QStringLiteral("VERDANTA_SERVER_PORT must be at most 65535");
         return config;
     }
+    int perClient = 0;
+    int budgetMb = 0;
+    if (!whole("MAX_CONNECTIONS_PER_CLIENT", config.limits.maxConnectionsPerClient, 1, &perClient, error)
+        || !whole("BODY_BUDGET_MB", int(config.limits.maxBufferedBodyBytes / (1024 * 1024)), 1, &budgetMb, error))
+        return config;
+    config.limits.maxConnectionsPerClient = perClient;
+    config.limits.maxBufferedBodyBytes = qint64(budgetMb) * 1024 * 1024;
     config.port = quint16(port);
     config.limits.maxConnections = connections;
     config.limits.requestTimeoutMs = timeout;

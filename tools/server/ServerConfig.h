@@ -23,6 +23,8 @@ struct ServerConfig
     QString shareLink;
     QString shareAppId;
     HttpLimits limits;
+    // Threads that decode and check forms at once; more forms wait their turn.
+    int checkerThreads = 2;
     SmtpSettings smtp;
 
     // From the VERDANTA_<NAME> environment variables, falling back to defaults

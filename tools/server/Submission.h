@@ -24,6 +24,8 @@ struct Submission
     QJsonArray filters;
     QByteArray image;       // result form: JPEG of the styled space
     QByteArray rating;      // result form: PNG of the gauge
+    // The client's Idempotency-Key; empty when it sent none.
+    QString idempotencyKey;
 
     QString kindName() const { return kind == Kind::Look ? QStringLiteral("look") : QStringLiteral("result"); }
     // The fields other than the pictures, as stored and logged.

@@ -93,9 +93,8 @@ bool readPicture(const FormFields &form, const QString &field, const QByteArray 
     return true;
 }
 
-bool checkText(const FormFields &form, const QString &field, const QString &label, QString *out, QString *error)
+bool checkText(const QString &text, const QString &label, QString *out, QString *error)
 {
-    const QString text = form.value(field);
     if (text.isEmpty() || text.size() > SubmissionCheck::MaxText) {
         *error = QStringLiteral("The %1 must be 1 to %2 characters.").arg(label).arg(SubmissionCheck::MaxText);
         return false;
@@ -115,8 +114,8 @@ std::optional<Submission> SubmissionCheck::check(Submission::Kind kind, const Fo
     submission.kind = kind;
     submission.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     submission.received = QDateTime::currentDateTimeUtc();
-    if (!checkText(form, QStringLiteral("name"), QStringLiteral("name"), &submission.name, error)
-        || !checkText(form, QStringLiteral("email"), QStringLiteral("e-mail address"), &submission.email, error))
+    if (!checkText(form.value(QStringLiteral("name")), QStringLiteral("name"), &submission.name, error)
+        || !checkText(form.value(QStringLiteral("email")), QStringLiteral("e-mail address"), &submission.email, error))
         return std::nullopt;
     if (!EmailAddress::isValid(submission.email)) {
         *error = QStringLiteral("The e-mail address is not valid.");
@@ -133,6 +132,11 @@ std::optional<Submission> SubmissionCheck::check(Submission::Kind kind, const Fo
             *error = QStringLiteral("The look needs a name.");
             return std::nullopt;
         }
+        // It goes into the Subject, so it is held to the rules of the name.
+        QString lookName;
+        if (!checkText(submission.look.value(QStringLiteral("name")).toString(), QStringLiteral("look's name"), &lookName,
+                       error))
+            return std::nullopt;
         return submission;
     }
 

@@ -9,8 +9,9 @@
 
 // Checks the fields of an e-mail request as the app sends them: a name and an
 // address of 1 to 255 characters (the address valid, neither with control
-// characters), JSON that parses to the expected shapes, and for a styled
-// space a JPEG and a PNG of sane size. The error is a sentence for people.
+// characters), a look name held to the same rules, JSON that parses to the
+// expected shapes, and for a styled space a JPEG and a PNG no larger than the
+// app sends. The error is a sentence for people. Safe to run on any thread.
 class SubmissionCheck
 {
 public:

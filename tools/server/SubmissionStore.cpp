@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QUuid>
 
 SubmissionStore::SubmissionStore(const QString &file)
@@ -44,20 +45,56 @@ bool SubmissionStore::open(QString *error)
         *error = query.lastError().text();
         return false;
     }
+    // Stores made before keys were kept gain the two columns.
+    QStringList columns;
+    if (query.exec(QStringLiteral("PRAGMA table_info(submissions)"))) {
+        while (query.next())
+            columns << query.value(1).toString();
+    }
+    for (const char *column : {"idempotency_key", "answer"}) {
+        if (!columns.contains(QLatin1String(column))
+            && !query.exec(QStringLiteral("ALTER TABLE submissions ADD COLUMN %1 TEXT").arg(QLatin1String(column)))) {
+            *error = query.lastError().text();
+            return false;
+        }
+    }
+    // Forms sent without a key hold NULL, which the index lets repeat.
+    if (!query.exec(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS submissions_key"
+                                   " ON submissions (kind, idempotency_key)"))) {
+        *error = query.lastError().text();
+        return false;
+    }
     return true;
 }
 
-bool SubmissionStore::add(const Submission &submission, const QString &messageFile,
-                          const std::function<bool(QString *)> &deliver, QString *error)
+std::optional<QByteArray> SubmissionStore::answerFor(Submission::Kind kind, const QString &key) const
+{
+    if (key.isEmpty())
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT answer FROM submissions WHERE kind = ? AND idempotency_key = ?"));
+    query.addBindValue(kind == Submission::Kind::Look ? QStringLiteral("look") : QStringLiteral("result"));
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return query.value(0).toString().toUtf8();
+}
+
+SubmissionStore::Added SubmissionStore::add(const Submission &submission, const QString &messageFile,
+                                            const QByteArray &answer, const std::function<bool(QString *)> &deliver,
+                                            QString *error)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.isOpen() || !db.transaction()) {
         *error = QStringLiteral("the submission store is not open");
-        return false;
+        return Added::Failed;
     }
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO submissions (id, kind, received, name, email, fields, image, rating, message)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    // A key already stored for the form inserts no row, which the count of
+    // changed rows tells apart from a failure.
+    insert.prepare(QStringLiteral("INSERT INTO submissions (id, kind, received, name, email, fields, image, rating,"
+                                  " message, idempotency_key, answer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                  " ON CONFLICT (kind, idempotency_key) DO NOTHING"));
     insert.addBindValue(submission.id);
     insert.addBindValue(submission.kindName());
     insert.addBindValue(submission.received.toString(Qt::ISODateWithMs));
@@ -67,21 +104,28 @@ bool SubmissionStore::add(const Submission &submission, const QString &messageFi
     insert.addBindValue(submission.image.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(submission.image));
     insert.addBindValue(submission.rating.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(submission.rating));
     insert.addBindValue(messageFile);
+    insert.addBindValue(submission.idempotencyKey.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                                            : QVariant(submission.idempotencyKey));
+    insert.addBindValue(QString::fromUtf8(answer));
     if (!insert.exec()) {
         *error = insert.lastError().text();
         db.rollback();
-        return false;
+        return Added::Failed;
+    }
+    if (insert.numRowsAffected() == 0) {
+        db.rollback();
+        return Added::Repeat;
     }
     if (!deliver(error)) {
         db.rollback();
-        return false;
+        return Added::Failed;
     }
     if (!db.commit()) {
         *error = db.lastError().text();
         db.rollback();
-        return false;
+        return Added::Failed;
     }
-    return true;
+    return Added::Stored;
 }
 
 int SubmissionStore::count() const

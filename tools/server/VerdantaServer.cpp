@@ -8,12 +8,19 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 VerdantaServer::VerdantaServer(const ServerConfig &config, QObject *parent)
     : QObject(parent), m_config(config), m_store(std::make_unique<SubmissionStore>(config.storeFile))
 {
+    m_checkers.setMaxThreadCount(std::max(1, config.checkerThreads));
 }
 
-VerdantaServer::~VerdantaServer() = default;
+VerdantaServer::~VerdantaServer()
+{
+    // A check still running would answer into what is about to go.
+    m_checkers.waitForDone();
+}
 
 bool VerdantaServer::start(QString *error)
 {
@@ -39,13 +46,15 @@ bool VerdantaServer::start(QString *error)
     m_service = std::make_unique<ContentService>(
         InfoRoute(library, [this] { return filesUrl(); }), FileRoute(library),
         FormRoute(*m_store, Outbox(m_config.outboxDir), m_config.mailFrom, {m_config.shareLink, m_config.shareAppId},
-                  [this] {
+                  &m_checkers, this, [this] {
                       if (m_sender)
                           m_sender->sendPending();
                   }));
-    m_http = new HttpServer(m_config.limits, [service = m_service.get()](const HttpRequest &request) {
-        return service->handle(request);
-    }, this);
+    m_http = new HttpServer(m_config.limits,
+                            [service = m_service.get()](const HttpRequest &request, HttpConnection::Reply reply) {
+                                service->handle(request, reply);
+                            },
+                            this);
     connect(m_http, &HttpServer::requestRefused, this, &VerdantaServer::requestRefused);
     if (!m_http->listen(m_config.address, m_config.port)) {
         *error = QStringLiteral("cannot listen on %1:%2: %3")
@@ -81,6 +90,11 @@ QString VerdantaServer::baseUrl() const
 QString VerdantaServer::filesUrl() const
 {
     return m_config.filesUrl.isEmpty() ? baseUrl() + QStringLiteral("/files") : m_config.filesUrl;
+}
+
+qint64 VerdantaServer::bufferedBodyBytes() const
+{
+    return m_http ? m_http->bodyBudget().used() : 0;
 }
 
 int VerdantaServer::openConnections() const

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -28,6 +29,8 @@ public:
     QString baseUrl() const;
     const ServerConfig &config() const { return m_config; }
     int openConnections() const;
+    // Body bytes the connections hold in memory now.
+    qint64 bufferedBodyBytes() const;
     const SubmissionStore &store() const { return *m_store; }
     // Empty unless an SMTP server is configured.
     OutboxSender *outboxSender() const { return m_sender; }
@@ -37,6 +40,8 @@ signals:
 
 private:
     ServerConfig m_config;
+    // Decodes and checks forms off the event loop.
+    QThreadPool m_checkers;
     std::unique_ptr<SubmissionStore> m_store;
     std::unique_ptr<ContentService> m_service;
     HttpServer *m_http = nullptr;

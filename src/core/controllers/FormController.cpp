@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
@@ -50,6 +51,18 @@ QByteArray FormController::pngBase64(const QImage &image)
     return encoded(image, "PNG", -1);
 }
 
+int FormController::sendDeadline()
+{
+    bool ok = false;
+    const int configured = Settings::value("FORM_DEADLINE_MS", "").toInt(&ok);
+    return ok && configured > 0 ? configured : SEND_DEADLINE_MS;
+}
+
+QByteArray FormController::newIdempotencyKey()
+{
+    return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+}
+
 bool FormController::answerTestAddress(FormReceiver *popup, const QString &name, const QString &email)
 {
     const QString testEmail = Settings::testEmail();
@@ -79,7 +92,7 @@ FormController::Submission FormController::sendLookFeelCallback(FormReceiver *po
             {QStringLiteral("plants"), jsonText(data.plants.toJson())},
             {QStringLiteral("filters"), jsonText(data.filters.toJson())},
         };
-        post(receiver, apiUrl, LOOK_ENDPOINT, Api::encodeForm(fields), fields, nullptr);
+        post(receiver, apiUrl, LOOK_ENDPOINT, Api::encodeForm(fields), newIdempotencyKey(), fields, nullptr);
     };
 }
 
@@ -102,10 +115,10 @@ FormController::Submission FormController::sendResultsCallback(FormReceiver *pop
         // made on a worker so the form keeps answering.
         auto *watcher = new QFutureWatcher<QByteArray>(receiver);
         QObject::connect(watcher, &QFutureWatcher<QByteArray>::finished, receiver,
-                         [receiver, watcher, apiUrl, journey] {
+                         [receiver, watcher, apiUrl, journey, key = newIdempotencyKey()] {
                              const QByteArray body = watcher->result();
                              watcher->deleteLater();
-                             post(receiver, apiUrl, RESULT_ENDPOINT, body, {}, journey);
+                             post(receiver, apiUrl, RESULT_ENDPOINT, body, key, {}, journey);
                          });
         watcher->setFuture(QtConcurrent::run([fields, screenshot = data.screenshot, gauge = data.gauge] {
             Api::FormFields all = fields;
@@ -117,10 +130,11 @@ FormController::Submission FormController::sendResultsCallback(FormReceiver *pop
 }
 
 void FormController::post(FormReceiver *popup, const QString &apiUrl, const char *endpoint, const QByteArray &body,
-                          const Api::FormFields &fields, SharedData *resultJourney)
+                          const QByteArray &idempotencyKey, const Api::FormFields &fields, SharedData *resultJourney)
 {
     // The request lives with the popup: closing it drops the answer.
     auto *api = new Api(apiUrl, popup);
+    api->setDeadline(sendDeadline());
     QPointer<FormReceiver> receiver(popup);
     QPointer<SharedData> journey(resultJourney);
     const bool isResult = resultJourney != nullptr;
@@ -148,5 +162,6 @@ void FormController::post(FormReceiver *popup, const QString &apiUrl, const char
             }
             if (receiver)
                 receiver->error(message);
-        });
+        },
+        idempotencyKey);
 }

@@ -24,6 +24,8 @@ public:
     static inline const QString TEST_OK = QStringLiteral("ok");
     static inline const QString TEST_ERROR = QStringLiteral("err");
     static inline const QString TEST_ERROR_MESSAGE = QStringLiteral("Testing error message.");
+    // However the server trickles, a send ends by then and the form can be sent again.
+    static constexpr int SEND_DEADLINE_MS = 60000;
 
     static Submission sendLookFeelCallback(FormReceiver *popup, const LookFormData &data, const QString &apiUrl);
     // The pictures are encoded on a worker thread once the submission runs.
@@ -37,7 +39,13 @@ public:
 private:
     // The reserved test address answers "ok" and "err" without sending anything.
     static bool answerTestAddress(FormReceiver *popup, const QString &name, const QString &email);
+    // SEND_DEADLINE_MS, or VERDANTA_FORM_DEADLINE_MS when set.
+    static int sendDeadline();
+    // A key of its own for each press of the send button: the request and
+    // every resend of it by the network stack carry it, so the server stores
+    // and mails one press once.
+    static QByteArray newIdempotencyKey();
     // `fields` are what a refused look form logs; a result form logs none.
     static void post(FormReceiver *popup, const QString &apiUrl, const char *endpoint, const QByteArray &body,
-                     const Api::FormFields &fields, SharedData *resultJourney);
+                     const QByteArray &idempotencyKey, const Api::FormFields &fields, SharedData *resultJourney);
 };

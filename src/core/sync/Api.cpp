@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -129,7 +130,8 @@ void Api::post(const QString &endpoint, const FormFields &data, SuccessCallback 
     postEncoded(endpoint, encodeForm(data), std::move(onSuccess), std::move(onError));
 }
 
-void Api::postEncoded(const QString &endpoint, const QByteArray &body, SuccessCallback onSuccess, ErrorCallback onError)
+void Api::postEncoded(const QString &endpoint, const QByteArray &body, SuccessCallback onSuccess, ErrorCallback onError,
+                      const QByteArray &idempotencyKey)
 {
     const QUrl url(m_url + endpoint);
     trace(QStringLiteral("Resolving API url: ") + url.toString());
@@ -137,6 +139,8 @@ void Api::postEncoded(const QString &endpoint, const QByteArray &body, SuccessCa
         return;
     QNetworkRequest request = makeRequest(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    if (!idempotencyKey.isEmpty())
+        request.setRawHeader(QByteArrayLiteral("Idempotency-Key"), idempotencyKey);
     sendJson(m_network->post(request, body), std::move(onSuccess), std::move(onError));
 }
 
@@ -153,19 +157,36 @@ void Api::sendJson(QNetworkReply *reply, SuccessCallback onSuccess, ErrorCallbac
     auto body = std::make_shared<QByteArray>();
     auto ended = std::make_shared<bool>(false);
     const qint64 cap = m_maxAnswerBytes;
+    // Without a bound the network stack reads the whole answer into memory
+    // ahead of us, however early we stop taking it.
+    reply->setReadBufferSize(std::min(cap + 1, ANSWER_READ_BUFFER_BYTES));
+    TransferGuard::Limits guarded = limits(cap);
+    guarded.deadlineMs = m_deadlineMs;
     // Ends the transfer at the first limit it reaches; the answer's own
-    // ceiling keeps its own words.
-    auto *guard = new TransferGuard(reply, limits(cap));
+    // ceiling keeps its own words, and a deadline reads as the time-out it is.
+    auto *guard = new TransferGuard(reply, guarded);
     connect(guard, &TransferGuard::limitReached, this,
             [this, reply, ended, onError](TransferGuard::Limit limit, const QString &message) {
+                if (*ended)
+                    return;
                 *ended = true;
                 reply->abort();
-                fail(limit == TransferGuard::Limit::Size ? QStringLiteral("The server answer is too large.") : message,
-                     onError);
+                if (limit == TransferGuard::Limit::Size)
+                    fail(QStringLiteral("The server answer is too large."), onError);
+                else if (limit == TransferGuard::Limit::Deadline)
+                    fail(transportError(QNetworkReply::TimeoutError), onError);
+                else
+                    fail(message, onError);
             });
-    connect(reply, &QNetworkReply::readyRead, this, [reply, body, cap, ended] {
-        if (!*ended)
-            body->append(reply->read(cap + 1 - body->size()));
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, body, cap, ended, onError] {
+        if (*ended)
+            return;
+        body->append(reply->read(cap + 1 - body->size()));
+        if (body->size() > cap) {
+            *ended = true;
+            reply->abort();
+            fail(QStringLiteral("The server answer is too large."), onError);
+        }
     });
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, body, cap, ended, onSuccess = std::move(onSuccess), onError = std::move(onError)] {

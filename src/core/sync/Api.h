@@ -36,6 +36,8 @@ public:
     static constexpr qint64 DEFAULT_FLOOR_BYTES = 1024;
     static constexpr int DEFAULT_FLOOR_WINDOW_MS = 15000;
     static constexpr int MAX_REDIRECTS = 5;
+    // What the network stack may hold of a JSON answer that is not yet read.
+    static constexpr qint64 ANSWER_READ_BUFFER_BYTES = 64 * 1024;
 
     explicit Api(const QString &url, QObject *parent = nullptr);
     ~Api() override;
@@ -45,8 +47,11 @@ public:
     void get(const QString &endpoint, SuccessCallback onSuccess, ErrorCallback onError);
     void post(const QString &endpoint, const FormFields &data, SuccessCallback onSuccess, ErrorCallback onError);
     // The same with a body already made by encodeForm(), for bodies large
-    // enough to be built off the GUI thread.
-    void postEncoded(const QString &endpoint, const QByteArray &body, SuccessCallback onSuccess, ErrorCallback onError);
+    // enough to be built off the GUI thread. A non-empty `idempotencyKey` goes
+    // out as the Idempotency-Key header, so that a server can tell a resent
+    // request from a new one.
+    void postEncoded(const QString &endpoint, const QByteArray &body, SuccessCallback onSuccess, ErrorCallback onError,
+                     const QByteArray &idempotencyKey = {});
     // Fetches the absolute URL `source` into `dest`, a path relative to private
     // storage, replacing it only when the MD5 digest, as lowercase hex, equals
     // `hash` exactly. Only http and https sources are fetched, and only https
@@ -59,7 +64,12 @@ public:
     // DEFAULT_TRANSFER_TIMEOUT_MS, or VERDANTA_API_TIMEOUT_MS when set.
     void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
     int transferTimeout() const { return m_transferTimeout; }
-    // A JSON answer larger than this fails without being read further.
+    // A GET or POST not finished this long after it started fails as timed
+    // out, however steadily it moves; 0 (the default): no overall deadline.
+    void setDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
+    int deadline() const { return m_deadlineMs; }
+    // A JSON answer larger than this fails without being read further, and
+    // no more than a small buffer of it is ever held beyond that.
     void setMaxAnswerSize(qint64 bytes) { m_maxAnswerBytes = bytes; }
     qint64 maxAnswerSize() const { return m_maxAnswerBytes; }
     // Every transfer moving fewer than `bytes` in any `windowMs` fails. Starts
@@ -85,4 +95,5 @@ private:
     qint64 m_maxAnswerBytes = DEFAULT_MAX_ANSWER_BYTES;
     qint64 m_floorBytes = DEFAULT_FLOOR_BYTES;
     int m_floorWindowMs = DEFAULT_FLOOR_WINDOW_MS;
+    int m_deadlineMs = 0;
 };

@@ -13,6 +13,14 @@ TransferGuard::TransferGuard(QNetworkReply *reply, const Limits &limits)
             [this](qint64 sent, qint64 total) { onProgress(sent, total, true); });
     connect(reply, &QNetworkReply::redirected, this, &TransferGuard::onRedirected);
     connect(reply, &QNetworkReply::finished, &m_tick, &QTimer::stop);
+    connect(reply, &QNetworkReply::finished, &m_deadline, &QTimer::stop);
+    if (m_limits.deadlineMs > 0) {
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, [this] {
+            reach(Limit::Deadline, QStringLiteral("The transfer took longer than %1 ms.").arg(m_limits.deadlineMs));
+        });
+        m_deadline.start(m_limits.deadlineMs);
+    }
     if (m_limits.windowMs > 0 && m_limits.floorBytes > 0) {
         m_clock.start();
         m_samples.emplace_back(0, 0);
@@ -72,5 +80,6 @@ void TransferGuard::reach(Limit limit, const QString &message)
         return;
     m_reached = true;
     m_tick.stop();
+    m_deadline.stop();
     emit limitReached(limit, message);
 }

@@ -14,13 +14,14 @@ class QNetworkReply;
 
 // Keeps one transfer within the app's limits while it runs: a floor on its
 // pace (fewer than `floorBytes` in any `windowMs` is a stall, however the bytes
-// trickle in), a ceiling on its size, and the redirects it may follow (see
-// AddressPolicy). It only reports; the owner aborts the reply and fails.
+// trickle in), a ceiling on its size, an overall deadline, and the redirects
+// it may follow (see AddressPolicy). It only reports; the owner aborts the
+// reply and fails.
 class TransferGuard : public QObject
 {
     Q_OBJECT
 public:
-    enum class Limit { Pace, Size, Redirect };
+    enum class Limit { Pace, Size, Redirect, Deadline };
     Q_ENUM(Limit)
 
     struct Limits
@@ -29,6 +30,8 @@ public:
         int windowMs = 15000;
         // 0: no ceiling.
         qint64 maxBytes = 0;
+        // The whole transfer, however steadily it moves; 0: none.
+        int deadlineMs = 0;
     };
 
     // Watches `reply`, whose request must use the user-verified redirect policy.
@@ -51,6 +54,7 @@ private:
     Limits m_limits;
     QUrl m_current;
     QTimer m_tick;
+    QTimer m_deadline;
     QElapsedTimer m_clock;
     qint64 m_received = 0;
     qint64 m_sent = 0;

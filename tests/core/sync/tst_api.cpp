@@ -159,6 +159,54 @@ private slots:
         QCOMPARE(outcome.errors, QStringList({"The server answer is too large."}));
     }
 
+    // The network stack may not read a huge answer into memory ahead of the
+    // cap: what the server could hand over stays near the cap, not the 100 MB.
+    void hugeAnswerIsNotReadAheadOfTheCap()
+    {
+        m_api->setTransferTimeout(5000);
+        m_server->serveBytes("/api-v2/thing/", "{\"status\":\"ok\",\"x\":\"" + QByteArray(4 * 1024 * 1024, 'a'),
+                             ContentServer::Behaviour::Endless);
+        const Outcome outcome = get("/api-v2/thing/");
+        QCOMPARE(outcome.errors, QStringList({"The server answer is too large."}));
+        // The cap, the read buffer, and what the kernel's socket buffers hold.
+        QVERIFY2(m_server->bytesSent("/api-v2/thing/") < 24 * 1024 * 1024,
+                 qPrintable(QString::number(m_server->bytesSent("/api-v2/thing/"))));
+    }
+
+    // A trickle fast enough for the pace floor still ends at the deadline.
+    void postEndsAtItsDeadline()
+    {
+        m_api->setTransferTimeout(5000);
+        m_api->setThroughputFloor(1, 5000);
+        m_api->setDeadline(300);
+        m_server->serveBytes("/api-v2/slow/", "{\"status\":\"ok\",\"x\":\"" + QByteArray(4096, 'a') + "\"}",
+                             ContentServer::Behaviour::Trickle);
+        Outcome outcome;
+        m_api->post("/api-v2/slow/", {{"name", "Ada"}},
+                    [&outcome](const QJsonObject &a) { outcome.answer = a; ++outcome.calls; },
+                    [&outcome](const QString &e) { outcome.errors << e; ++outcome.calls; });
+        wait(outcome);
+        QCOMPARE(outcome.errors, QStringList({Api::transportError(QNetworkReply::TimeoutError)}));
+        QCOMPARE(outcome.calls, 1);
+    }
+
+    void idempotencyKeyIsSentAsAHeader_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("with a key") << QByteArray("5b8a7c1e-6a52-4f0e-9d6c-1f2e3d4c5b6a");
+        QTest::newRow("without") << QByteArray();
+    }
+    void idempotencyKeyIsSentAsAHeader()
+    {
+        QFETCH(QByteArray, key);
+        Outcome outcome;
+        m_api->postEncoded("/api-v2/echo/", "name=Ada", [&outcome](const QJsonObject &a) { outcome.answer = a; ++outcome.calls; },
+                           [&outcome](const QString &e) { outcome.errors << e; ++outcome.calls; }, key);
+        wait(outcome);
+        QVERIFY(outcome.answer);
+        QCOMPARE(outcome.answer->value("idempotencyKey").toString().toLatin1(), key);
+    }
+
     void throwingSuccessCallbackEndsInTheErrorCallback()
     {
         m_server->serveBytes("/api-v2/thing/", R"({"status":"ok"})");
