@@ -344,6 +344,22 @@ private slots:
         shoot("filter-callout");
         click(centreOf(filterButton));
         QTRY_VERIFY(!callout->property("visible").toBool());
+        // A filter narrows the list; "All plants", first in the callout, brings it all back.
+        auto *plantsOverlay = find("plantsOverlay");
+        const qsizetype wholeLook = rows(plantsOverlay).size();
+        for (const char *entry : {"filter-3", "filter-all"}) {
+            click(centreOf(filterButton));
+            QTRY_VERIFY(callout->property("visible").toBool() && callout->property("opacity").toDouble() == 1.0);
+            QQuickItem *row = findInVisualTree(window()->contentItem(), QString::fromLatin1(entry));
+            QVERIFY2(row && row->isVisible(), entry);
+            click(centreOf(row));
+            QTRY_VERIFY(!callout->property("visible").toBool());
+            if (QByteArray(entry) == "filter-3")
+                QTRY_VERIFY(rows(plantsOverlay).size() < wholeLook);
+        }
+        QTRY_COMPARE(rows(plantsOverlay).size(), wholeLook);
+        QCOMPARE(filterButton->property("shownLabel").toString(), QStringLiteral("LIGHT LEVEL"));
+        shoot("filter-all-plants");
         dragRowTo("plantsOverlay", 0, at(0.3, 0.45));
         QCOMPARE(journey()->totalPlantsCount(), 1.0);
         QCOMPARE(area->placedCount(), 1);
