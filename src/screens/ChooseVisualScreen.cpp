@@ -36,10 +36,7 @@ void ChooseVisualScreen::useOurPhoto()
     journey->setChooseSpaceShortcutTemplate(true);
     startStyling();
     sendJourneyEvent(QStringLiteral(", Use Our Photo"));
-    // The answer comes from the catalogue later; this screen may be gone by then.
-    const QPointer<ChooseVisualScreen> self(this);
-    journey->countPlantsInSpaces([self] { if (self) self->raise(ScreenIds::PLANT_EDITOR); },
-                                 [self] { if (self) self->raise(ScreenIds::CHOOSE_SPACE); });
+    routeByTheLooksSpaces([this] { raise(ScreenIds::PLANT_EDITOR); });
 }
 
 void ChooseVisualScreen::takeYourOwn()
@@ -49,7 +46,31 @@ void ChooseVisualScreen::takeYourOwn()
     journey->setChooseSpaceShortcutTemplate(false);
     startStyling();
     sendJourneyEvent(QStringLiteral(", Take Your Own"));
+    routeByTheLooksSpaces([this] { openCameraWhenAllowed(); });
+}
+
+void ChooseVisualScreen::routeByTheLooksSpaces(std::function<void()> onward)
+{
+    SharedData *journey = services()->journey();
+    // The answers come from the catalogue later; this screen may be gone by then.
     const QPointer<ChooseVisualScreen> self(this);
-    journey->countPlantsInSpaces([self] { if (self) self->openCameraWhenAllowed(); },
-                                 [self] { if (self) self->raise(ScreenIds::CHOOSE_SPACE); });
+    journey->countLookSpaces([self, journey, onward = std::move(onward)](const LookSpaces &spaces) {
+        if (!self)
+            return;
+        if (spaces.offersBoth()) {
+            self->raise(ScreenIds::CHOOSE_SPACE);
+            return;
+        }
+        const Enum::Space only = spaces.onlySpace();
+        if (only == Enum::NOSPACE || journey->space() == only) {
+            onward();
+            return;
+        }
+        // The template, the offered plants and the rating's texts all follow the space.
+        journey->setSpace(only);
+        journey->loadPlants([self, onward] {
+            if (self)
+                onward();
+        });
+    });
 }

@@ -3,9 +3,12 @@
 #include "JourneyScreen.h"
 #include "ScreenIds.h"
 
+#include <functional>
+
 // The way to a background picture for the editor: the chosen look's own
 // template photo, or a photo of the user's space by the camera. A look that
-// can be styled indoors and outdoors asks for the space first.
+// can be styled indoors and outdoors asks for the space first; a look with
+// plants for one kind of space only makes that the journey's space.
 class ChooseVisualScreen : public JourneyScreen
 {
     Q_OBJECT
@@ -30,4 +33,7 @@ public:
 private:
     // Clears what an earlier visit left: the user's photo and the placed items.
     void startStyling();
+    // The space question for a look of both kinds of space, else `onward`
+    // once the journey's space agrees with the look.
+    void routeByTheLooksSpaces(std::function<void()> onward);
 };

@@ -65,8 +65,36 @@ void NavigatorScreen::finishEntrance()
 
 void NavigatorScreen::goBack()
 {
+    if (m_backHeld)
+        return;
+    if (holdGoingBack()) {
+        setGoingBackHeld(true);
+        return;
+    }
     beforeGoingBack();
     raise(GO_BACK);
+}
+
+void NavigatorScreen::resumeGoingBack()
+{
+    if (!m_backHeld)
+        return;
+    setGoingBackHeld(false);
+    beforeGoingBack();
+    raise(GO_BACK);
+}
+
+void NavigatorScreen::cancelGoingBack()
+{
+    setGoingBackHeld(false);
+}
+
+void NavigatorScreen::setGoingBackHeld(bool held)
+{
+    if (m_backHeld == held)
+        return;
+    m_backHeld = held;
+    emit goingBackHeldChanged();
 }
 
 void NavigatorScreen::beginGesture()

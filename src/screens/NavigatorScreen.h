@@ -15,6 +15,8 @@ class NavigatorScreen : public QQuickItem
     Q_PROPERTY(QString screenId READ screenId NOTIFY screenIdChanged)
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
     Q_PROPERTY(bool gestureInProgress READ isGestureInProgress NOTIFY gestureInProgressChanged)
+    // A backward move waits for the user's answer to the screen's question.
+    Q_PROPERTY(bool goingBackHeld READ isGoingBackHeld NOTIFY goingBackHeldChanged)
 
 public:
     static inline const QString GO_BACK = QStringLiteral("GoBack");
@@ -44,9 +46,16 @@ public:
     bool hasEntered() const { return m_entered; }
 
     // Leaving backwards. The header's back button and the swipe from the
-    // left edge both come here: beforeGoingBack() runs, then "GoBack" is
-    // raised. Only the button reports to analytics; that stays with it.
+    // left edge both come here. A screen that must ask the user first holds
+    // the move (holdGoingBack()); otherwise, or once the user agrees,
+    // beforeGoingBack() runs and "GoBack" is raised. Only the button reports
+    // to analytics; that stays with it.
     Q_INVOKABLE void goBack();
+    // The user's answer to the question of a held move: go back after all,
+    // or stay. Either does nothing while no move is held.
+    Q_INVOKABLE void resumeGoingBack();
+    Q_INVOKABLE void cancelGoingBack();
+    bool isGoingBackHeld() const { return m_backHeld; }
 
     // A drag, a move or a pinch under way on this screen holds the gesture
     // guard; while any hold is open no swipe to pop starts, and one that is
@@ -66,6 +75,7 @@ signals:
     void screenIdChanged();
     void runningChanged();
     void gestureInProgressChanged();
+    void goingBackHeldChanged();
 
 protected:
     void componentComplete() override;
@@ -73,14 +83,21 @@ protected:
     virtual void initialize() {}
     // After the entrance transition; once per screen.
     virtual void onEntranceFinished() {}
+    // Asked by goBack(): true holds the move, and the screen asks its
+    // question; the answer comes through resumeGoingBack() or
+    // cancelGoingBack(). While a move is held, further ones are ignored.
+    virtual bool holdGoingBack() { return false; }
     // Clean-up for leaving backwards, by the back button or the edge swipe
     // alike (the editor clears its placed items here).
     virtual void beforeGoingBack() {}
 
 private:
+    void setGoingBackHeld(bool held);
+
     QPointer<AppServices> m_services;
     QString m_screenId;
     bool m_running = true;
     bool m_entered = false;
+    bool m_backHeld = false;
     int m_gestures = 0;
 };

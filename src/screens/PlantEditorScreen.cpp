@@ -14,6 +14,7 @@
 #include "debug/Debugger.h"
 #include "rating/RatingController.h"
 #include "rating/RatingTooltipTimeline.h"
+#include "TooltipPlacement.h"
 
 PlantEditorScreen::PlantEditorScreen(QQuickItem *parent) : JourneyScreen(parent)
 {
@@ -164,8 +165,38 @@ void PlantEditorScreen::itemPlaced(PlantDropItem *item)
         text = journey->space() == 1 ? FIRST_PLANT_INDOOR : FIRST_PLANT_OUTDOOR;
     }
     setSliderShown(true);
+    keepTooltipClearOf(item);
     if (m_tooltip)
         m_tooltip->setTitle(text);
+}
+
+void PlantEditorScreen::setTooltipHome(const QRectF &home)
+{
+    if (m_tooltipHome == home)
+        return;
+    m_tooltipHome = home;
+    emit tooltipPositionChanged();
+}
+
+QPointF PlantEditorScreen::tooltipPosition() const
+{
+    return m_tooltipClear.value_or(m_tooltipHome.topLeft());
+}
+
+void PlantEditorScreen::keepTooltipClearOf(PlantDropItem *item)
+{
+    if (m_tooltipHome.isEmpty())
+        return;
+    // The item with its tick and cross: the user is about to tap them.
+    const int side = item->controlsAlignment();
+    const QRectF footprint = item->frame().united(item->confirmRect(side)).united(item->cancelRect(side));
+    const QRectF stage(0, 0, Theme::instance()->width(), Theme::instance()->height());
+    const TooltipPlacement placement(stage, m_tooltipHome, Theme::scale(TOOLTIP_GAP));
+    const QPointF clear = placement.clearOf(item->mapRectToItem(this, footprint));
+    if (m_tooltipClear == clear)
+        return;
+    m_tooltipClear = clear;
+    emit tooltipPositionChanged();
 }
 
 void PlantEditorScreen::itemRemoved(PlantDropItem *item)
@@ -268,6 +299,15 @@ void PlantEditorScreen::doubleTapped()
     setTitle(m_buttonsShown ? QString() : HIDDEN_BUTTONS_TITLE);
     emit buttonsShownChanged();
     sendJourneyEvent(QStringLiteral(", Double Click"));
+}
+
+bool PlantEditorScreen::holdGoingBack()
+{
+    // An object is on the photo before the journey has saved it.
+    const bool placed = services()->journey()->countAddedItems() > 0 || (m_dropArea && m_dropArea->placedCount() > 0);
+    if (placed)
+        emit leaveQuestionRequested(LEAVE_QUESTION);
+    return placed;
 }
 
 void PlantEditorScreen::beforeGoingBack()

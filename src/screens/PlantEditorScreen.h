@@ -10,7 +10,11 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QPointF>
+#include <QRectF>
 #include <QUrl>
+
+#include <optional>
 
 // The "Style My Space" editor: the photo with its placed items, the two side
 // lists, the gauge and its tooltip, the legend, the brightness slider and
@@ -34,6 +38,10 @@ class PlantEditorScreen : public JourneyScreen
     Q_PROPERTY(bool buttonsShown READ buttonsShown NOTIFY buttonsShownChanged)
     // The buttons have been moved once: from then on they slide.
     Q_PROPERTY(bool buttonsToggled READ buttonsToggled NOTIFY buttonsShownChanged)
+    // The tooltip's usual place beside the gauge, given by the view.
+    Q_PROPERTY(QRectF tooltipHome READ tooltipHome WRITE setTooltipHome NOTIFY tooltipPositionChanged)
+    // Where the tooltip is shown: its home, or clear of the plant dropped last.
+    Q_PROPERTY(QPointF tooltipPosition READ tooltipPosition NOTIFY tooltipPositionChanged)
 
 public:
     static inline const QString ID = ScreenIds::PLANT_EDITOR;
@@ -43,6 +51,10 @@ public:
         QStringLiteral("Great work, just one plant can improve your air quality 25%.");
     static inline const QString FIRST_PLANT_OUTDOOR =
         QStringLiteral("Great start, see how fast your wellbeing goes up as you start to create a look.");
+    static inline const QString LEAVE_QUESTION =
+        QStringLiteral("Leave this space? Your plants and objects will be removed.");
+    // Between the tooltip and the plant it keeps clear of, in design units.
+    static constexpr int TOOLTIP_GAP = 30;
 
     explicit PlantEditorScreen(QQuickItem *parent = nullptr);
     ~PlantEditorScreen() override;
@@ -68,6 +80,9 @@ public:
     bool isSliderShown() const { return m_sliderShown; }
     bool buttonsShown() const { return m_buttonsShown; }
     bool buttonsToggled() const { return m_buttonsToggled; }
+    QRectF tooltipHome() const { return m_tooltipHome; }
+    void setTooltipHome(const QRectF &home);
+    QPointF tooltipPosition() const;
     // A screenshot for "I'M DONE" is being taken.
     bool isFinishing() const { return m_finishing; }
 
@@ -88,9 +103,14 @@ signals:
     void buttonsShownChanged();
     // The screenshot for the result screen is in the cache.
     void screenshotTaken();
+    void tooltipPositionChanged();
+    // Leaving backwards would throw the placed items away: the view asks,
+    // and answers with resumeGoingBack() or cancelGoingBack().
+    void leaveQuestionRequested(const QString &message);
 
 protected:
     void initialize() override;
+    bool holdGoingBack() override;
     void beforeGoingBack() override;
 
 private:
@@ -105,6 +125,8 @@ private:
     void takeScreenshot(bool afterNextFrame);
     void holdGesture(bool &held, bool hold);
     void stopWaitingForRedraw();
+    // Moves the tooltip off the plant just dropped, if it would cover it.
+    void keepTooltipClearOf(PlantDropItem *item);
 
     QPointer<DropArea> m_dropArea;
     QPointer<SidebarOverlay> m_plantsOverlay;
@@ -120,6 +142,8 @@ private:
     bool m_finishing = false;
     bool m_areaHeld = false;
     bool m_dragHeld = false;
+    QRectF m_tooltipHome;
+    std::optional<QPointF> m_tooltipClear;
     QPointer<PlantDropItem> m_redrawnItem;
     QMetaObject::Connection m_redrawn;
 };

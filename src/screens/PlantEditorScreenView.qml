@@ -5,7 +5,8 @@ import Verdanta.Screens
 // The editor: the photo fills the screen; the add buttons on the right, the
 // brightness slider at the top, the gauge with its tooltip bottom left and
 // "I'M DONE" bottom right; the side lists over everything but the header.
-// A double tap slides the buttons off the screen and back.
+// A double tap slides the buttons off the screen and back. Leaving backwards
+// with items on the photo asks first.
 PlantEditorScreen {
     id: screen
 
@@ -122,11 +123,15 @@ PlantEditorScreen {
         }
     }
 
+    tooltipHome: Qt.rect(screen.ratingShownX + ratingBox.width + Theme.scale(30),
+                         ratingBox.y + (ratingBox.height - tooltipView.height) / 2,
+                         tooltipView.width, tooltipView.height)
+
     RatingTooltip {
         id: tooltipView
         objectName: "tooltip"
-        x: screen.ratingShownX + ratingBox.width + Theme.scale(30)
-        y: screen.buttonsShown ? ratingBox.y + (ratingBox.height - height) / 2 : Theme.height + width
+        x: screen.tooltipPosition.x
+        y: screen.buttonsShown ? screen.tooltipPosition.y : Theme.height + width
         Behavior on y {
             enabled: screen.buttonsToggled
             NumberAnimation { duration: 300 }
@@ -149,6 +154,25 @@ PlantEditorScreen {
             NumberAnimation { duration: 300 }
         }
     }
+
+    Component {
+        id: leaveComponent
+        WarningPopup {
+            id: leaveWarning
+            required property PlantEditorScreen editor
+            objectName: "leaveWarning"
+            swapButtons: true
+            yesLabel: "Leave"
+            yesIcon: "btn-back"
+            noLabel: "Keep styling"
+            noIcon: "btn-tick"
+            onSuccess: { leaveWarning.editor.resumeGoingBack(); leaveWarning.dismiss(true) }
+            onCancel: leaveWarning.dismiss(true)
+            // Kept styling, by its button or the close cross.
+            onEventClosePopup: leaveWarning.editor.cancelGoingBack()
+        }
+    }
+    onLeaveQuestionRequested: message => (leaveComponent.createObject(screen, { editor: screen, message: message }) as WarningPopup).open()
 
     SidebarOverlayView {
         id: plantsOverlayView

@@ -1,5 +1,7 @@
 #include "AppServices.h"
 #include "CameraScreen.h"
+#include "Helpers.h"
+#include "PlantEditorScreen.h"
 #include "CatalogueFixture.h"
 #include "ChooseVisualScreen.h"
 #include "FakeCaptureService.h"
@@ -36,7 +38,8 @@ QImage filled(const QColor &colour, const QSize &size = {64, 36})
 
 // Looks by how many of their plants suit each space: "Both" has three
 // indoors and three outdoors, "Indoor" three indoors and two outdoors,
-// "Sparse" one of each.
+// "Sparse" one of each, "Indoor only" and "Outdoor only" plants for one kind
+// of space and none for the other.
 CatalogueFixture spacesCatalogue()
 {
     CatalogueFixture f;
@@ -45,11 +48,15 @@ CatalogueFixture spacesCatalogue()
         {1, QStringLiteral("Fern"), 3, 3},   {2, QStringLiteral("Ivy"), 3, 3},
         {3, QStringLiteral("Palm"), 3, 1},   {4, QStringLiteral("Olive"), 1, 2},
         {5, QStringLiteral("Cactus"), 4, 3},
+        {6, QStringLiteral("Snake plant"), 8, 1}, {7, QStringLiteral("Pothos"), 8, 1},
+        {8, QStringLiteral("Agave"), 16, 2},
     };
     f.looks = {
         {1, QStringLiteral("Both"), 1},
         {2, QStringLiteral("Indoor"), 2},
         {4, QStringLiteral("Sparse"), 3},
+        {8, QStringLiteral("Indoor only"), 4},
+        {16, QStringLiteral("Outdoor only"), 5},
     };
     f.filters = {{1, QStringLiteral("Low light")}};
     return f;
@@ -218,6 +225,57 @@ private slots:
                      QStringLiteral("We are sorry, there is a problem to connect to your camera. Be sure you have "
                                     "granted permissions to use the camera. (%1)").arg(alert));
         }
+    }
+
+    // From home no space is chosen; a look for one kind of space decides it
+    // before the editor or the camera opens, so that the template, the plants
+    // offered and the texts of the rating all agree with the look.
+    void aLookForOneKindOfSpaceDecidesTheSpace_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<bool>("ourPhoto");
+        QTest::addColumn<int>("space");
+        QTest::addColumn<QString>("pushed");
+        QTest::newRow("indoor only, our photo: indoors, the editor") << "Indoor only" << true << 1 << "PlantEditorScreen";
+        QTest::newRow("indoor only, own photo: indoors, the camera") << "Indoor only" << false << 1 << "CameraScreen";
+        QTest::newRow("outdoor only, our photo: outdoors, the editor") << "Outdoor only" << true << 2 << "PlantEditorScreen";
+        QTest::newRow("outdoor only, own photo: outdoors, the camera") << "Outdoor only" << false << 2 << "CameraScreen";
+        QTest::newRow("both, our photo: the question, no space yet") << "Both" << true << 0 << "ChooseSpaceScreen";
+        QTest::newRow("both, own photo: the question, no space yet") << "Both" << false << 0 << "ChooseSpaceScreen";
+    }
+    void aLookForOneKindOfSpaceDecidesTheSpace()
+    {
+        QFETCH(QString, look);
+        QFETCH(bool, ourPhoto);
+        QFETCH(int, space);
+        QFETCH(QString, pushed);
+        selectLook(look);
+        QCOMPARE(journey()->space(), 0);
+        // The plants the looks screen loaded for no space.
+        bool loaded = false;
+        journey()->loadPlants([&] { loaded = true; });
+        QTRY_VERIFY(loaded);
+        const auto screen = m_screens.build<ChooseVisualScreen>();
+        QSignalSpy raised(screen.get(), &NavigatorScreen::eventRaised);
+        ourPhoto ? screen->useOurPhoto() : screen->takeYourOwn();
+        QTRY_COMPARE(raised.size(), 1);
+        QCOMPARE(raised.first().first().toString(), pushed);
+        QCOMPARE(journey()->space(), space);
+        if (space == 0)
+            return;
+        // The offered plants are those of that space, already loaded.
+        QVERIFY(journey()->selectedPlants().length() > 0);
+        for (const QSharedPointer<Plant> &plant : journey()->selectedPlants())
+            QVERIFY2((plant->indoor().toInt() & space) == space, qPrintable(plant->name()));
+        // The editor's blank room, the gauge's air quality and its
+        // explanation are those of the space.
+        const bool indoors = space == 1;
+        const auto editor = m_screens.build<PlantEditorScreen>();
+        QVERIFY(editor);
+        const QString room = editor->photoSource().toString();
+        QVERIFY2(room.endsWith(indoors ? "blank-room_indoor.jpg" : "blank-room_outdoor.jpg"), qPrintable(room));
+        QCOMPARE(m_services.rating.rating().airQuality() == 1.0, !indoors);
+        QCOMPARE(Helpers::airQuality(journey()->space()).text.contains("because you're outside"), !indoors);
     }
 
     void aGrantInTheSettingsStillOpensTheCamera()

@@ -3,6 +3,7 @@
 #include "Bootstrap.h"
 #include "ContentServer.h"
 #include "LogRecorder.h"
+#include "DesignMeasure.h"
 #include "DragDropManager.h"
 #include "DropArea.h"
 #include "Main.h"
@@ -394,6 +395,22 @@ private slots:
         shoot("filter-callout");
         click(centreOf(filterButton));
         QTRY_VERIFY(!callout->property("visible").toBool());
+        // A filter narrows the list; "All plants", first in the callout, brings it all back.
+        auto *plantsOverlay = find("plantsOverlay");
+        const qsizetype wholeLook = rows(plantsOverlay).size();
+        for (const char *entry : {"filter-3", "filter-all"}) {
+            click(centreOf(filterButton));
+            QTRY_VERIFY(callout->property("visible").toBool() && callout->property("opacity").toDouble() == 1.0);
+            QQuickItem *row = findInVisualTree(window()->contentItem(), QString::fromLatin1(entry));
+            QVERIFY2(row && row->isVisible(), entry);
+            click(centreOf(row));
+            QTRY_VERIFY(!callout->property("visible").toBool());
+            if (QByteArray(entry) == "filter-3")
+                QTRY_VERIFY(rows(plantsOverlay).size() < wholeLook);
+        }
+        QTRY_COMPARE(rows(plantsOverlay).size(), wholeLook);
+        QCOMPARE(filterButton->property("shownLabel").toString(), QStringLiteral("LIGHT LEVEL"));
+        shoot("filter-all-plants");
         dragRowTo("plantsOverlay", 0, at(0.3, 0.45));
         QCOMPARE(journey()->totalPlantsCount(), 1.0);
         QCOMPARE(area->placedCount(), 1);
@@ -533,24 +550,38 @@ private slots:
         shoot(QStringLiteral("edge-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(':')));
     }
 
-    void backRestoresTheCount_data()
+    // Leaving the editor backwards, by its back button or the edge swipe:
+    // with items on the photo the app's warning asks first; LEAVE takes the
+    // editor's plants out of the count and goes, KEEP STYLING changes nothing.
+    void backAsksBeforeThrowingTheStylingAway_data()
     {
         QTest::addColumn<bool>("byButton");
-        QTest::newRow("back button") << true;
-        QTest::newRow("edge swipe") << false;
+        QTest::addColumn<int>("plants");
+        QTest::addColumn<bool>("leave");
+        QTest::newRow("back button, nothing placed: back at once") << true << 0 << true;
+        QTest::newRow("edge swipe, nothing placed: back at once") << false << 0 << true;
+        QTest::newRow("back button, two plants, KEEP STYLING") << true << 2 << false;
+        QTest::newRow("back button, two plants, LEAVE") << true << 2 << true;
+        QTest::newRow("edge swipe, two plants, KEEP STYLING") << false << 2 << false;
+        QTest::newRow("edge swipe, two plants, LEAVE") << false << 2 << true;
     }
-    void backRestoresTheCount()
+    void backAsksBeforeThrowingTheStylingAway()
     {
         QFETCH(bool, byButton);
+        QFETCH(int, plants);
+        QFETCH(bool, leave);
         m_countBefore = 3;
         pushEditor();
-        openList("addPlantsButton", "plantsOverlay");
-        dragRowTo("plantsOverlay", 0, at(0.4, 0.45));
-        openList("addPlantsButton", "plantsOverlay");
-        dragRowTo("plantsOverlay", 1, at(0.6, 0.45));
-        QCOMPARE(journey()->totalPlantsCount(), 5.0);
+        auto *area = qobject_cast<DropArea *>(find("dropArea"));
+        QVERIFY(area);
+        for (int i = 0; i < plants; ++i) {
+            openList("addPlantsButton", "plantsOverlay");
+            dragRowTo("plantsOverlay", i, at(0.4 + 0.2 * i, 0.45));
+        }
+        QCOMPARE(journey()->totalPlantsCount(), 3.0 + plants);
+        PlantEditorScreen *screen = editor();
         if (byButton) {
-            QQuickItem *back = editor()->header()->findChild<QQuickItem *>(QStringLiteral("backButton"));
+            QQuickItem *back = screen->header()->findChild<QQuickItem *>(QStringLiteral("backButton"));
             QVERIFY(back);
             click(centreOf(back));
         } else {
@@ -560,9 +591,88 @@ private slots:
                 QTest::mouseMove(window(), QPoint(x, y));
             QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(500, y));
         }
-        QVERIFY(waitFor("ChooseSpaceScreen"));
-        QCOMPARE(journey()->totalPlantsCount(), 3.0);
-        QCOMPARE(journey()->countAddedItems(), 0);
+        if (plants > 0) {
+            QObject *warning = openedPopup(screen, "leaveWarning");
+            QVERIFY(warning);
+            QCOMPARE(warning->property("message").toString(),
+                     QStringLiteral("Leave this space? Your plants and objects will be removed."));
+            QCOMPARE(warning->findChild<QQuickItem *>("noButton")->property("shownLabel").toString(),
+                     QStringLiteral("KEEP STYLING"));
+            QCOMPARE(warning->findChild<QQuickItem *>("yesButton")->property("shownLabel").toString(),
+                     QStringLiteral("LEAVE"));
+            // KEEP STYLING on the left, LEAVE on the right.
+            QVERIFY(centreOf(warning->findChild<QQuickItem *>("noButton")).x()
+                    < centreOf(warning->findChild<QQuickItem *>("yesButton")).x());
+            QCOMPARE(activeId(), PlantEditorScreen::ID);
+            QCOMPARE(journey()->totalPlantsCount(), 3.0 + plants);
+            shoot(QStringLiteral("leave-warning-%1").arg(byButton ? "button" : "swipe"));
+            QPointer<QObject> gone(warning);
+            clickNamed(warning, leave ? "yesButton" : "noButton");
+            QTRY_VERIFY(gone.isNull());
+        }
+        if (leave) {
+            QVERIFY(waitFor("ChooseSpaceScreen"));
+            QCOMPARE(journey()->totalPlantsCount(), 3.0);
+            QCOMPARE(journey()->countAddedItems(), 0);
+            return;
+        }
+        // Kept: the same editor, its plants on the photo and in the count.
+        QCOMPARE(active(), screen);
+        QVERIFY(!host()->isTransitioning());
+        QCOMPARE(area->placedCount(), plants);
+        QCOMPARE(journey()->totalPlantsCount(), 3.0 + plants);
+        QCOMPARE(journey()->countAddedItems(), plants);
+        QVERIFY(!screen->isGoingBackHeld());
+    }
+
+    // After a drop the rating tooltip never hides the plant just dropped,
+    // nor its tick and cross, and stays on the stage: measured in design
+    // units for a drop near each corner and in the centre.
+    void tooltipLeavesTheDroppedPlantInSight_data()
+    {
+        QTest::addColumn<QPointF>("dropAt");
+        QTest::newRow("top left") << QPointF(0.15, 0.25);
+        QTest::newRow("top right") << QPointF(0.7, 0.25);
+        QTest::newRow("bottom left") << QPointF(0.25, 0.82);
+        QTest::newRow("bottom right") << QPointF(0.7, 0.82);
+        QTest::newRow("centre") << QPointF(0.5, 0.5);
+    }
+    void tooltipLeavesTheDroppedPlantInSight()
+    {
+        QFETCH(QPointF, dropAt);
+        pushEditor();
+        openList("addPlantsButton", "plantsOverlay");
+        dragRowTo("plantsOverlay", 0, at(dropAt.x(), dropAt.y()));
+        auto *area = qobject_cast<DropArea *>(find("dropArea"));
+        PlantDropItem *item = area->activePlant();
+        QVERIFY(item);
+        QQuickItem *tip = find("tooltip");
+        QTRY_VERIFY(tip->isVisible() && tip->opacity() > 0.9);
+        const auto inUnits = [](const QRectF &points) {
+            const double f = Theme::instance()->scaleFactor();
+            return QRectF(points.x() / f, points.y() / f, points.width() / f, points.height() / f);
+        };
+        const QRectF bubble = inUnits(tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height())));
+        const int side = item->controlsAlignment();
+        const QRectF shown = item->frame().united(item->confirmRect(side)).united(item->cancelRect(side));
+        const QRectF dropped = inUnits(item->mapRectToScene(shown));
+        const QRectF stage = inUnits(QRectF(0, 0, window()->width(), window()->height()));
+        shoot(QStringLiteral("tooltip-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const auto describe = [](const QRectF &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x(), 0, 'f', 0).arg(r.y(), 0, 'f', 0).arg(r.width(), 0, 'f', 0).arg(r.height(), 0, 'f', 0);
+        };
+        QVERIFY2(!bubble.intersects(dropped),
+                 qPrintable("the tooltip " + describe(bubble) + " covers the plant " + describe(dropped)));
+        const double point = DesignMeasure::onePoint();
+        QVERIFY2(bubble.left() >= -point && bubble.top() >= -point && bubble.right() <= stage.right() + point
+                     && bubble.bottom() <= stage.bottom() + point,
+                 qPrintable("the tooltip " + describe(bubble) + " leaves the stage"));
+        // A drop that leaves it room keeps the tooltip beside the gauge.
+        if (QByteArray(QTest::currentDataTag()) == "centre") {
+            const QRectF gauge = inUnits(find("ratingContainer")->mapRectToScene(QRectF(0, 0, find("ratingContainer")->width(), find("ratingContainer")->height())));
+            QVERIFY(std::abs(bubble.left() - (gauge.right() + 30)) <= 2 * point);
+            QVERIFY(std::abs(bubble.center().y() - gauge.center().y()) <= 2 * point);
+        }
     }
 
     // A plant placed three times, "I'M DONE", the result screen with the

@@ -217,6 +217,7 @@ private slots:
         fern->cancel();
         QCOMPARE(journey()->totalPlantsCount(), 0.0);
         m_screen->goBack();
+        m_screen->resumeGoingBack();
         QCOMPARE(journey()->totalPlantsCount(), 0.0);
     }
 
@@ -230,10 +231,66 @@ private slots:
         QCOMPARE(journey()->totalPlantsCount(), 5.0);
         QSignalSpy raised(m_screen.get(), &NavigatorScreen::eventRaised);
         m_screen->goBack();
+        // The user is asked first; leaving runs the clean-up.
+        QVERIFY(raised.isEmpty());
+        m_screen->resumeGoingBack();
         QCOMPARE(journey()->totalPlantsCount(), 3.0);
         QCOMPARE(journey()->countAddedItems(), 0);
         QCOMPARE(raised.size(), 1);
         QCOMPARE(raised.at(0).at(0).toString(), NavigatorScreen::GO_BACK);
+    }
+
+    // Only a photo with something on it asks before it is left; an object
+    // counts before the journey has saved it.
+    void backAsksOnlyWhenSomethingIsPlaced_data()
+    {
+        QTest::addColumn<QString>("placed");
+        QTest::addColumn<bool>("leave");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("nothing: goes back at once") << "" << true << false;
+        QTest::newRow("a plant, leave") << "plant" << true << true;
+        QTest::newRow("a plant, keep styling") << "plant" << false << true;
+        QTest::newRow("an object not yet saved, keep styling") << "object" << false << true;
+    }
+    void backAsksOnlyWhenSomethingIsPlaced()
+    {
+        QFETCH(QString, placed);
+        QFETCH(bool, leave);
+        QFETCH(bool, asks);
+        build();
+        if (placed == "plant")
+            drop(plant(1, "Fern"));
+        else if (placed == "object")
+            drop(object(7, "Rug"));
+        const double count = journey()->totalPlantsCount();
+        const int saved = journey()->countAddedItems();
+        QSignalSpy raised(m_screen.get(), &NavigatorScreen::eventRaised);
+        QSignalSpy asked(m_screen.get(), &PlantEditorScreen::leaveQuestionRequested);
+        m_screen->goBack();
+        QCOMPARE(asked.size(), asks ? 1 : 0);
+        if (asks) {
+            QCOMPARE(asked.first().first().toString(),
+                     QStringLiteral("Leave this space? Your plants and objects will be removed."));
+            QVERIFY(raised.isEmpty());
+            QVERIFY(m_screen->isGoingBackHeld());
+            // A second swipe while the question shows asks nothing more.
+            m_screen->goBack();
+            QCOMPARE(asked.size(), 1);
+            leave ? m_screen->resumeGoingBack() : m_screen->cancelGoingBack();
+            QVERIFY(!m_screen->isGoingBackHeld());
+        }
+        QCOMPARE(raised.size(), leave ? 1 : 0);
+        QCOMPARE(m_area->placedCount() > 0, !placed.isEmpty());
+        if (leave) {
+            QCOMPARE(journey()->countAddedItems(), 0);
+            QCOMPARE(journey()->totalPlantsCount(), 0.0);
+            return;
+        }
+        // Kept: nothing changed, and a later answer does not leave.
+        QCOMPARE(journey()->totalPlantsCount(), count);
+        QCOMPARE(journey()->countAddedItems(), saved);
+        m_screen->resumeGoingBack();
+        QCOMPARE(raised.size(), 0);
     }
 
     void comingBackToPlacedItemsShowsTheWayOn()

@@ -205,6 +205,9 @@ private slots:
         QTest::newRow("4 then 2 filters the whole look again") << QList<int>{4, 2} << QStringList{"Fern", "Palm"} << "MEDIUM LIGHT";
         QTest::newRow("4 then 1 brings back a plant 4 had taken away") << QList<int>{4, 1} << QStringList{"Aloe", "Moss"} << "LOW LIGHT";
         QTest::newRow("8: only the full-sun plant") << QList<int>{8} << QStringList{"Cactus"} << "FULL SUN";
+        // 0 stands for the picker's "All plants".
+        QTest::newRow("8 then all plants: the whole look again") << QList<int>{8, 0} << QStringList{"Aloe", "Fern", "Ivy", "Moss", "Cactus", "Palm"} << "LIGHT LEVEL";
+        QTest::newRow("all plants, then 1 still filters") << QList<int>{0, 1} << QStringList{"Aloe", "Moss"} << "LOW LIGHT";
     }
     void filterKeepsThePlantsWithAllItsBits()
     {
@@ -213,15 +216,25 @@ private slots:
         QFETCH(QString, label);
         QQuickItem *plants = openPlants();
         QQuickItem *sidebar = SidebarFixture::panel(plants);
-        for (int row : filterRows(filterIds))
+        QStringList names;
+        for (int id : filterIds) {
+            if (id == 0) {
+                QMetaObject::invokeMethod(sidebar, "showAllPlants");
+                names << QStringLiteral("All plants");
+                continue;
+            }
+            const int row = filterRows({id}).first();
             QMetaObject::invokeMethod(sidebar, "chooseFilter", Q_ARG(int, row));
+            names << journey()->filters().at(row)->name();
+        }
         QQuickItem *list = SidebarFixture::listView(plants);
         // Rows come in the catalogue's order, by size then name.
         QTRY_COMPARE(SidebarFixture::names(list), shown);
         QCOMPARE(sidebar->property("filterLabel").toString(), label);
-        QCOMPARE(m_services.calls.filter("Filter by").size(), filterIds.size());
-        if (!filterIds.isEmpty())
-            QVERIFY(m_services.calls.contains("event:Style My Space|Click|Style, Add Plant, Filter by " + journey()->filters().at(filterRows(filterIds).last())->name()));
+        QStringList reported;
+        for (const QString &name : std::as_const(names))
+            reported << "event:Style My Space|Click|Style, Add Plant, Filter by " + name;
+        QCOMPARE(m_services.calls.filter("Filter by"), reported);
     }
 
     void filterCalloutChoosesAndCloses()
@@ -251,6 +264,22 @@ private slots:
         QTest::mouseClick(m_fixture.view(), Qt::LeftButton, {}, QPoint(10, 10));
         QTRY_VERIFY(!callout->property("visible").toBool());
         QCOMPARE(button->property("shownLabel").toString(), QStringLiteral("FULL SUN"));
+
+        // "All plants", the first entry, brings the whole look back.
+        m_fixture.click(button);
+        QTRY_VERIFY(callout->property("opened").toBool());
+        QQuickItem *all = SidebarFixture::named(m_fixture.root()->window()->contentItem(), "filter-all");
+        QVERIFY(all);
+        QCOMPARE(all->property("label").toString(), QStringLiteral("ALL PLANTS"));
+        const QRectF allBox = all->mapRectToScene(all->boundingRect());
+        QVERIFY(allBox.bottom() <= box.top() + 1);
+        QVERIFY(allBox.top() > button->mapToScene(QPointF(0, button->height())).y());
+        m_fixture.click(all);
+        QTRY_VERIFY(!callout->property("visible").toBool());
+        QTRY_COMPARE(SidebarFixture::names(SidebarFixture::listView(plants)),
+                     (QStringList{"Aloe", "Fern", "Ivy", "Moss", "Cactus", "Palm"}));
+        QCOMPARE(button->property("shownLabel").toString(), QStringLiteral("LIGHT LEVEL"));
+        QVERIFY(m_services.calls.contains("event:Style My Space|Click|Style, Add Plant, Filter by All plants"));
     }
 
     void filterButtonFitsThePanel()

@@ -179,7 +179,7 @@ void ScreenHost::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
 bool ScreenHost::swipeMayStart() const
 {
     return m_navigator->isSwipeToPopEnabled() && m_navigator->stack().size() > 1 && !isTransitioning() && m_active
-           && !m_active->isGestureInProgress();
+           && !m_active->isGestureInProgress() && !m_active->isGoingBackHeld();
 }
 
 bool ScreenHost::followSwipe(QEvent::Type type, const QPointF &point)

@@ -19,7 +19,8 @@ class ScreenNavigator;
 // transition ends.
 //
 // A horizontal swipe that starts at the left edge pops, through the screen's
-// goBack() like its back button, so its beforeGoingBack() clean-up runs too.
+// goBack() like its back button, so its beforeGoingBack() clean-up runs too,
+// and a screen that holds the move to ask first stays until it is answered.
 // The moment the swipe is recognised the host takes the touch or mouse grab:
 // the controls under the finger get an ungrab (a cancel), never a release,
 // so nothing but the pop happens. No swipe starts, and one being followed

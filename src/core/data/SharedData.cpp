@@ -227,27 +227,29 @@ void SharedData::loadObjects(std::function<void()> callback)
 
 void SharedData::countPlantsInSpaces(std::function<void()> tooLess, std::function<void()> tooMany)
 {
+    countLookSpaces([tooLess = std::move(tooLess), tooMany = std::move(tooMany)](const LookSpaces &spaces) {
+        const auto &chosen = spaces.offersBoth() ? tooMany : tooLess;
+        if (chosen)
+            chosen();
+    });
+}
+
+void SharedData::countLookSpaces(std::function<void(const LookSpaces &)> callback)
+{
     const double lookId = m_selectedLook ? m_selectedLook->id() : 0;
     const bool angle = m_selectedAngle;
     m_database->findPlants(
         lookId,
-        [database = m_database, lookId, angle, tooLess = std::move(tooLess),
-         tooMany = std::move(tooMany)](const QString &, const PlantList &indoor) {
-            if (indoor.length() <= 2) {
-                if (tooLess)
-                    tooLess();
-                return;
-            }
+        [database = m_database, lookId, angle, callback = std::move(callback)](const QString &, const PlantList &indoor) {
             database->findPlants(
                 lookId,
-                [tooLess, tooMany](const QString &, const PlantList &outdoor) {
-                    const auto &chosen = outdoor.length() > 2 ? tooMany : tooLess;
-                    if (chosen)
-                        chosen();
+                [callback, indoorCount = indoor.length()](const QString &, const PlantList &outdoor) {
+                    if (callback)
+                        callback(LookSpaces(indoorCount, outdoor.length()));
                 },
-                2, angle);
+                Enum::OUTDOOR, angle);
         },
-        1, angle);
+        Enum::INDOOR, angle);
 }
 
 PlantList SharedData::getSavedPlants() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LookSpaces.h"
 #include "data/PlacedItem.h"
 #include "data/UserPhotoStore.h"
 #include "data/models/ContentListModel.h"
@@ -111,6 +112,8 @@ public:
     // Whether the selected look can be styled in both kinds of space: tooMany
     // when indoor and outdoor each offer at least 3 of its plants, else tooLess.
     void countPlantsInSpaces(std::function<void()> tooLess, std::function<void()> tooMany);
+    // The selected look's plants for each kind of space at the current angle.
+    void countLookSpaces(std::function<void(const LookSpaces &)> callback);
 
     // Each distinct placed plant once, in order of first placement, with its
     // count set to the number of copies placed (written on the shared models).

@@ -102,7 +102,6 @@ void EditorSidebar::fill(const QList<QSharedPointer<ContentRecord>> &entries)
 
 void EditorSidebar::chooseFilter(int row)
 {
-    const AppServices *services = AppServices::of(this);
     SharedData *state = journey();
     if (!state || !hasFilter() || row < 0 || row >= state->filters().length())
         return;
@@ -110,8 +109,28 @@ void EditorSidebar::chooseFilter(int row)
     m_plants.setRecords(DB::filterPlants(state->selectedPlants(), filter).records());
     m_chosenFilter = row;
     emit filterChanged();
+    reportFilter(filter.name());
+}
+
+void EditorSidebar::showAllPlants()
+{
+    SharedData *state = journey();
+    if (!state || !hasFilter())
+        return;
+    m_plants.setRecords(state->selectedPlants().records());
+    // Back to the prompt: no filter is chosen.
+    m_chosenFilter = -1;
+    emit filterChanged();
+    reportFilter(ALL_PLANTS);
+}
+
+void EditorSidebar::reportFilter(const QString &name) const
+{
+    const AppServices *services = AppServices::of(this);
+    const SharedData *state = journey();
+    if (!services || !state || !services->analytics())
+        return;
     const QString word = state->selectedJourney();
-    if (services->analytics())
-        services->analytics()->event(word + QStringLiteral(" My Space"), QStringLiteral("Click"),
-                                     word + QStringLiteral(", Add Plant, Filter by ") + filter.name());
+    services->analytics()->event(word + QStringLiteral(" My Space"), QStringLiteral("Click"),
+                                 word + QStringLiteral(", Add Plant, Filter by ") + name);
 }

@@ -26,6 +26,7 @@ class EditorSidebar : public AbstractSidebar
     Q_PROPERTY(int chosenFilter READ chosenFilter NOTIFY filterChanged)
     Q_PROPERTY(QString itemAnalyticsLabel READ itemAnalyticsLabel NOTIFY titleChanged)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY plantsLoaded)
+    Q_PROPERTY(QString allPlantsLabel READ allPlantsLabel CONSTANT)
 
 public:
     // Design units, scaled where used.
@@ -34,6 +35,8 @@ public:
     // The filter button's width in points: the one size that is not scaled.
     static constexpr double FILTER_BUTTON_WIDTH = 448;
     static inline const QString FILTER_PROMPT = QStringLiteral("Light level");
+    // The picker's first entry: no filter, the look's whole list.
+    static inline const QString ALL_PLANTS = QStringLiteral("All plants");
 
     explicit EditorSidebar(QQuickItem *parent = nullptr);
 
@@ -55,10 +58,13 @@ public:
     int chosenFilter() const { return m_chosenFilter; }
     virtual QString itemAnalyticsLabel() const;
     bool isLoaded() const { return m_loaded; }
+    QString allPlantsLabel() const { return ALL_PLANTS; }
 
     // Shows the plants of the look that carry every bit of the filter in that
     // row of `filters`, and reports the choice.
     Q_INVOKABLE void chooseFilter(int row);
+    // Clears the filter: the look's whole list again, reported like a filter.
+    Q_INVOKABLE void showAllPlants();
 
 signals:
     void titleChanged();
@@ -75,6 +81,7 @@ protected:
     void classBegin() override;
     // The engine's journey state; none off an engine.
     SharedData *journey() const;
+    void reportFilter(const QString &name) const;
 
 private:
     ContentListModel m_plants;

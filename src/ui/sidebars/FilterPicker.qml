@@ -4,8 +4,9 @@ import QtQuick
 import QtQuick.Templates as T
 import Verdanta
 
-// The light-level picker: a black pill that opens a callout of filters below
-// it. The callout closes when a touch begins outside it or a filter is chosen.
+// The light-level picker: a black pill that opens a callout below it, "All
+// plants" first, then the filters. The callout closes when a touch begins
+// outside it or an entry is chosen.
 Item {
     id: picker
 
@@ -69,6 +70,13 @@ Item {
         }
 
         contentItem: Column {
+            FilterItemRendererView {
+                objectName: "filter-all"
+                width: callout.availableWidth
+                caption: picker.sidebar.allPlantsLabel
+                hasDelimiter: picker.sidebar.filters.count > 0
+                onChosen: { picker.sidebar.showAllPlants(); callout.close() }
+            }
             Repeater {
                 model: picker.sidebar.filters
                 delegate: FilterItemRendererView {

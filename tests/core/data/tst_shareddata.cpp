@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 QSharedPointer<Plant> plant(double id, const QString &name)
 {
@@ -367,6 +369,48 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 1, 5000);
         QVERIFY(settled(&m_db, m_data));
         QCOMPARE(calls, QStringList{expected});
+        QVERIFY(openCatalogue(CatalogueFixture::standard()));
+    }
+
+    void countLookSpacesNamesTheOnlySpace_data()
+    {
+        QTest::addColumn<int>("indoor");
+        QTest::addColumn<int>("outdoor");
+        QTest::addColumn<int>("only");
+        QTest::addColumn<bool>("both");
+        QTest::newRow("indoor plants only: indoor") << 2 << 0 << int(Enum::INDOOR) << false;
+        QTest::newRow("outdoor plants only: outdoor") << 0 << 4 << int(Enum::OUTDOOR) << false;
+        QTest::newRow("some of each: none") << 5 << 2 << int(Enum::NOSPACE) << false;
+        QTest::newRow("three of each: the question") << 3 << 3 << int(Enum::NOSPACE) << true;
+        QTest::newRow("no plants: none") << 0 << 0 << int(Enum::NOSPACE) << false;
+    }
+    void countLookSpacesNamesTheOnlySpace()
+    {
+        QFETCH(int, indoor);
+        QFETCH(int, outdoor);
+        QFETCH(int, only);
+        QFETCH(bool, both);
+        CatalogueFixture f = CatalogueFixture::standard();
+        f.plants.clear();
+        int id = 1;
+        for (int i = 0; i < indoor; ++i, ++id)
+            f.plants.append({id, "In" + QString::number(i), 64, 1});
+        for (int i = 0; i < outdoor; ++i, ++id)
+            f.plants.append({id, "Out" + QString::number(i), 64, 2});
+        f.plants.append({id, "Other look", 1, 3});
+        QVERIFY(openCatalogue(f, "spaces.sqlite"));
+        auto look = QSharedPointer<Look>::create();
+        look->setId(64);
+        m_data->setSelectedLook(look);
+
+        std::optional<LookSpaces> counted;
+        m_data->countLookSpaces([&](const LookSpaces &spaces) { counted = spaces; });
+        QTRY_VERIFY_WITH_TIMEOUT(counted.has_value(), 5000);
+        QVERIFY(settled(&m_db, m_data));
+        QCOMPARE(counted->indoor(), qsizetype(indoor));
+        QCOMPARE(counted->outdoor(), qsizetype(outdoor));
+        QCOMPARE(int(counted->onlySpace()), only);
+        QCOMPARE(counted->offersBoth(), both);
         QVERIFY(openCatalogue(CatalogueFixture::standard()));
     }
 };
