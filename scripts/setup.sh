@@ -22,7 +22,7 @@ DEBIAN_PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgl1-mesa-dri libglx-mesa0 xvfb xauth xdotool imagemagick
   sqlite3 libsqlite3-dev zlib1g-dev zip unzip curl python3
-  clang-14 libclang-rt-14-dev openssl
+  clang-14 libclang-rt-14-dev clang-format openssl
 )
 NPM_PACKAGES=(@expo-google-fonts/montserrat@0.4.2 @tabler/icons@3.57.0)
 
@@ -76,8 +76,7 @@ install_npm_packages() {
 }
 
 configure_and_build() {
-  local werror="${VERDANTA_WERROR:-OFF}"
-  [ "${CI:-}" = "true" ] && werror=ON
+  local werror="${VERDANTA_WERROR:-ON}"
   if [ ! -f "$VERDANTA_BUILD/build.ninja" ] || [ "$(cat "$VERDANTA_BUILD/.werror" 2>/dev/null)" != "$werror" ]; then
     log "configuring $VERDANTA_BUILD"
     cmake -S "$VERDANTA_ROOT" -B "$VERDANTA_BUILD" -G Ninja \

@@ -21,7 +21,8 @@ DeviceOptions DeviceOptions::parse(const QStringList &arguments)
         return options;
     }
     if (parser.isSet(screen)) {
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(parser.value(screen));
+        static const QRegularExpression size(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"));
+        const QRegularExpressionMatch m = size.match(parser.value(screen));
         if (!m.hasMatch()) {
             options.error = QStringLiteral("--screen takes WIDTHxHEIGHT, for example 2048x1536");
             return options;

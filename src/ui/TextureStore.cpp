@@ -245,12 +245,9 @@ void TextureStore::removeAtlas(const QString &prefix)
 {
     {
         QWriteLocker locker(&m_lock);
-        for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-            if (!it->atlas.isEmpty() && it->atlas.startsWith(prefix))
-                it = m_pictures.erase(it);
-            else
-                ++it;
-        }
+        m_pictures.removeIf([&prefix](const auto &entry) {
+            return !entry.value().atlas.isEmpty() && entry.value().atlas.startsWith(prefix);
+        });
     }
     // Views still showing a removed picture let go of it once the current
     // event is done.

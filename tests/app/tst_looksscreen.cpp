@@ -249,10 +249,11 @@ private slots:
     {
         build();
         QStringList opened;
-        connect(m_screen.get(), &LookAndFeelScreen::plantsPopupRequested, this,
-                [&] { opened << namesOf(m_screen->popupPlants()->records()).join(","); });
-        connect(m_screen.get(), &LookAndFeelScreen::downloadPopupRequested, this,
-                [&] { opened << "form:" + journeyPlants().join(","); });
+        const QObject scope; // ends the connections before the lists they fill
+        connect(m_screen.get(), &LookAndFeelScreen::plantsPopupRequested, &scope,
+                [this, list = &opened] { *list << namesOf(m_screen->popupPlants()->records()).join(","); });
+        connect(m_screen.get(), &LookAndFeelScreen::downloadPopupRequested, &scope,
+                [this, list = &opened] { *list << "form:" + journeyPlants().join(","); });
         m_slider->pageSettled(1);
         emit m_toolbar->showPlantsTriggered();
         emit m_toolbar->downloadTriggered();
@@ -278,8 +279,9 @@ private slots:
     {
         build();
         QStringList opened;
-        connect(m_screen.get(), &LookAndFeelScreen::plantsPopupRequested, this,
-                [&] { opened << namesOf(m_screen->popupPlants()->records()).join(","); });
+        const QObject scope; // ends the connections before the lists they fill
+        connect(m_screen.get(), &LookAndFeelScreen::plantsPopupRequested, &scope,
+                [this, list = &opened] { *list << namesOf(m_screen->popupPlants()->records()).join(","); });
         m_slider->pageSettled(1);
         emit m_toolbar->showPlantsTriggered();
         m_slider->pageSettled(2);
@@ -321,9 +323,10 @@ private slots:
         settleDatabase();
         m_services.calls.clear();
         QStringList requests;
-        connect(m_screen.get(), &LookAndFeelScreen::plantsPopupRequested, this, [&] { requests << "plants"; });
-        connect(m_screen.get(), &LookAndFeelScreen::downloadPopupRequested, this, [&] { requests << "download"; });
-        connect(m_screen.get(), &NavigatorScreen::eventRaised, this, [&](const QString &event) { requests << event; });
+        const QObject scope;
+        connect(m_screen.get(), &LookAndFeelScreen::plantsPopupRequested, &scope, [list = &requests] { *list << "plants"; });
+        connect(m_screen.get(), &LookAndFeelScreen::downloadPopupRequested, &scope, [list = &requests] { *list << "download"; });
+        connect(m_screen.get(), &NavigatorScreen::eventRaised, &scope, [list = &requests](const QString &event) { *list << event; });
         QObject *target = m_screen.get();
         if (action == "showPlants" || action == "download" || action == "tryLook")
             target = m_toolbar;
@@ -363,8 +366,9 @@ private slots:
         m_services.cameraService.settingsAvailable = settings;
         build();
         QStringList order;
-        connect(m_screen.get(), &LookAndFeelScreen::popupsDismissRequested, this, [&] { order << "dismiss"; });
-        connect(m_screen.get(), &NavigatorScreen::eventRaised, this, [&](const QString &event) { order << event; });
+        const QObject scope;
+        connect(m_screen.get(), &LookAndFeelScreen::popupsDismissRequested, &scope, [list = &order] { *list << "dismiss"; });
+        connect(m_screen.get(), &NavigatorScreen::eventRaised, &scope, [list = &order](const QString &event) { *list << event; });
         QSignalSpy warnings(m_screen.get(), &LookAndFeelScreen::permissionWarningRequested);
         QSignalSpy alerts(&m_services.alerts, &AlertPopup::requested);
         m_screen->tryLookFromPopup();

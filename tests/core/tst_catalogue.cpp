@@ -180,8 +180,8 @@ private slots:
 
     void plantRowsAreWellFormed()
     {
-        const QRegularExpression pngName(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*\\.png$"));
-        const QRegularExpression markup(QStringLiteral("[<>&]"));
+        static const QRegularExpression pngName(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*\\.png$"));
+        static const QRegularExpression markup(QStringLiteral("[<>&]"));
         QSet<QString> files;
         QSet<double> ids;
         int withoutPopup = 0;
@@ -222,7 +222,7 @@ private slots:
             // A filter nobody matches would empty the editor's list.
             QVERIFY2(!DB::filterPlants(m_plants, *filter).isEmpty(), qPrintable(filter->name()));
         }
-        const QRegularExpression pngName(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*\\.png$"));
+        static const QRegularExpression pngName(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*\\.png$"));
         QSet<QString> files;
         for (const auto &item : std::as_const(m_items)) {
             QVERIFY2(pngName.match(item->storedFile()).hasMatch(), qPrintable(item->name()));

@@ -25,7 +25,7 @@ QString SceneChooser::choose(const CatalogueLook &look)
                 continue;
             for (const QString &keyword : scene.keywords) {
                 const QRegularExpression word(QStringLiteral("\\b%1").arg(QRegularExpression::escape(keyword)));
-                if (word.match(text).hasMatch()) {
+                if (word.match(text).hasMatch()) { // clazy:exclude=use-static-qregularexpression
                     chosen = scene.name;
                     break;
                 }

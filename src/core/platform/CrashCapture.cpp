@@ -320,15 +320,23 @@ QString CrashCapture::stackHere(int skip)
 {
     void *frames[MAX_FRAMES];
     const int depth = backtrace(frames, MAX_FRAMES);
-    // This function's own frame goes too.
-    const int first = std::min(depth, skip + 1);
-    char **printed = backtrace_symbols(frames + first, depth - first);
+    char **printed = backtrace_symbols(frames, depth);
     if (!printed)
         return QString();
     QStringList lines;
-    for (int i = 0; i < depth - first; ++i)
+    for (int i = 0; i < depth; ++i)
         lines.append(demangledFrame(printed[i]));
     std::free(printed);
+    // This function's own frame goes too. It is found by name, because a
+    // sanitizer's interceptor of backtrace() adds a frame of its own above it.
+    qsizetype own = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).contains(QLatin1String("CrashCapture::stackHere"))) {
+            own = i;
+            break;
+        }
+    }
+    lines.remove(0, std::min(lines.size(), own + 1 + skip));
     return lines.join(QLatin1Char('\n'));
 }
 

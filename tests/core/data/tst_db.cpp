@@ -113,7 +113,7 @@ private slots:
         CatalogueFixture f = CatalogueFixture::standard();
         f.plants.clear();
         const int count = int(DbWorker::PART_ROWS) * 2 + 7;
-        const auto sizeOf = [count](int i) { return 1 + i * 3 / count; };
+        const auto sizeOf = [](int i) { return 1 + i * 3 / count; };
         const auto descriptionOf = [](int i) { return QStringLiteral("kind %1").arg(i / 3); };
         const auto updatedOf = [](int i) { return i % 5 == 0 ? QVariant() : QVariant(i % 7 < 3 ? 20 + i % 2 : 30); };
         for (int i = 0; i < count; ++i) {

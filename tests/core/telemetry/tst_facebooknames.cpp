@@ -181,7 +181,8 @@ private slots:
         QCOMPARE(sent.size(), AppEventsFormat::MAX_NAME_LENGTH);
         QVERIFY2(sent.startsWith("EmailForm_Click_Form-"), qPrintable(sent));
         QVERIFY2(sent.contains("SendName_"), qPrintable(sent));
-        QVERIFY(QRegularExpression("_[0-9a-z]{7}$").match(sent).hasMatch());
+        static const QRegularExpression hashed(QStringLiteral("_[0-9a-z]{7}$"));
+        QVERIFY(hashed.match(sent).hasMatch());
         QCOMPARE(AppEventsFormat::eventName(name), sent);
         QVERIFY(AppEventsFormat::eventName("EmailForm_Click_FormMediterraneanterraceSendEmail") != sent);
     }

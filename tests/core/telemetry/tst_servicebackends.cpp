@@ -171,7 +171,8 @@ private slots:
         again.analytics.screen("HomeScreen");
         QTRY_VERIFY_WITH_TIMEOUT(again.idle(), 5000);
         QCOMPARE(m_ga.requests().last().json().value("client_id").toString(), first);
-        QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(first).hasMatch());
+        static const QRegularExpression hex32(QStringLiteral("^[0-9a-f]{32}$"));
+        QVERIFY(hex32.match(first).hasMatch());
     }
 
     void anEventTakesEachServicesForm_data()
