@@ -249,12 +249,25 @@ private slots:
         QMetaObject::invokeMethod(text, "getText", Q_RETURN_ARG(QString, plain), Q_ARG(int, 0), Q_ARG(int, 10000));
         const int at = int(plain.indexOf(QStringLiteral("https://example.org/console-link")));
         QVERIFY2(at >= 0, qPrintable(plain));
+        // Four letters of it on one line: the log wraps a long line anywhere.
+        const auto cursorAt = [text](int position) {
+            QRectF rect;
+            QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, rect), Q_ARG(int, position));
+            return rect;
+        };
         QRectF first;
         QRectF last;
-        QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, at));
-        QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, last), Q_ARG(int, at + 8));
+        for (int p = at; p < at + 28 && !first.isValid(); ++p) {
+            if (qFuzzyCompare(cursorAt(p).y(), cursorAt(p + 4).y()) && cursorAt(p + 4).x() > cursorAt(p).x()) {
+                first = cursorAt(p);
+                last = cursorAt(p + 4);
+            }
+        }
         QVERIFY(first.isValid());
         const QRectF glyphs = text->mapRectToScene(QRectF(first.topLeft(), QPointF(last.right(), first.bottom())));
+        // The pointer away from the log, wherever an earlier test left it.
+        QTest::mouseMove(window(), QPoint(1, int(window()->height()) - 1));
+        QTRY_VERIFY(text->property("hoveredLink").toString().isEmpty());
         QTRY_VERIFY(pixelsNear(glyphs, normal) > 0);
         QCOMPARE(pixelsNear(glyphs, hover), 0);
 
@@ -264,7 +277,8 @@ private slots:
         QTRY_VERIFY(pixelsNear(glyphs, hover) > 0);
         shoot(QStringLiteral("link-hover"));
 
-        QTest::mouseMove(window(), (glyphs.bottomRight() + QPointF(0, 40)).toPoint());
+        QTest::mouseMove(window(), QPoint(1, int(window()->height()) - 1));
+        QTRY_VERIFY(text->property("hoveredLink").toString().isEmpty());
         QTRY_VERIFY(pixelsNear(glyphs, normal) > 0);
         QCOMPARE(pixelsNear(glyphs, hover), 0);
     }
