@@ -12,6 +12,9 @@
 #include <algorithm>
 
 namespace {
+// Popup.CloseOnEscape of Qt Quick Templates.
+constexpr int CLOSE_ON_ESCAPE = 0x10;
+
 struct ShownPopup
 {
     QObject *popup = nullptr;
@@ -95,6 +98,12 @@ EscapeKey::PopupAnswer EscapeKey::dismissTopmostPopup()
         }
         if (hasMethod(popup, "onCloseButtonTriggered()")) {
             QMetaObject::invokeMethod(popup, "onCloseButtonTriggered");
+            return PopupAnswer::Dismissed;
+        }
+        // Qt's own popups (callouts, the file dialog) that close on Escape
+        // themselves when they hold the focus.
+        if (popup->property("closePolicy").toInt() & CLOSE_ON_ESCAPE) {
+            QMetaObject::invokeMethod(popup, "close");
             return PopupAnswer::Dismissed;
         }
         if (popup->property("modal").toBool())

@@ -15,8 +15,9 @@ class QQuickItem;
 // from the screen behind it.
 //
 // A popup takes part through its own QML: escapePressed() when it has one,
-// else onCloseButtonTriggered() (every panel of the popup framework). Popups
-// with neither, such as the log console, are passed over.
+// else onCloseButtonTriggered() (every panel of the popup framework), else
+// close() when its close policy says Escape closes it. Popups with none of
+// these, such as the log console, are passed over.
 class EscapeKey : public QObject
 {
     Q_OBJECT

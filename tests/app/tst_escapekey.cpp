@@ -66,6 +66,9 @@ class TestEscapeKey : public QObject
             disconnect(c);
             source = QStringLiteral("import Verdanta\nAlertPopupView { objectName: \"alert\"; title: \"Whoa!\"; "
                                     "text: \"Something went wrong\"; alertId: %1 }").arg(id);
+        } else if (kind == QLatin1String("callout")) {
+            source = QStringLiteral("import QtQuick.Templates as T\nT.Popup { objectName: \"callout\"; "
+                                    "closePolicy: T.Popup.CloseOnEscape; width: 100; height: 100 }");
         } else {
             source = QStringLiteral("import Verdanta.App\nDebugConsoleView { objectName: \"console\" }");
             DebugConsole::instance()->showWindow();
@@ -154,6 +157,8 @@ private slots:
             << true << QStringList{"description", "alert"} << false << 3 << none << home << back << 1;
         QTest::newRow("the log console is passed over")
             << true << QStringList{"description", "console"} << false << 1 << QStringList{"console"} << probe << none << 0;
+        QTest::newRow("a callout that closes on Escape, over a popup")
+            << true << QStringList{"description", "callout"} << false << 1 << QStringList{"description"} << probe << none << 0;
         QTest::newRow("a screen with a back button: back")
             << true << QStringList{} << false << 1 << none << home << back << 0;
         QTest::newRow("home, without a back button: nothing")

@@ -44,8 +44,6 @@ Item {
         leftPadding: Theme.scale(44)
         rightPadding: Theme.scale(44)
         closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
-
-        function escapePressed() { close() }
         implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
 
         enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
