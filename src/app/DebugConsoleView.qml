@@ -9,7 +9,8 @@ import Verdanta.App
 // a scroll box, a resize box and the frame-rate line. It is a popup of its
 // own, stacked above every other popup and its overlay, so that it stays
 // visible and usable over modal dialogs; it follows the log while it is
-// scrolled to the end.
+// scrolled to the end. The window is laid out in its own units and drawn at
+// the console's scale from its top-left corner.
 T.Popup {
     id: console_
 
@@ -28,18 +29,11 @@ T.Popup {
     padding: 0
     x: DebugConsole.position.x
     y: DebugConsole.position.y
-    width: DebugConsole.size.width
-    height: DebugConsole.size.height
+    width: DebugConsole.size.width * DebugConsole.scale
+    height: DebugConsole.size.height * DebugConsole.scale
     z: 1000000
 
     onOpened: logView.showEnd()
-
-    background: Rectangle {
-        objectName: "debugConsole"
-        color: "#151515"
-        border.color: "#000000"
-        border.width: 1
-    }
 
     component TextButton: Text {
         signal clicked()
@@ -49,128 +43,147 @@ T.Popup {
         MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: parent.clicked() }
     }
 
-    Row {
-        id: buttons
-        x: 3
-        spacing: 3
-        TextButton { objectName: "consoleLog"; text: "Log"; onClicked: logView.showEnd() }
-        TextButton { objectName: "consoleClear"; text: "Clear"; onClicked: DebugConsole.clear() }
-        TextButton { objectName: "consoleCopy"; text: "Copy"; onClicked: DebugConsole.copy() }
-    }
+    Item {
+        id: panel
+        objectName: "consolePanel"
+        width: DebugConsole.size.width
+        height: DebugConsole.size.height
+        scale: DebugConsole.scale
+        transformOrigin: Item.TopLeft
 
-    Rectangle {
-        id: dragBar
-        anchors.left: buttons.right
-        anchors.leftMargin: 3
-        anchors.right: closeBox.left
-        height: 9
-        color: "#202020"
-        MouseArea {
+        Rectangle {
+            objectName: "debugConsole"
             anchors.fill: parent
-            onPressed: mouse => console_.dragStart = mapToItem(null, mouse.x, mouse.y)
-            onReleased: mouse => {
-                const p = mapToItem(null, mouse.x, mouse.y)
-                DebugConsole.moveBy(p.x - console_.dragStart.x, p.y - console_.dragStart.y)
+            color: "#151515"
+            border.color: "#000000"
+            border.width: 1
+        }
+
+        Row {
+            id: buttons
+            x: 3
+            spacing: 3
+            TextButton { objectName: "consoleLog"; text: "Log"; onClicked: logView.showEnd() }
+            TextButton { objectName: "consoleClear"; text: "Clear"; onClicked: DebugConsole.clear() }
+            TextButton { objectName: "consoleCopy"; text: "Copy"; onClicked: DebugConsole.copy() }
+        }
+
+        Rectangle {
+            id: dragBar
+            anchors.left: buttons.right
+            anchors.leftMargin: 3
+            anchors.right: closeBox.left
+            height: 9
+            color: "#202020"
+            MouseArea {
+                anchors.fill: parent
+                onPressed: mouse => console_.dragStart = mapToItem(null, mouse.x, mouse.y)
+                onReleased: mouse => {
+                    const p = mapToItem(null, mouse.x, mouse.y)
+                    DebugConsole.moveBy(p.x - console_.dragStart.x, p.y - console_.dragStart.y)
+                }
             }
         }
-    }
 
-    Rectangle {
-        id: closeBox
-        anchors.right: parent.right
-        width: 10; height: 10
-        color: "#666666"
-        Text { anchors.centerIn: parent; text: "×"; color: "#151515"; font.pixelSize: 10 }
-        MouseArea { anchors.fill: parent; onClicked: DebugConsole.closeWindow() }
-    }
+        Rectangle {
+            id: closeBox
+            anchors.right: parent.right
+            width: 10; height: 10
+            color: "#666666"
+            Text { anchors.centerIn: parent; text: "×"; color: "#151515"; font.pixelSize: 10 }
+            MouseArea { anchors.fill: parent; onClicked: DebugConsole.closeWindow() }
+        }
 
-    Rectangle {
-        x: 5
-        y: console_.bandHeight
-        width: parent.width - 10
-        height: parent.height - console_.bandHeight - 10
-        color: "#333333"
-        border.color: "#000000"
+        Rectangle {
+            x: 5
+            y: console_.bandHeight
+            width: panel.width - 10
+            height: panel.height - console_.bandHeight - 10
+            color: "#333333"
+            border.color: "#000000"
 
-        Flickable {
-            id: logView
-            objectName: "consoleLogView"
-            // Stays at the end while new lines arrive, until the user scrolls away.
-            property bool following: true
+            Flickable {
+                id: logView
+                objectName: "consoleLogView"
+                // Stays at the end while new lines arrive, until the user scrolls away.
+                property bool following: true
 
-            function showEnd() { following = true; contentY = Math.max(0, contentHeight - height) }
+                function showEnd() { following = true; contentY = Math.max(0, contentHeight - height) }
 
-            anchors.fill: parent
-            anchors.margins: 1
-            clip: true
-            contentWidth: width
-            contentHeight: logText.height
-            boundsBehavior: Flickable.StopAtBounds
+                anchors.fill: parent
+                anchors.margins: 1
+                clip: true
+                contentWidth: width
+                contentHeight: logText.height
+                boundsBehavior: Flickable.StopAtBounds
 
-            onContentHeightChanged: if (following) showEnd()
-            onHeightChanged: if (following) showEnd()
-            onMovementEnded: following = atYEnd
+                onContentHeightChanged: if (following) showEnd()
+                onHeightChanged: if (following) showEnd()
+                onMovementEnded: following = atYEnd
 
-            TextEdit {
-                id: logText
-                objectName: "consoleText"
-                width: logView.width
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.Wrap
-                textFormat: TextEdit.RichText
-                leftPadding: 3
-                rightPadding: 3
-                font: console_.monoFont
-                text: console_.visible ? DebugConsole.styledHtml : ""
-                onLinkActivated: link => Browser.open(link)
+                TextEdit {
+                    id: logText
+                    objectName: "consoleText"
+                    width: logView.width
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.RichText
+                    leftPadding: 3
+                    rightPadding: 3
+                    font: console_.monoFont
+                    text: console_.visible ? DebugConsole.styledHtml : ""
+                    onLinkActivated: link => Browser.open(link)
+                    onLinkHovered: link => DebugConsole.hoveredLink = link
+                }
             }
         }
-    }
 
-    Rectangle {
-        id: scrollBox
-        readonly property real travel: console_.height - console_.bandHeight - 20
+        Rectangle {
+            id: scrollBox
+            readonly property real travel: panel.height - console_.bandHeight - 20
 
-        anchors.right: parent.right
-        width: 10; height: 10
-        color: "#666666"
-        y: logView.contentHeight > logView.height
-           ? console_.bandHeight + (logView.contentY / (logView.contentHeight - logView.height)) * travel
-           : console_.bandHeight
-        MouseArea {
-            anchors.fill: parent
-            onPositionChanged: mouse => {
-                const top = Math.max(console_.bandHeight, Math.min(console_.height - 20, mapToItem(console_, mouse.x, mouse.y).y))
-                logView.contentY = Math.max(0, (logView.contentHeight - logView.height) * (top - console_.bandHeight) / scrollBox.travel)
-                logView.following = logView.atYEnd
+            anchors.right: parent.right
+            width: 10; height: 10
+            color: "#666666"
+            y: logView.contentHeight > logView.height
+               ? console_.bandHeight + (logView.contentY / (logView.contentHeight - logView.height)) * travel
+               : console_.bandHeight
+            MouseArea {
+                anchors.fill: parent
+                onPositionChanged: mouse => {
+                    const top = Math.max(console_.bandHeight, Math.min(panel.height - 20, mapToItem(panel, mouse.x, mouse.y).y))
+                    logView.contentY = Math.max(0, (logView.contentHeight - logView.height) * (top - console_.bandHeight) / scrollBox.travel)
+                    logView.following = logView.atYEnd
+                }
             }
         }
-    }
 
-    Text {
-        anchors.left: parent.left
-        anchors.leftMargin: 3
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 13 - height
-        text: DebugConsole.fps + " : " + DebugConsole.instantFps
-        font: console_.monoFont
-        color: "#666666"
-    }
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 3
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 13 - height
+            text: DebugConsole.fps + " : " + DebugConsole.instantFps
+            font: console_.monoFont
+            color: "#666666"
+        }
 
-    Rectangle {
-        id: resizeBox
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        width: 10; height: 10
-        color: "#666666"
-        Text { anchors.centerIn: parent; text: "⤡"; color: "#151515"; font.pixelSize: 9 }
-        MouseArea {
-            anchors.fill: parent
-            onPressed: mouse => console_.resizeStart = mapToItem(null, mouse.x, mouse.y)
-            onReleased: mouse => {
-                const p = mapToItem(null, mouse.x, mouse.y)
-                DebugConsole.resizeBy(p.x - console_.resizeStart.x, p.y - console_.resizeStart.y)
+        Rectangle {
+            id: resizeBox
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            width: 10; height: 10
+            color: "#666666"
+            Text { anchors.centerIn: parent; text: "⤡"; color: "#151515"; font.pixelSize: 9 }
+            MouseArea {
+                anchors.fill: parent
+                onPressed: mouse => console_.resizeStart = mapToItem(null, mouse.x, mouse.y)
+                onReleased: mouse => {
+                    const p = mapToItem(null, mouse.x, mouse.y)
+                    DebugConsole.resizeBy((p.x - console_.resizeStart.x) / DebugConsole.scale,
+                                          (p.y - console_.resizeStart.y) / DebugConsole.scale)
+                }
             }
         }
     }

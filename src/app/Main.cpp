@@ -6,6 +6,7 @@
 #include "Assets.h"
 #include "Bootstrap.h"
 #include "DebugKeys.h"
+#include "EscapeKey.h"
 #include "Helpers.h"
 #include "SelfTest.h"
 #include "StartupMarks.h"
@@ -252,6 +253,7 @@ bool Main::start()
     if (StartupMarks::isRequested())
         new StartupMarks(m_window, m_bootstrap, this);
     m_window->installEventFilter(new DebugKeys(m_window));
+    m_window->installEventFilter(new EscapeKey(m_bootstrap, services()->dragDrop(), m_window));
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &Main::onApplicationStateChanged);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Main::finishDeliveries);
     connect(m_window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) { onVisibilityChanged(v); });

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Verdanta
 import Verdanta.Screens
 
@@ -17,6 +18,31 @@ Item {
         source: Assets.revision, Assets.imageSource(controls.screen.gridPicture)
         fillMode: Image.PreserveAspectCrop
         smooth: true
+        // The dotted lines stop short of the grid switch's question.
+        layer.enabled: true
+        layer.effect: OpacityMask {
+            invert: true
+            maskSource: gridGap
+        }
+    }
+
+    // Where the grid is not drawn: the question with a margin around it,
+    // its ends rounded.
+    Item {
+        id: gridGap
+        anchors.fill: parent
+        visible: false
+        layer.enabled: true
+        Rectangle {
+            objectName: "gridGap"
+            readonly property real margin: Theme.scale(24)
+            x: gridSwitch.x + gridSwitch.questionBox.x - margin
+            y: gridSwitch.y + gridSwitch.questionBox.y - margin
+            width: gridSwitch.questionBox.width + 2 * margin
+            height: gridSwitch.questionBox.height + 2 * margin
+            radius: height / 2
+            color: "black"
+        }
     }
 
     RoundedButton {
@@ -34,9 +60,11 @@ Item {
     }
 
     ToggleGridButtonGroupView {
+        id: gridSwitch
         objectName: "gridSwitch"
         x: controls.width - width - Theme.scale(30 + Theme.sideOffset())
         y: controls.height - height - Theme.scale(30)
+        cornerActive: controls.screen.selectedAngle
         onCornerTriggered: controls.screen.chooseCorner()
         onFlatTriggered: controls.screen.chooseFlat()
     }

@@ -32,8 +32,9 @@ void CameraScreen::initialize()
     JourneyScreen::initialize();
     AppServices *all = services();
     m_appServices = all;
-    // The switch starts on the flat grid; the journey follows what it shows.
-    all->journey()->setSelectedAngle(false);
+    // A screen built again (back from the editor, or a second "Take Your
+    // Own") shows the grid the journey holds; a new journey starts flat.
+    m_selectedAngle = all->journey()->selectedAngle();
 
     m_cameraRoll = all->cameraRoll();
     if (m_cameraRoll) {

@@ -245,6 +245,57 @@ private slots:
         shoot("editor-on-the-photo");
     }
 
+    // However the user comes back to the camera, the switch, the grid and
+    // the journey show the angle chosen before.
+    void theChosenGridStaysWhenTheUserComesBack_data()
+    {
+        QTest::addColumn<bool>("corner");
+        QTest::addColumn<QString>("route");
+        for (const bool corner : {true, false}) {
+            const char *angle = corner ? "corner" : "flat";
+            QTest::addRow("%s, the editor's back button", angle) << corner << "backButton";
+            QTest::addRow("%s, a swipe from the editor's edge", angle) << corner << "swipe";
+            QTest::addRow("%s, back to the choice and TAKE YOUR OWN again", angle) << corner << "again";
+        }
+    }
+    void theChosenGridStaysWhenTheUserComesBack()
+    {
+        QFETCH(bool, corner);
+        QFETCH(QString, route);
+        takeYourOwn();
+        waitForLivePicture();
+        if (QTest::currentTestFailed())
+            return;
+        click(corner ? "cornerButton" : "flatButton");
+        QCOMPARE(journey()->selectedAngle(), corner);
+        if (route == QLatin1String("again")) {
+            click("backButton");
+            QVERIFY(waitFor("ChooseVisualScreen"));
+            takeYourOwn();
+        } else {
+            click("captureButton");
+            click("continueButton");
+            QVERIFY(waitFor(PlantEditorScreen::ID));
+            if (route == QLatin1String("backButton")) {
+                click("backButton");
+            } else {
+                const int y = window()->contentItem()->height() / 2;
+                TouchDriver(window()).slide(0, QPoint(2, y), QPoint(int(window()->contentItem()->width() / 2), y));
+            }
+            QVERIFY(waitFor("CameraScreen"));
+        }
+        waitForLivePicture();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(journey()->selectedAngle(), corner);
+        QCOMPARE(camera()->selectedAngle(), corner);
+        QCOMPARE(find("gridSwitch")->property("cornerActive").toBool(), corner);
+        QTRY_VERIFY(find("grid")->property("source").toString().contains(corner ? "camera-grid-corner" : "camera-grid-flat"));
+        const auto centreX = [](const QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, 0)).x(); };
+        QTRY_VERIFY(qAbs(centreX(find("gridBar")) - centreX(find(corner ? "cornerButton" : "flatButton"))) < 1);
+        shoot(QStringLiteral("camera-back-%1-%2").arg(corner ? "corner" : "flat", route));
+    }
+
     void choosingAPhotoFromTheLibrary()
     {
         // Stored sideways with the tag that says so, as a phone held upright stores it.

@@ -318,9 +318,10 @@ private slots:
         QVERIFY(!screen->hasHomeButton());
         QVERIFY(screen->hasBackButton());
         QCOMPARE(m_services.calls, QStringList{"screen:CameraScreen"});
-        // The switch starts on the flat wall, and so does the journey.
-        QVERIFY(!journey()->selectedAngle());
-        QCOMPARE(screen->gridPicture(), QStringLiteral("camera-grid-flat"));
+        // The switch shows the angle the journey holds.
+        QVERIFY(journey()->selectedAngle());
+        QVERIFY(screen->selectedAngle());
+        QCOMPARE(screen->gridPicture(), QStringLiteral("camera-grid-corner"));
         QCOMPARE(screen->preset(), CameraScreen::PRESET_CAMERA);
         QVERIFY(screen->isCameraPresetShown());
         QCOMPARE(screen->title(), QStringLiteral("MATCH THE ANGLE OF YOUR PHOTO TO THE GRID"));

@@ -230,10 +230,89 @@ private slots:
         camera.settingsOpened = 0;
     }
 
+    // "I'm photographing a..." over a bright room: medium weight, a shadow
+    // on its glyphs, and no dotted line of either grid through it.
+    void theGridQuestionReadsClearOfTheGrid_data()
+    {
+        QTest::addColumn<unsigned>("fullWidth");
+        QTest::addColumn<unsigned>("fullHeight");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<bool>("corner");
+        for (const auto &[name, d] : kDevices)
+            for (const bool corner : {false, true})
+                QTest::addRow("%s, %s grid", name, corner ? "corner" : "flat") << d.width << d.height << d.dpi << d.os << corner;
+    }
+    void theGridQuestionReadsClearOfTheGrid()
+    {
+        setUpDevice();
+        QFETCH(bool, corner);
+        m_services.journey.setSelectedAngle(corner);
+        const QString shown = show(QStringLiteral("CameraScreenView.qml"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        auto *screen = qobject_cast<CameraScreen *>(m_stage.root());
+        QVERIFY(screen);
+        QVERIFY(waitForLivePicture(screen));
+        QTRY_COMPARE_WITH_TIMEOUT(screen->preset(), CameraScreen::PRESET_CAMERA, 10000);
+        QQuickItem *grid = item("grid");
+        QTRY_COMPARE_WITH_TIMEOUT(grid->property("status").toInt(), 1, 10000);
+        QCOMPARE(grid->property("source").toString().contains("camera-grid-corner"), corner);
+
+        QQuickItem *question = item("gridQuestion");
+        const QFont font = question->property("font").value<QFont>();
+        QVERIFY2(font.weight() >= QFont::Medium, qPrintable(QString::number(font.weight())));
+        // The same frame with and without the grid: nothing of it in the
+        // question's box, and its lines elsewhere.
+        QQuickWindow *window = m_stage.window();
+        const qreal ratio = window->effectiveDevicePixelRatio();
+        const QRect box = QRectF(sceneRect(question).topLeft() * ratio, sceneRect(question).size() * ratio).toAlignedRect();
+        QTRY_VERIFY(window->grabWindow().size().isValid());
+        const QImage withGrid = window->grabWindow();
+        grid->setVisible(false);
+        const QImage withoutGrid = window->grabWindow();
+        grid->setVisible(true);
+        const auto differing = [&](const QRect &area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor a = withGrid.pixelColor(x, y);
+                    const QColor b = withoutGrid.pixelColor(x, y);
+                    if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24)
+                        ++count;
+                }
+            return count;
+        };
+        QCOMPARE(differing(box), 0);
+        QVERIFY2(differing(withGrid.rect()) > 100, "the grid draws nothing at all");
+
+        // A shadow on the glyphs: with the question shown, part of its box is
+        // clearly darker than the room alone, and the glyphs themselves white.
+        question->setVisible(false);
+        const QImage bare = window->grabWindow();
+        question->setVisible(true);
+        const QImage withText = window->grabWindow();
+        int darker = 0;
+        int white = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const int shown = qGray(withText.pixel(x, y));
+                if (shown < qGray(bare.pixel(x, y)) - 40)
+                    ++darker;
+                if (shown > 235)
+                    ++white;
+            }
+        const int area = box.width() * box.height();
+        QVERIFY2(darker > area / 20, qPrintable(QStringLiteral("%1 of %2 pixels darkened").arg(darker).arg(area)));
+        QVERIFY2(white > area / 100, qPrintable(QStringLiteral("%1 of %2 pixels white").arg(white).arg(area)));
+        shoot(QStringLiteral("camera-question-%1").arg(corner ? "corner" : "flat"));
+    }
+
     void cameraLayout_data() { addDeviceRows(); }
     void cameraLayout()
     {
         setUpDevice();
+        // A new journey: the switch starts on the flat wall.
+        m_services.journey.setSelectedAngle(false);
         m_services.photoPicker.attachView();
         auto detach = qScopeGuard([&] { m_services.photoPicker.detachView(); });
         const QString shown = show(QStringLiteral("CameraScreenView.qml"));

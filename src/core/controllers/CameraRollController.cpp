@@ -27,13 +27,26 @@ bool CameraRollController::isSupported() const
 
 int CameraRollController::quarterTurnsFor(const QString &orientationTag)
 {
-    if (orientationTag == QLatin1String("8"))
+    if (orientationTag == QLatin1String("8") || orientationTag == QLatin1String("5"))
         return 1;
-    if (orientationTag == QLatin1String("3"))
+    if (orientationTag == QLatin1String("3") || orientationTag == QLatin1String("4"))
         return 2;
-    if (orientationTag == QLatin1String("6"))
+    if (orientationTag == QLatin1String("6") || orientationTag == QLatin1String("7"))
         return 3;
     return 0;
+}
+
+bool CameraRollController::isMirroredFor(const QString &orientationTag)
+{
+    return orientationTag == QLatin1String("2") || orientationTag == QLatin1String("4")
+           || orientationTag == QLatin1String("5") || orientationTag == QLatin1String("7");
+}
+
+QImage CameraRollController::upright(const QImage &stored, const QString &orientationTag)
+{
+    const QImage unmirrored = isMirroredFor(orientationTag) ? stored.mirrored(true, false) : stored;
+    const int turns = quarterTurnsFor(orientationTag);
+    return turns == 0 ? unmirrored : unmirrored.transformed(QTransform().rotate(-90.0 * turns));
 }
 
 void CameraRollController::choosePictures()
@@ -126,7 +139,7 @@ void CameraRollController::onAssetsLoaded(const QList<PhotoLibraryService::Asset
 void CameraRollController::turnUpright(const PhotoLibraryService::Asset &asset)
 {
     // Turning a full-resolution photo takes a while; the screen keeps moving.
-    const int turns = quarterTurnsFor(asset.orientation);
+    const QString tag = asset.orientation;
     const int limit = TextureLimit::maxTextureSize();
     const int generation = m_generation;
     auto *watcher = new QFutureWatcher<UprightPicture>(this);
@@ -142,9 +155,9 @@ void CameraRollController::turnUpright(const PhotoLibraryService::Asset &asset)
         emit pictureSelected(picture.photo, picture.preview);
     });
     const QImage bitmap = asset.bitmap;
-    watcher->setFuture(QtConcurrent::run([bitmap, turns, limit] {
+    watcher->setFuture(QtConcurrent::run([bitmap, tag, limit] {
         UprightPicture picture;
-        picture.photo = turns == 0 ? bitmap : bitmap.transformed(QTransform().rotate(-90.0 * turns));
+        picture.photo = upright(bitmap, tag);
         picture.preview = TextureLimit::fitted(picture.photo, limit);
         return picture;
     }));

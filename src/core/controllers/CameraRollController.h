@@ -37,8 +37,14 @@ public:
     Q_INVOKABLE void dispose();
 
     // Quarter turns counter-clockwise that set upright a picture with this
-    // EXIF orientation tag; only "8", "3" and "6" turn.
+    // EXIF orientation tag, after the mirroring of isMirroredFor(): "8" and
+    // "5" one, "3" and "4" two, "6" and "7" three.
     static int quarterTurnsFor(const QString &orientationTag);
+    // Whether the stored picture is a mirror image ("2", "4", "5" and "7"),
+    // to be flipped left to right before it is turned.
+    static bool isMirroredFor(const QString &orientationTag);
+    // The picture as the tag says it is to be seen.
+    static QImage upright(const QImage &stored, const QString &orientationTag);
 
 signals:
     // photo: the whole picture upright, for the journey state. preview: the

@@ -1,6 +1,7 @@
 #include "DebugConsole.h"
 
 #include "Debugger.h"
+#include "utils/String2.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ DebugConsole::DebugConsole(QObject *parent) : QObject(parent)
     m_logChange.setSingleShot(true);
     m_logChange.setInterval(0);
     connect(&m_logChange, &QTimer::timeout, this, &DebugConsole::logChanged);
+    connect(&m_logChange, &QTimer::timeout, this, &DebugConsole::styledHtmlChanged);
     // Lines may be logged on any thread; these arrive queued on this one.
     auto changed = [this] { m_logChange.start(); };
     connect(Debugger::notifier(), &Debugger::lineAdded, this, changed);
@@ -30,16 +32,39 @@ void DebugConsole::setStageSize(const QSizeF &stage)
 {
     m_stage = stage;
     setSize(m_size);
+    if (m_fitStage)
+        emit geometryChanged();
 }
 
 QSizeF DebugConsole::defaultSize() const
 {
-    return QSizeF(std::min(m_stage.width(), 400.0), std::min(m_stage.height(), 350.0));
+    const QSizeF room = m_stage / m_scale;
+    return QSizeF(std::min(room.width(), 400.0), std::min(room.height(), 350.0));
 }
 
 QSizeF DebugConsole::minimumSize() const
 {
-    return QSizeF(std::min(m_stage.width(), 160.0), std::min(m_stage.height(), 60.0));
+    const QSizeF room = m_stage / m_scale;
+    return QSizeF(std::min(room.width(), 160.0), std::min(room.height(), 60.0));
+}
+
+void DebugConsole::setScale(qreal scale)
+{
+    if (!(scale > 0) || qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    // The minimum follows the room the stage leaves at this scale.
+    const QSizeF minimum = minimumSize();
+    m_size = QSizeF(std::max(m_size.width(), minimum.width()), std::max(m_size.height(), minimum.height()));
+    emit geometryChanged();
+}
+
+void DebugConsole::setFitStage(bool fit)
+{
+    if (m_fitStage == fit)
+        return;
+    m_fitStage = fit;
+    emit geometryChanged();
 }
 
 void DebugConsole::showWindow()
@@ -88,6 +113,11 @@ void DebugConsole::setPosition(const QPointF &position)
         return;
     m_position = position;
     emit geometryChanged();
+}
+
+QSizeF DebugConsole::size() const
+{
+    return m_fitStage ? m_stage / m_scale : m_size;
 }
 
 void DebugConsole::setSize(const QSizeF &size)
@@ -140,6 +170,20 @@ QString DebugConsole::styledHtml() const
         ".fatal { color: #FF0000; } .fatal2 { color: #A90101; }"
         "a { color: #8899AA; }"
         "</style>");
-    return QStringLiteral("<html><head>") + styles + QStringLiteral("</head><body>") + logHtml()
+    QString log = logHtml();
+    if (!m_hoveredLink.isEmpty()) {
+        // Rich text knows no :hover; the link under the pointer gets its colour inline.
+        const QString anchor = QStringLiteral("<a href='") + String2::replaceTags(m_hoveredLink) + QLatin1Char('\'');
+        log.replace(anchor, QStringLiteral("<a style='color: #99AABB;' href='") + anchor.mid(9));
+    }
+    return QStringLiteral("<html><head>") + styles + QStringLiteral("</head><body>") + log
         + QStringLiteral("</body></html>");
+}
+
+void DebugConsole::setHoveredLink(const QString &link)
+{
+    if (m_hoveredLink == link)
+        return;
+    m_hoveredLink = link;
+    emit styledHtmlChanged();
 }

@@ -15,7 +15,13 @@ class DebugConsole : public QObject
     Q_PROPERTY(QPointF position READ position WRITE setPosition NOTIFY geometryChanged)
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY geometryChanged)
     Q_PROPERTY(QString logHtml READ logHtml NOTIFY logChanged)
-    Q_PROPERTY(QString styledHtml READ styledHtml NOTIFY logChanged)
+    Q_PROPERTY(QString styledHtml READ styledHtml NOTIFY styledHtmlChanged)
+    // The link under the pointer, drawn in the hover colour.
+    Q_PROPERTY(QString hoveredLink READ hoveredLink WRITE setHoveredLink NOTIFY styledHtmlChanged)
+    // The window is drawn at this scale; its size is in its own, unscaled units.
+    Q_PROPERTY(qreal scale READ scale WRITE setScale NOTIFY geometryChanged)
+    // The window as large as the stage, its size the stage divided by the scale.
+    Q_PROPERTY(bool fitStage READ fitStage WRITE setFitStage NOTIFY geometryChanged)
     Q_PROPERTY(int fps READ fps NOTIFY fpsChanged)
     Q_PROPERTY(int instantFps READ instantFps NOTIFY fpsChanged)
 
@@ -24,8 +30,15 @@ public:
 
     // The stage the window lives on, in points; sets the default and minimum sizes.
     Q_INVOKABLE void setStageSize(const QSizeF &stage);
+    // Both in the window's units: bounded by the stage divided by the scale.
     QSizeF defaultSize() const;
     QSizeF minimumSize() const;
+
+    qreal scale() const { return m_scale; }
+    // Anything not above zero is ignored.
+    void setScale(qreal scale);
+    bool fitStage() const { return m_fitStage; }
+    void setFitStage(bool fit);
 
     bool isOpen() const { return m_open; }
     Q_INVOKABLE void showWindow();
@@ -38,7 +51,8 @@ public:
 
     QPointF position() const { return m_position; }
     void setPosition(const QPointF &position);
-    QSizeF size() const { return m_size; }
+    // The stage divided by the scale while fitStage is on, else the size set.
+    QSizeF size() const;
     // Never below the minimum size.
     void setSize(const QSizeF &size);
     Q_INVOKABLE void moveBy(qreal dx, qreal dy) { setPosition(m_position + QPointF(dx, dy)); }
@@ -47,6 +61,8 @@ public:
     QString logHtml() const;
     // The log inside a document that carries the level styles, for a rich-text view.
     QString styledHtml() const;
+    QString hoveredLink() const { return m_hoveredLink; }
+    void setHoveredLink(const QString &link);
 
     // Called once per rendered frame with the time in milliseconds.
     Q_INVOKABLE void frame(qint64 nowMs);
@@ -58,6 +74,7 @@ signals:
     void geometryChanged();
     // Once per burst of new lines (or a clear), so the view re-renders once.
     void logChanged();
+    void styledHtmlChanged();
     void fpsChanged();
 
 private:
@@ -67,6 +84,9 @@ private:
     QSizeF m_stage = QSizeF(1024, 768);
     QPointF m_position;
     QSizeF m_size;
+    qreal m_scale = 1;
+    bool m_fitStage = false;
+    QString m_hoveredLink;
     int m_frames = 0;
     qint64 m_lastReading = -1;
     qint64 m_lastFrame = -1;

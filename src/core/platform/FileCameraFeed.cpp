@@ -1,9 +1,9 @@
 #include "FileCameraFeed.h"
 
+#include "PhotoLoader.h"
 #include "debug/Debugger.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <QVideoFrameFormat>
@@ -50,14 +50,15 @@ void FileCameraFeed::stop()
 
 void FileCameraFeed::startPicture(const Mode &mode)
 {
-    // The file is what the sensor sees: no stored orientation applies.
-    QImageReader reader(m_path);
-    reader.setAutoTransform(false);
-    const QImage picture = reader.read();
-    m_frame = frameFrom(picture);
+    // Read as the photo library reads a file, so that a picture it refuses
+    // (a cut-off JPEG among them) is refused here too. The file is what the
+    // sensor sees: its stored orientation is left alone.
+    const PhotoLoader::Result loaded = PhotoLoader::load(m_path);
+    m_frame = loaded.error.isEmpty() ? frameFrom(loaded.asset.bitmap) : QVideoFrame();
     if (!m_frame.isValid()) {
         // Reported from the event loop, as a camera failing to open would be.
-        const QString reason = QStringLiteral("Cannot read ") + m_path + QStringLiteral(": ") + reader.errorString();
+        const QString why = loaded.error.isEmpty() ? QStringLiteral("no picture") : loaded.error;
+        const QString reason = QStringLiteral("Cannot read ") + m_path + QStringLiteral(": ") + why;
         QMetaObject::invokeMethod(this, [this, reason] { fail(reason); }, Qt::QueuedConnection);
         return;
     }

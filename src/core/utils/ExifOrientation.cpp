@@ -65,6 +65,9 @@ QString ExifOrientation::fromTiff(const QByteArray &tiff)
         // A SHORT sits in the first two bytes of the value field.
         if (type != SHORT_TYPE || !readNumber(tiff, entry + 8, 2, bigEndian, value))
             return QString();
+        // Some writers leave 0 or 65535 here: no turn is meant.
+        if (value < FIRST_ORIENTATION || value > LAST_ORIENTATION)
+            return QStringLiteral("1");
         return QString::number(value);
     }
     return QString();

@@ -5,7 +5,8 @@
 
 // Reads the orientation tag of a JPEG file's EXIF block, as its decimal text
 // ("1" to "8"), without decoding the picture. Anything unreadable, and any
-// file without the tag, gives an empty text.
+// file without the tag, gives an empty text; a tag outside 1 to 8 reads as
+// "1", the picture as stored.
 class ExifOrientation
 {
 public:
@@ -17,4 +18,6 @@ public:
 private:
     static constexpr quint16 ORIENTATION_TAG = 0x0112;
     static constexpr quint16 SHORT_TYPE = 3;
+    static constexpr quint32 FIRST_ORIENTATION = 1;
+    static constexpr quint32 LAST_ORIENTATION = 8;
 };

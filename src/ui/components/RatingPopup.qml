@@ -12,6 +12,9 @@ T.Popup {
     property string title
     property string description
 
+    // Escape on a desktop does what "OK" does.
+    function escapePressed() { popup.close() }
+
     parent: T.Overlay.overlay
     modal: false
     dim: false

@@ -7,14 +7,16 @@
 // The camera screen's two-way switch between the grid for a corner of a room
 // and the grid for a flat wall. The view gives it its two buttons; a trigger
 // makes a button the active one, and at the next layout pass the bar under
-// the buttons heads for the centre of the active one. "Flat" is active at first.
+// the buttons heads for the centre of the active one. "Flat" is active
+// unless the owner says otherwise.
 class ToggleGridButtonGroup : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem *buttonCorner READ buttonCorner WRITE setButtonCorner NOTIFY buttonsChanged)
     Q_PROPERTY(QQuickItem *buttonFlat READ buttonFlat WRITE setButtonFlat NOTIFY buttonsChanged)
-    Q_PROPERTY(bool cornerActive READ isCornerActive NOTIFY activeChanged)
+    // Set by the owner to show the angle it holds; a trigger sets it too.
+    Q_PROPERTY(bool cornerActive READ isCornerActive WRITE setCornerActive NOTIFY activeChanged)
     // Where the bar's centre belongs, in this item's coordinates.
     Q_PROPERTY(qreal barCentre READ barCentre NOTIFY barCentreChanged)
 
@@ -26,6 +28,7 @@ public:
     QQuickItem *buttonFlat() const { return m_flat; }
     void setButtonFlat(QQuickItem *button);
     bool isCornerActive() const { return m_cornerActive; }
+    void setCornerActive(bool corner);
     qreal barCentre() const { return m_barCentre; }
 
     // A tap on either button.
@@ -45,7 +48,6 @@ protected:
 
 private:
     void watch(QQuickItem *button);
-    void setCornerActive(bool corner);
 
     QPointer<QQuickItem> m_corner;
     QPointer<QQuickItem> m_flat;

@@ -8,6 +8,10 @@ import Verdanta
 ToggleGridButtonGroup {
     id: group
 
+    // Where the question stands, in this item's coordinates, so that the
+    // grid behind can leave it clear.
+    readonly property rect questionBox: Qt.rect(row.x + question.x, row.y + question.y, question.width, question.height)
+
     buttonCorner: cornerButton
     buttonFlat: flatButton
     implicitWidth: row.width
@@ -17,14 +21,17 @@ ToggleGridButtonGroup {
         id: row
         spacing: Theme.scale(50)
 
+        // Medium weight with a soft shadow on the glyphs: thin white text
+        // vanishes over a bright room.
         Text {
+            id: question
             objectName: "gridQuestion"
             anchors.verticalCenter: parent.verticalCenter
             text: "I'm photographing a..."
-            font: Theme.font(Assets.FONT_GOTHAM_BOOK, 39)
+            font: Theme.font(Assets.FONT_GOTHAM_MEDIUM, 39)
             color: Theme.colorWhite
             layer.enabled: true
-            layer.effect: ThemeShadow {}
+            layer.effect: TitleShadow {}
         }
         GridToggleButton {
             id: cornerButton

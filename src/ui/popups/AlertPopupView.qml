@@ -12,6 +12,10 @@ T.Popup {
     property string title
     property string text
 
+    // OK, and Escape on a desktop: the alert's only answer.
+    function acknowledge() { AlertRequests.acknowledge(alert.alertId); alert.close() }
+    function escapePressed() { acknowledge() }
+
     parent: T.Overlay.overlay
     modal: true
     dim: true
@@ -82,7 +86,7 @@ T.Popup {
                     font: Theme.font(Assets.FONT_GOTHAM, 33)
                     color: Theme.colorBlack
                 }
-                onClicked: { AlertRequests.acknowledge(alert.alertId); alert.close() }
+                onClicked: alert.acknowledge()
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "controllers/CameraController.h"
 
+#include "ExifJpeg.h"
 #include "FakeCameraService.h"
 #include "FakeCaptureService.h"
 #include "MjpegAvi.h"
@@ -7,6 +8,8 @@
 #include "platform/DesktopCameraService.h"
 #include "platform/DesktopCaptureService.h"
 #include "platform/FileCameraFeed.h"
+#include "platform/PhotoLoader.h"
+#include "debug/Debugger.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -30,6 +33,16 @@ QImage markedPicture()
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             picture.setPixelColor(x, y, MARK);
+    return picture;
+}
+
+// Enough detail that most of its JPEG is picture data, not headers.
+QImage detailedPicture()
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 256, (x ^ y) % 256));
     return picture;
 }
 
@@ -201,6 +214,56 @@ private slots:
         QCOMPARE(log.events,
                  QStringList({CameraController::EVENT_CAMERA_INITIALIZED, CameraController::EVENT_MISSING_CAMERA}));
         QVERIFY(!camera.isConnected());
+    }
+
+    // The decoder would show the missing part grey; the photo library refuses
+    // such a file, and a file camera made of it is a missing camera.
+    void aCutOffJpegIsRefusedAsThePhotoLibraryRefusesIt_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("refused");
+        const QByteArray jpeg = ExifJpeg::encode(detailedPicture());
+        QTest::newRow("whole JPEG: a camera") << jpeg << false;
+        QTest::newRow("cut at two thirds") << jpeg.left(jpeg.size() * 2 / 3) << true;
+        QTest::newRow("end marker cut off") << jpeg.left(jpeg.size() - 2) << true;
+        QTest::newRow("headers only") << jpeg.left(200) << true;
+    }
+    void aCutOffJpegIsRefusedAsThePhotoLibraryRefusesIt()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, refused);
+        const QString path = m_dir.filePath(QStringLiteral("shot.jpg"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(content);
+        out.close();
+        const QString libraryError = PhotoLoader::load(path).error;
+        QCOMPARE(libraryError.isEmpty(), !refused);
+        qputenv("VERDANTA_CAMERA_SOURCE", path.toUtf8());
+        Debugger::clear();
+
+        QVideoSink preview;
+        CameraController &camera = *live(&preview);
+        EventLog log;
+        log.watch(camera);
+        camera.connect();
+        if (!refused) {
+            QTRY_VERIFY_WITH_TIMEOUT(preview.videoFrame().isValid(), 5000);
+            camera.capture();
+            QCOMPARE(camera.bmd().size(), detailedPicture().size());
+            camera.disconnect();
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(log.events.size(), 2, 5000);
+        QCOMPARE(log.events,
+                 QStringList({CameraController::EVENT_CAMERA_INITIALIZED, CameraController::EVENT_MISSING_CAMERA}));
+        QVERIFY(!camera.isConnected());
+        // Nothing was shown, nothing can be captured, and the log says why in
+        // the photo library's words.
+        QVERIFY(!preview.videoFrame().isValid());
+        camera.capture();
+        QVERIFY(camera.bmd().isNull());
+        QVERIFY2(Debugger::html().contains(libraryError), qPrintable(Debugger::html()));
     }
 
     void theCaptureLayerDecidesWhetherTheCameraOpens_data()

@@ -43,6 +43,55 @@ QImage detailedPicture()
     return picture;
 }
 
+constexpr int CELL = 16;
+const QList<QPair<QChar, QColor>> kCellColours = {
+    {QLatin1Char('R'), QColor(230, 30, 30)},  {QLatin1Char('G'), QColor(30, 200, 40)},
+    {QLatin1Char('B'), QColor(30, 40, 230)},  {QLatin1Char('C'), QColor(30, 210, 210)},
+    {QLatin1Char('M'), QColor(220, 30, 210)}, {QLatin1Char('Y'), QColor(235, 220, 30)},
+};
+
+// A picture of solid cells, one letter a cell, one text a row.
+QImage cells(const QStringList &rows)
+{
+    QImage picture(int(rows.first().size()) * CELL, int(rows.size()) * CELL, QImage::Format_RGB32);
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 0; column < rows.at(row).size(); ++column)
+            for (const auto &[letter, colour] : kCellColours)
+                if (letter == rows.at(row).at(column))
+                    for (int y = 0; y < CELL; ++y)
+                        for (int x = 0; x < CELL; ++x)
+                            picture.setPixelColor(column * CELL + x, row * CELL + y, colour);
+    return picture;
+}
+
+// The letters of the cells seen in a picture of columns x rows cells, by the
+// nearest colour at each cell's centre; "?" for a picture of another size.
+QStringList cellsOf(const QImage &picture, int columns, int rows)
+{
+    if (picture.size() != QSize(columns * CELL, rows * CELL))
+        return {QStringLiteral("? %1x%2").arg(picture.width()).arg(picture.height())};
+    QStringList seen;
+    for (int row = 0; row < rows; ++row) {
+        QString letters;
+        for (int column = 0; column < columns; ++column) {
+            const QColor c = picture.pixelColor(column * CELL + CELL / 2, row * CELL + CELL / 2);
+            QChar nearest = QLatin1Char('?');
+            int best = INT_MAX;
+            for (const auto &[letter, colour] : kCellColours) {
+                const int d = std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                              + std::abs(c.blue() - colour.blue());
+                if (d < best) {
+                    best = d;
+                    nearest = letter;
+                }
+            }
+            letters += nearest;
+        }
+        seen << letters;
+    }
+    return seen;
+}
+
 enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 
 bool isMarkedAt(const QImage &image, Corner corner)
@@ -116,10 +165,12 @@ private slots:
         QTest::newRow("6 in big-endian order") << quint16(6) << true << "6" << true << Corner::TopRight;
         QTest::newRow("8: a quarter turn counter-clockwise") << quint16(8) << false << "8" << true
                                                              << Corner::BottomLeft;
-        QTest::newRow("2, mirrored: as stored") << quint16(2) << false << "2" << false << Corner::TopLeft;
-        QTest::newRow("4, mirrored: as stored") << quint16(4) << false << "4" << false << Corner::TopLeft;
-        QTest::newRow("5, mirrored and turned: as stored") << quint16(5) << false << "5" << false << Corner::TopLeft;
-        QTest::newRow("7, mirrored and turned: as stored") << quint16(7) << false << "7" << false << Corner::TopLeft;
+        QTest::newRow("2: mirrored left to right") << quint16(2) << false << "2" << false << Corner::TopRight;
+        QTest::newRow("4: mirrored top to bottom") << quint16(4) << false << "4" << false << Corner::BottomLeft;
+        QTest::newRow("5: transposed") << quint16(5) << false << "5" << true << Corner::TopLeft;
+        QTest::newRow("7: transposed the other way") << quint16(7) << false << "7" << true << Corner::BottomRight;
+        QTest::newRow("65535: read as 1") << quint16(65535) << false << "1" << false << Corner::TopLeft;
+        QTest::newRow("9 in big-endian order: read as 1") << quint16(9) << true << "1" << false << Corner::TopLeft;
     }
     void aPictureArrivesUprightByItsTag()
     {
@@ -141,6 +192,40 @@ private slots:
         QCOMPARE(outcomes.photo.size(), turnedSideways ? QSize(HEIGHT, WIDTH) : QSize(WIDTH, HEIGHT));
         QVERIFY2(isMarkedAt(outcomes.photo, corner), "the marked corner is not where the tag puts it");
         QCOMPARE(outcomes.preview, outcomes.photo);
+    }
+
+    // Each tag against a picture drawn by hand as a camera stores it for that
+    // tag: three by two cells, seen upright as
+    //     R G B
+    //     C M Y
+    void everyTagMatchesItsHandMadeReference_data()
+    {
+        QTest::addColumn<quint16>("tag");
+        QTest::addColumn<QStringList>("storedRows");
+        QTest::newRow("1") << quint16(1) << QStringList{"RGB", "CMY"};
+        QTest::newRow("2") << quint16(2) << QStringList{"BGR", "YMC"};
+        QTest::newRow("3") << quint16(3) << QStringList{"YMC", "BGR"};
+        QTest::newRow("4") << quint16(4) << QStringList{"CMY", "RGB"};
+        QTest::newRow("5") << quint16(5) << QStringList{"RC", "GM", "BY"};
+        QTest::newRow("6") << quint16(6) << QStringList{"BY", "GM", "RC"};
+        QTest::newRow("7") << quint16(7) << QStringList{"YB", "MG", "CR"};
+        QTest::newRow("8") << quint16(8) << QStringList{"CR", "MG", "YB"};
+    }
+    void everyTagMatchesItsHandMadeReference()
+    {
+        QFETCH(quint16, tag);
+        QFETCH(QStringList, storedRows);
+        const QImage stored = cells(storedRows);
+        const QString path = write(QStringLiteral("hand-made.jpg"), ExifJpeg::withOrientation(stored, tag));
+        FakePhotoPicker *picker = installDesktopLibrary();
+        picker->answer = path;
+        CameraRollController *roll = controller();
+        Outcomes outcomes(roll);
+        roll->choosePictures();
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 5000);
+        QCOMPARE(outcomes.events, QStringList{CameraRollController::EVENT_PICTURE_SELECTED});
+        const QString seen = cellsOf(outcomes.photo, 3, 2).join(QLatin1Char(' '));
+        QCOMPARE(seen, QStringLiteral("RGB CMY"));
     }
 
     void badFilesNeverStopTheApp_data()
