@@ -6,8 +6,9 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
-// Publishes the engine's picture dialog requests to QML as the singleton
-// PhotoPickerRequests.
+// Publishes the engine's desktop picture dialog requests to QML as the
+// singleton PhotoPickerRequests; null with an error when the engine's picker
+// is none or another kind.
 struct PhotoPickerForeign
 {
     Q_GADGET
@@ -18,6 +19,13 @@ struct PhotoPickerForeign
 public:
     static DesktopPhotoPicker *create(QQmlEngine *engine, QJSEngine *)
     {
-        return AppServices::publish(AppServices::of(engine), &AppServices::photoPicker, "photo picker");
+        const AppServices *services = AppServices::of(engine);
+        auto *desktop = services ? qobject_cast<DesktopPhotoPicker *>(services->photoPicker()) : nullptr;
+        if (!desktop) {
+            Debugger::error("[Services] The engine was given no", "desktop photo picker");
+            return nullptr;
+        }
+        QQmlEngine::setObjectOwnership(desktop, QQmlEngine::CppOwnership);
+        return desktop;
     }
 };
