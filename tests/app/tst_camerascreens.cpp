@@ -14,7 +14,7 @@
 #include "data/DB.h"
 #include "data/SharedData.h"
 #include "data/models/Plant.h"
-#include "platform/FileCameraFeed.h"
+#include "desktop/FileCameraFeed.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "platform/DesktopShareService.h"
+#include "desktop/DesktopShareService.h"
 #include "desktop/ShareSheetForeign.h"
 
 #include "RecordingServices.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppServices.h"
-#include "platform/DesktopPhotoPicker.h"
+#include "desktop/DesktopPhotoPicker.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>

@@ -4,9 +4,9 @@
 #include "FakeCaptureService.h"
 #include "MjpegAvi.h"
 #include "platform/CaptureFormatChoice.h"
-#include "platform/DesktopCameraService.h"
-#include "platform/DesktopCaptureService.h"
-#include "platform/FileCameraFeed.h"
+#include "desktop/DesktopCameraService.h"
+#include "desktop/DesktopCaptureService.h"
+#include "desktop/FileCameraFeed.h"
 
 #include <QImage>
 #include <QSignalSpy>
