@@ -238,8 +238,7 @@ private slots:
 
     void comingBackToPlacedItemsShowsTheWayOn()
     {
-        QQuickItem picture;
-        journey()->addListItem(10, 20, &picture, plant(1, "Fern"));
+        journey()->addListItem(10, 20, 1, plant(1, "Fern"));
         journey()->setTotalPlantsCount(1);
         build();
         QVERIFY(!m_screen->isLegendShown());

@@ -237,7 +237,7 @@ void DropArea::saveItems()
         return;
     state->removeAllItems(false);
     for (PlantDropItem *item : placedItems())
-        state->addListItem(item->x(), item->y(), item->image(), item->plant());
+        state->addListItem(item->x(), item->y(), item->pictureScale(), item->plant());
 }
 
 void DropArea::adjustBrightness(double value)

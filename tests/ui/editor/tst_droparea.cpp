@@ -423,7 +423,7 @@ private slots:
         QVERIFY(qAbs(item->pictureScale() - expected) < 1e-9);
         QCOMPARE(item->position(), position);
         if (expected != start)
-            QVERIFY(qAbs(journey()->placedPlants().value(0).imageScale() - expected) < 1e-9);
+            QVERIFY(qAbs(journey()->placedPlants().value(0).scale - expected) < 1e-9);
     }
 
     void refusedStepIsDroppedNotClamped()
