@@ -65,7 +65,7 @@ class TestEditorScreen : public QObject
     {
         m_screen.reset();
         m_parts.clear();
-        m_area = make<DropArea>("DropArea");
+        m_area = make<DropArea>("PlantDropArea");
         m_plantsOverlay = make<SidebarOverlay>("SidebarOverlay");
         m_gauge = make<RatingGauge>("RatingGauge");
         m_tooltip = make<RatingTooltipTimeline>("RatingTooltipModel");
