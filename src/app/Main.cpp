@@ -186,25 +186,21 @@ void Main::applySizes()
 {
     if (!m_window || !m_bootstrap)
         return;
-    try {
-        const Theme *theme = Theme::instance();
-        const QSize stage(theme->width(), theme->height());
-        QSize available = stage;
-        if (QScreen *screen = m_window->screen())
-            available = screen->availableGeometry().size();
-        // A desktop smaller than the stage shows it scaled down; the metrics stay.
-        m_windowScale = std::min({1.0, double(available.width()) / stage.width(),
-                                  double(available.height()) / stage.height()});
-        m_bootstrap->setSize(stage);
-        m_bootstrap->setTransformOrigin(QQuickItem::TopLeft);
-        m_bootstrap->setScale(m_windowScale);
-        const QSize windowSize(qRound(stage.width() * m_windowScale), qRound(stage.height() * m_windowScale));
-        m_window->resize(windowSize);
-        m_window->setMinimumSize(windowSize);
-        m_window->setMaximumSize(windowSize);
-    } catch (const std::exception &e) {
-        Debugger::fatal("[Theme] Could not apply the view port:", e.what());
-    }
+    const Theme *theme = Theme::instance();
+    const QSize stage(theme->width(), theme->height());
+    QSize available = stage;
+    if (QScreen *screen = m_window->screen())
+        available = screen->availableGeometry().size();
+    // A desktop smaller than the stage shows it scaled down; the metrics stay.
+    m_windowScale = std::min({1.0, double(available.width()) / stage.width(),
+                              double(available.height()) / stage.height()});
+    m_bootstrap->setSize(stage);
+    m_bootstrap->setTransformOrigin(QQuickItem::TopLeft);
+    m_bootstrap->setScale(m_windowScale);
+    const QSize windowSize(qRound(stage.width() * m_windowScale), qRound(stage.height() * m_windowScale));
+    m_window->resize(windowSize);
+    m_window->setMinimumSize(windowSize);
+    m_window->setMaximumSize(windowSize);
 }
 
 bool Main::start()
@@ -266,33 +262,26 @@ bool Main::start()
 
 void Main::initializeServices()
 {
-    try {
-        // The desktop has no native service modules to start; the back ends
-        // were made with the other services.
-        FacebookService &facebook = *m_facebook;
-        if (facebook.isSupported())
-            facebook.initialize(Settings::facebookAppId());
-        m_analytics->init();
-        BugsnagController::init(Settings::bugsnagKey());
-        FirebaseService &firebase = *m_firebase;
-        if (firebase.isSupported()) {
-            Debugger::info("[Firebase] Supported.");
-            if (!firebase.initializeApp()) {
-                Debugger::warn("Firebase config files not initialised.");
-                Debugger::info(firebase.options());
-            } else {
-                firebase.enableCrashlytics();
-            }
+    // The desktop has no native service modules to start; the back ends
+    // were made with the other services.
+    FacebookService &facebook = *m_facebook;
+    if (facebook.isSupported())
+        facebook.initialize(Settings::facebookAppId());
+    m_analytics->init();
+    BugsnagController::init(Settings::bugsnagKey());
+    FirebaseService &firebase = *m_firebase;
+    if (firebase.isSupported()) {
+        Debugger::info("[Firebase] Supported.");
+        if (!firebase.initializeApp()) {
+            Debugger::warn("Firebase config files not initialised.");
+            Debugger::info(firebase.options());
         } else {
-            Debugger::warn("[Firebase] NOT Supported.");
+            firebase.enableCrashlytics();
         }
-        collectDeliveries();
-    } catch (const std::exception &e) {
-        Debugger::fatal("ServiceError", e.what(), 0);
-        Debugger::info("(no stack trace)");
-    } catch (...) {
-        Debugger::fatal("ServiceError", "unknown error", 0);
+    } else {
+        Debugger::warn("[Firebase] NOT Supported.");
     }
+    collectDeliveries();
 }
 
 void Main::collectDeliveries()
