@@ -2,7 +2,7 @@
 
 #include "AppServices.h"
 #include "ScreenshotController.h"
-#include "DragDropManager.h"
+#include "dragdrop/DragDropManager.h"
 #include "Assets.h"
 #include "Bootstrap.h"
 #include "DebugKeys.h"

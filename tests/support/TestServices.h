@@ -7,7 +7,7 @@
 #include "Helpers.h"
 #include "RecordingServices.h"
 #include "ScreenshotController.h"
-#include "DragDropManager.h"
+#include "dragdrop/DragDropManager.h"
 #include "TextureStore.h"
 #include "controllers/AlertPopup.h"
 #include "controllers/Analytics.h"

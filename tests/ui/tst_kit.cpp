@@ -1,5 +1,5 @@
 #include "Assets.h"
-#include "LoadingWipe.h"
+#include "components/LoadingWipe.h"
 #include "RecordingServices.h"
 #include "TestServices.h"
 #include "Theme.h"

@@ -2,10 +2,10 @@
 
 #include "AppServices.h"
 #include "Assets.h"
-#include "DragData.h"
-#include "DragDropManager.h"
+#include "dragdrop/DragData.h"
+#include "dragdrop/DragDropManager.h"
 #include "ListItemsController.h"
-#include "StageHitTest.h"
+#include "dragdrop/StageHitTest.h"
 #include "controllers/Analytics.h"
 #include "data/SharedData.h"
 #include "debug/Debugger.h"

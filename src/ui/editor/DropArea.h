@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DropTarget.h"
+#include "dragdrop/DropTarget.h"
 #include "PlantDropItem.h"
 #include "TapCounter.h"
 
