@@ -3,8 +3,8 @@
 // redirect rules, the log escaping, the archive entry names, the content paths
 // and the e-mail form's rules. Each must hold its promise for any input.
 #include "FuzzRequire.h"
-#include "EmailRule.h"
-#include "LengthRule.h"
+#include "forms/EmailRule.h"
+#include "forms/LengthRule.h"
 #include "sync/AddressPolicy.h"
 #include "sync/ArchiveUnpacker.h"
 #include "sync/InfoAnswer.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages, fonts and icons from npm) and
-# configures and builds the tree. Sourced by scripts/run and scripts/test.
+# configures and builds the tree: the targets given to verdanta_setup, or all
+# of them. Sourced by scripts/run and scripts/test.
 set -euo pipefail
 
 VERDANTA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -76,6 +77,8 @@ install_npm_packages() {
 }
 
 configure_and_build() {
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
   local werror="${VERDANTA_WERROR:-ON}"
   if [ ! -f "$VERDANTA_BUILD/build.ninja" ] || [ "$(cat "$VERDANTA_BUILD/.werror" 2>/dev/null)" != "$werror" ]; then
     log "configuring $VERDANTA_BUILD"
@@ -85,7 +88,7 @@ configure_and_build() {
       -DVERDANTA_NPM_DIR="$VERDANTA_CACHE/npm/node_modules" >&2
     mkdir -p "$VERDANTA_BUILD" && printf '%s' "$werror" > "$VERDANTA_BUILD/.werror"
   fi
-  cmake --build "$VERDANTA_BUILD" --parallel "$(nproc)" >&2
+  cmake --build "$VERDANTA_BUILD" --parallel "$(nproc)" "${targets[@]}" >&2
 }
 
 verdanta_setup() {
@@ -96,5 +99,5 @@ verdanta_setup() {
     log "install the packages above (or unset VERDANTA_NO_INSTALL) and run again"
     return 1
   fi
-  configure_and_build
+  configure_and_build "$@"
 }

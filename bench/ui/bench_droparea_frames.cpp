@@ -2,9 +2,9 @@
 // the active one is moved under a finger and then pinched, beside the same
 // photo with nothing placed and the same finger motion. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_droparea_frames [--seconds N] [--brightness B]
-#include "DropArea.h"
+#include "editor/DropArea.h"
 #include "FrameIntervals.h"
-#include "PlantDropItem.h"
+#include "editor/PlantDropItem.h"
 #include "TestServices.h"
 #include "Theme.h"
 #include "TouchDriver.h"

@@ -2,7 +2,7 @@
 
 #include "AbstractScreen.h"
 #include "Bootstrap.h"
-#include "DragDropManager.h"
+#include "dragdrop/DragDropManager.h"
 #include "ScreenHost.h"
 
 #include <QKeyEvent>

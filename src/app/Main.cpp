@@ -2,7 +2,7 @@
 
 #include "AppServices.h"
 #include "ScreenshotController.h"
-#include "DragDropManager.h"
+#include "dragdrop/DragDropManager.h"
 #include "Assets.h"
 #include "Bootstrap.h"
 #include "DebugKeys.h"
@@ -25,23 +25,23 @@
 #include "debug/Debugger.h"
 #include "navigation/ScreenHost.h"
 #include "navigation/ScreenNavigator.h"
-#include "platform/DesktopCameraService.h"
+#include "desktop/DesktopCameraService.h"
 #include "platform/CrashCapture.h"
 #include "platform/DeliveryQueue.h"
-#include "platform/DesktopCaptureService.h"
-#include "platform/DesktopShareService.h"
-#include "platform/DesktopLocationService.h"
-#include "platform/DesktopPhotoLibraryService.h"
-#include "platform/DesktopPhotoPicker.h"
-#include "platform/DesktopUrlOpener.h"
+#include "desktop/DesktopCaptureService.h"
+#include "desktop/DesktopShareService.h"
+#include "desktop/DesktopLocationService.h"
+#include "desktop/DesktopPhotoLibraryService.h"
+#include "desktop/DesktopPhotoPicker.h"
+#include "desktop/DesktopUrlOpener.h"
 #include "platform/DeviceServices.h"
 #include "platform/FacebookService.h"
 #include "platform/FirebaseService.h"
 #include "platform/GoogleAnalyticsService.h"
-#include "platform/NetworkCrashNotifier.h"
-#include "platform/NetworkFacebook.h"
-#include "platform/NetworkFirebase.h"
-#include "platform/NetworkGoogleAnalytics.h"
+#include "network/NetworkCrashNotifier.h"
+#include "network/NetworkFacebook.h"
+#include "network/NetworkFirebase.h"
+#include "network/NetworkGoogleAnalytics.h"
 #include "rating/FrameClock.h"
 #include "rating/RatingController.h"
 #include "utils/AppPaths.h"
@@ -187,25 +187,21 @@ void Main::applySizes()
 {
     if (!m_window || !m_bootstrap)
         return;
-    try {
-        const Theme *theme = Theme::instance();
-        const QSize stage(theme->width(), theme->height());
-        QSize available = stage;
-        if (QScreen *screen = m_window->screen())
-            available = screen->availableGeometry().size();
-        // A desktop smaller than the stage shows it scaled down; the metrics stay.
-        m_windowScale = std::min({1.0, double(available.width()) / stage.width(),
-                                  double(available.height()) / stage.height()});
-        m_bootstrap->setSize(stage);
-        m_bootstrap->setTransformOrigin(QQuickItem::TopLeft);
-        m_bootstrap->setScale(m_windowScale);
-        const QSize windowSize(qRound(stage.width() * m_windowScale), qRound(stage.height() * m_windowScale));
-        m_window->resize(windowSize);
-        m_window->setMinimumSize(windowSize);
-        m_window->setMaximumSize(windowSize);
-    } catch (const std::exception &e) {
-        Debugger::fatal("[Theme] Could not apply the view port:", e.what());
-    }
+    const Theme *theme = Theme::instance();
+    const QSize stage(theme->width(), theme->height());
+    QSize available = stage;
+    if (QScreen *screen = m_window->screen())
+        available = screen->availableGeometry().size();
+    // A desktop smaller than the stage shows it scaled down; the metrics stay.
+    m_windowScale = std::min({1.0, double(available.width()) / stage.width(),
+                              double(available.height()) / stage.height()});
+    m_bootstrap->setSize(stage);
+    m_bootstrap->setTransformOrigin(QQuickItem::TopLeft);
+    m_bootstrap->setScale(m_windowScale);
+    const QSize windowSize(qRound(stage.width() * m_windowScale), qRound(stage.height() * m_windowScale));
+    m_window->resize(windowSize);
+    m_window->setMinimumSize(windowSize);
+    m_window->setMaximumSize(windowSize);
 }
 
 bool Main::start()
@@ -268,33 +264,26 @@ bool Main::start()
 
 void Main::initializeServices()
 {
-    try {
-        // The desktop has no native service modules to start; the back ends
-        // were made with the other services.
-        FacebookService &facebook = *m_facebook;
-        if (facebook.isSupported())
-            facebook.initialize(Settings::facebookAppId());
-        m_analytics->init();
-        BugsnagController::init(Settings::bugsnagKey());
-        FirebaseService &firebase = *m_firebase;
-        if (firebase.isSupported()) {
-            Debugger::info("[Firebase] Supported.");
-            if (!firebase.initializeApp()) {
-                Debugger::warn("Firebase config files not initialised.");
-                Debugger::info(firebase.options());
-            } else {
-                firebase.enableCrashlytics();
-            }
+    // The desktop has no native service modules to start; the back ends
+    // were made with the other services.
+    FacebookService &facebook = *m_facebook;
+    if (facebook.isSupported())
+        facebook.initialize(Settings::facebookAppId());
+    m_analytics->init();
+    BugsnagController::init(Settings::bugsnagKey());
+    FirebaseService &firebase = *m_firebase;
+    if (firebase.isSupported()) {
+        Debugger::info("[Firebase] Supported.");
+        if (!firebase.initializeApp()) {
+            Debugger::warn("Firebase config files not initialised.");
+            Debugger::info(firebase.options());
         } else {
-            Debugger::warn("[Firebase] NOT Supported.");
+            firebase.enableCrashlytics();
         }
-        collectDeliveries();
-    } catch (const std::exception &e) {
-        Debugger::fatal("ServiceError", e.what(), 0);
-        Debugger::info("(no stack trace)");
-    } catch (...) {
-        Debugger::fatal("ServiceError", "unknown error", 0);
+    } else {
+        Debugger::warn("[Firebase] NOT Supported.");
     }
+    collectDeliveries();
 }
 
 void Main::collectDeliveries()

@@ -1,9 +1,9 @@
 #include "LookAndFeelScreen.h"
 
 #include "AppServices.h"
-#include "InfoBox.h"
-#include "LooksSlider.h"
-#include "Toolbar.h"
+#include "components/InfoBox.h"
+#include "sliders/LooksSlider.h"
+#include "components/Toolbar.h"
 #include "controllers/Analytics.h"
 #include "controllers/BugsnagController.h"
 #include "data/DB.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "InfoBox.h"
+#include "components/InfoBox.h"
 #include "JourneyScreen.h"
-#include "LooksSlider.h"
+#include "sliders/LooksSlider.h"
 #include "ScreenIds.h"
-#include "Toolbar.h"
+#include "components/Toolbar.h"
 #include "data/models/ContentListModel.h"
 #include "data/models/ModelList.h"
 

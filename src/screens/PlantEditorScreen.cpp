@@ -2,19 +2,19 @@
 
 #include "AppServices.h"
 #include "Assets.h"
-#include "DragDropManager.h"
-#include "DropArea.h"
-#include "PlantDropItem.h"
+#include "dragdrop/DragDropManager.h"
+#include "editor/DropArea.h"
+#include "editor/PlantDropItem.h"
 #include "ScreenshotController.h"
-#include "SidebarOverlay.h"
+#include "sidebars/SidebarOverlay.h"
 #include "Theme.h"
 #include "UserPhotoProvider.h"
-#include "RatingGauge.h"
+#include "components/RatingGauge.h"
 #include "data/SharedData.h"
 #include "debug/Debugger.h"
 #include "rating/RatingController.h"
 #include "rating/RatingTooltipTimeline.h"
-#include "TooltipPlacement.h"
+#include "editor/TooltipPlacement.h"
 
 PlantEditorScreen::PlantEditorScreen(QQuickItem *parent) : JourneyScreen(parent)
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DropArea.h"
+#include "editor/DropArea.h"
 #include "JourneyScreen.h"
-#include "PlantDropItem.h"
-#include "RatingGauge.h"
+#include "editor/PlantDropItem.h"
+#include "components/RatingGauge.h"
 #include "ScreenIds.h"
-#include "SidebarOverlay.h"
+#include "sidebars/SidebarOverlay.h"
 #include "rating/RatingTooltipTimeline.h"
 
 #include <QMetaObject>

@@ -2,10 +2,10 @@
 
 #include "AppServices.h"
 #include "JourneyScreen.h"
-#include "RatingGauge.h"
-#include "ResultSidebar.h"
+#include "components/RatingGauge.h"
+#include "sidebars/ResultSidebar.h"
 #include "ScreenIds.h"
-#include "ScreenshotView.h"
+#include "components/ScreenshotView.h"
 #include "forms/DownloadForm.h"
 #include "platform/ShareService.h"
 

@@ -88,7 +88,7 @@ void AppServices::setCameraRoll(CameraRollController *cameraRoll)
     emit servicesChanged();
 }
 
-void AppServices::setPhotoPicker(DesktopPhotoPicker *picker)
+void AppServices::setPhotoPicker(PhotoPicker *picker)
 {
     m_photoPicker = picker;
     emit servicesChanged();

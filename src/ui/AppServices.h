@@ -14,12 +14,12 @@ class Assets;
 class CameraController;
 class CameraRollController;
 class DB;
-class DesktopPhotoPicker;
 class GeolocationController;
 class Helpers;
 class RatingController;
 class ScreenshotController;
 class DragDropManager;
+class PhotoPicker;
 class SharedData;
 class TextureStore;
 class UrlOpener;
@@ -61,9 +61,9 @@ public:
     void setCamera(CameraController *camera);
     CameraRollController *cameraRoll() const { return m_cameraRoll; }
     void setCameraRoll(CameraRollController *cameraRoll);
-    // The desktop's picture dialog that the root view hosts; null elsewhere.
-    DesktopPhotoPicker *photoPicker() const { return m_photoPicker; }
-    void setPhotoPicker(DesktopPhotoPicker *picker);
+    // The picture dialog that the root view hosts on a desktop; null elsewhere.
+    PhotoPicker *photoPicker() const { return m_photoPicker; }
+    void setPhotoPicker(PhotoPicker *picker);
     Analytics *analytics() const { return m_analytics; }
     void setAnalytics(Analytics *analytics);
     AnimationClock *clock() const { return m_clock; }
@@ -117,7 +117,7 @@ private:
     GeolocationController *m_location = nullptr;
     CameraController *m_camera = nullptr;
     CameraRollController *m_cameraRoll = nullptr;
-    DesktopPhotoPicker *m_photoPicker = nullptr;
+    PhotoPicker *m_photoPicker = nullptr;
     Analytics *m_analytics = nullptr;
     AnimationClock *m_clock = nullptr;
     TextureStore *m_textures = nullptr;

@@ -35,7 +35,8 @@ TextureStore::TextureStore(QObject *parent) : QObject(parent)
 
 TextureStore::~TextureStore()
 {
-    // Decoders still running finish against a store that is gone; they check.
+    // Decodes not yet started are dropped; waitForDone blocks until the
+    // running ones have returned, so none of them outlives the store.
     m_decoders.clear();
     m_decoders.waitForDone();
 }

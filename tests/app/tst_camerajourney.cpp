@@ -2,7 +2,7 @@
 #include "Bootstrap.h"
 #include "CameraScreen.h"
 #include "ExifJpeg.h"
-#include "LooksSlider.h"
+#include "sliders/LooksSlider.h"
 #include "Main.h"
 #include "PlantEditorScreen.h"
 #include "ScreenHost.h"

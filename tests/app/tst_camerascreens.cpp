@@ -16,7 +16,7 @@
 #include "data/DB.h"
 #include "data/SharedData.h"
 #include "data/models/Plant.h"
-#include "platform/FileCameraFeed.h"
+#include "desktop/FileCameraFeed.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -188,10 +188,9 @@ private slots:
         journey()->setSelectedJourney(QStringLiteral("Rate"));
         journey()->setChooseSpaceShortcut(true);
         journey()->cacheUserPhoto(filled(Qt::red));
-        QQuickItem picture;
         auto fern = QSharedPointer<Plant>::create();
         fern->setId(1);
-        journey()->addListItem(1, 2, &picture, fern);
+        journey()->addListItem(1, 2, 1, fern);
 
         const auto screen = m_screens.build<ChooseVisualScreen>();
         QVERIFY(screen);

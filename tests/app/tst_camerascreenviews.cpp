@@ -3,7 +3,7 @@
 #include "TestServices.h"
 #include "ViewStage.h"
 #include "Theme.h"
-#include "ToggleGridButtonGroup.h"
+#include "components/ToggleGridButtonGroup.h"
 #include "VisualTree.h"
 #include "data/SharedData.h"
 #include "data/models/ImagePaths.h"

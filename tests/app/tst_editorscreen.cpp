@@ -1,11 +1,11 @@
-#include "DragData.h"
-#include "DragDropEvent.h"
-#include "DropArea.h"
-#include "PlantDropItem.h"
+#include "dragdrop/DragData.h"
+#include "dragdrop/DragDropEvent.h"
+#include "editor/DropArea.h"
+#include "editor/PlantDropItem.h"
 #include "PlantEditorScreen.h"
-#include "RatingGauge.h"
+#include "components/RatingGauge.h"
 #include "ScreenBuilder.h"
-#include "SidebarOverlay.h"
+#include "sidebars/SidebarOverlay.h"
 #include "Theme.h"
 #include "UserPhotoProvider.h"
 #include "data/SharedData.h"
@@ -65,7 +65,7 @@ class TestEditorScreen : public QObject
     {
         m_screen.reset();
         m_parts.clear();
-        m_area = make<DropArea>("DropArea");
+        m_area = make<DropArea>("PlantDropArea");
         m_plantsOverlay = make<SidebarOverlay>("SidebarOverlay");
         m_gauge = make<RatingGauge>("RatingGauge");
         m_tooltip = make<RatingTooltipTimeline>("RatingTooltipModel");
@@ -295,8 +295,7 @@ private slots:
 
     void comingBackToPlacedItemsShowsTheWayOn()
     {
-        QQuickItem picture;
-        journey()->addListItem(10, 20, &picture, plant(1, "Fern"));
+        journey()->addListItem(10, 20, 1, plant(1, "Fern"));
         journey()->setTotalPlantsCount(1);
         build();
         QVERIFY(!m_screen->isLegendShown());

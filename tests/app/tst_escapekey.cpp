@@ -1,5 +1,5 @@
 #include "Bootstrap.h"
-#include "DragDropManager.h"
+#include "dragdrop/DragDropManager.h"
 #include "EscapeKey.h"
 #include "ProbeScreen.h"
 #include "RecordingSource.h"

@@ -2,7 +2,7 @@
 #include "CatalogueFixture.h"
 #include "DesignMeasure.h"
 #include "LookAndFeelScreen.h"
-#include "PlantsSlider.h"
+#include "sliders/PlantsSlider.h"
 #include "TestServices.h"
 #include "ViewStage.h"
 #include "Theme.h"

@@ -1,11 +1,11 @@
 #include "ContentServer.h"
 #include "LogRecorder.h"
-#include "RatingGauge.h"
+#include "components/RatingGauge.h"
 #include "RecordingServices.h"
 #include "ResultScreen.h"
-#include "ResultSidebar.h"
+#include "sidebars/ResultSidebar.h"
 #include "ScreenBuilder.h"
-#include "ScreenshotView.h"
+#include "components/ScreenshotView.h"
 #include "Theme.h"
 #include "data/LocalStorage.h"
 #include "data/SharedData.h"
@@ -106,8 +106,8 @@ private slots:
         services()->setShare(&m_share);
         const auto fern = plant(1, "Fern");
         for (int i = 0; i < 3; ++i)
-            journey()->addPlant(100 * i, 200, nullptr, fern);
-        journey()->addPlant(500, 200, nullptr, plant(2, "Ivy"));
+            journey()->addPlant(100 * i, 200, 1, fern);
+        journey()->addPlant(500, 200, 1, plant(2, "Ivy"));
         journey()->setTotalPlantsCount(4);
     }
     void cleanup()

@@ -288,8 +288,8 @@ private slots:
         if (result) {
             // Three of one plant and one of another, as a styled space holds them.
             for (int i = 0; i < 3; ++i)
-                journey()->addPlant(10 * i, 0, nullptr, lookPlants.at(0));
-            journey()->addPlant(50, 50, nullptr, lookPlants.at(1));
+                journey()->addPlant(10 * i, 0, 1, lookPlants.at(0));
+            journey()->addPlant(50, 50, 1, lookPlants.at(1));
             const RatingResult rating = m_services.rating.rating();
             QQuickItem *gaugeItem = showGauge(rating);
             QVERIFY(gaugeItem);

@@ -278,8 +278,8 @@ private slots:
         const auto fern = plant(1, "Fern");
         const auto ivy = plant(2, "Ivy");
         for (int i = 0; i < 3; ++i)
-            journey->addPlant(10 * i, 0, nullptr, fern);
-        journey->addPlant(5, 5, nullptr, ivy);
+            journey->addPlant(10 * i, 0, 1, fern);
+        journey->addPlant(5, 5, 1, ivy);
 
         DownloadForm form;
         useServices(form);

@@ -3,7 +3,7 @@
 #include "TestServices.h"
 #include "Theme.h"
 #include "data/LocalStorage.h"
-#include "platform/DesktopShareService.h"
+#include "desktop/DesktopShareService.h"
 
 #include <QPainter>
 #include <QQmlEngine>

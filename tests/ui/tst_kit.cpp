@@ -1,5 +1,5 @@
 #include "Assets.h"
-#include "LoadingWipe.h"
+#include "components/LoadingWipe.h"
 #include "RecordingServices.h"
 #include "TestServices.h"
 #include "Theme.h"
@@ -59,14 +59,30 @@ private slots:
     }
     void cleanupTestCase() { delete m_view; }
 
-    void buttonTakesDesignUnitsOnlyOnce()
+    // One unit for every call: design units, or points for a caller that
+    // says it has them; a second call is taken like the first.
+    void buttonSizesKeepOneUnit_data()
     {
+        QTest::addColumn<bool>("scaled");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("design units") << false << double(Theme::scale(448)) << double(Theme::scale(107));
+        QTest::newRow("points") << true << 448.0 << 107.0;
+    }
+    void buttonSizesKeepOneUnit()
+    {
+        QFETCH(bool, scaled);
+        QFETCH(double, width);
+        QFETCH(double, height);
         QObject *button = child("plainButton");
+        button->setProperty("scaled", scaled);
         QMetaObject::invokeMethod(button, "setWidth", Q_ARG(QVariant, 448));
         QMetaObject::invokeMethod(button, "setHeight", Q_ARG(QVariant, 107));
-        QCOMPARE(button->property("width").toDouble(), double(Theme::scale(448)));
-        QCOMPARE(button->property("height").toDouble(), 107.0);
-        QVERIFY(button->property("scaled").toBool());
+        QCOMPARE(button->property("width").toDouble(), width);
+        QCOMPARE(button->property("height").toDouble(), height);
+        QMetaObject::invokeMethod(button, "setWidth", Q_ARG(QVariant, 448));
+        QCOMPARE(button->property("width").toDouble(), width);
+        QCOMPARE(button->property("scaled").toBool(), scaled);
     }
 
     void roundedButtonLabelsAndStates()

@@ -1,5 +1,5 @@
 #include "ScreenshotController.h"
-#include "ScreenshotView.h"
+#include "components/ScreenshotView.h"
 #include "Theme.h"
 #include "debug/Debugger.h"
 

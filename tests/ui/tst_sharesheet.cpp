@@ -1,5 +1,5 @@
-#include "platform/DesktopShareService.h"
-#include "popups/ShareSheetForeign.h"
+#include "desktop/DesktopShareService.h"
+#include "desktop/ShareSheetForeign.h"
 
 #include "RecordingServices.h"
 #include "TestServices.h"

@@ -1,6 +1,6 @@
-#include "EditorSidebar.h"
+#include "sidebars/EditorSidebar.h"
 #include "SidebarFixture.h"
-#include "SidebarOverlay.h"
+#include "sidebars/SidebarOverlay.h"
 #include "data/DB.h"
 #include "data/SharedData.h"
 #include "data/models/ImagePaths.h"

@@ -7,7 +7,7 @@
 #include "ImageArchive.h"
 #include "ReadOnlyCatalogue.h"
 #include "ReleaseLibrary.h"
-#include "data/DbVersion.h"
+#include "data/CatalogueVersion.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,8 +68,8 @@ void removeAbandonedStaging(const QString &root)
 
 std::optional<qint64> readVersion(const QString &file, QString *error)
 {
-    const DbVersion::Lookup lookup = DbVersion::lookUp(file);
-    if (lookup.outcome != DbVersion::Lookup::Outcome::Read) {
+    const CatalogueVersion::Lookup lookup = CatalogueVersion::lookUp(file);
+    if (lookup.outcome != CatalogueVersion::Lookup::Outcome::Read) {
         *error = QStringLiteral("the version row cannot be read: ") + lookup.error;
         return std::nullopt;
     }

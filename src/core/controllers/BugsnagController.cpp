@@ -35,34 +35,26 @@ void reportUncaught()
 
 void BugsnagController::init(const QString &key)
 {
-    try {
-        std::set_terminate(reportUncaught);
-        CrashNotifier *notifier = DeviceServices::crashNotifier();
-        if (!notifier)
-            return;
-        if (notifier->isSupported())
-            notifier->setup(key);
-        notifier->setAutoNotify(true);
-        notifier->setNotifyReleaseStages({QStringLiteral("production")});
-        if (notifier->isSupported() && notifier->autoNotify()
-            && notifier->notifyReleaseStages().contains(notifier->releaseStage()))
-            notifier->captureCrashes();
-    } catch (...) {
-        Debugger::error("[Bugsnag] Set-up failed.");
-    }
+    std::set_terminate(reportUncaught);
+    CrashNotifier *notifier = DeviceServices::crashNotifier();
+    if (!notifier)
+        return;
+    if (notifier->isSupported())
+        notifier->setup(key);
+    notifier->setAutoNotify(true);
+    notifier->setNotifyReleaseStages({QStringLiteral("production")});
+    if (notifier->isSupported() && notifier->autoNotify()
+        && notifier->notifyReleaseStages().contains(notifier->releaseStage()))
+        notifier->captureCrashes();
 }
 
 void BugsnagController::notifyError(const QString &name, const QString &message, const QString &stackTrace)
 {
-    try {
-        CrashNotifier *notifier = DeviceServices::crashNotifier();
-        if (!notifier || !notifier->isSupported())
-            return;
-        // Without a trace of its own, the error is shown where it was reported
-        // from, this function's frame left out.
-        const QString trace = stackTrace.isEmpty() ? CrashCapture::stackHere(1) : stackTrace;
-        notifier->notify(name, message, trace, QStringLiteral("error"));
-    } catch (...) {
-        Debugger::error("[Bugsnag] Could not report:", name, message);
-    }
+    CrashNotifier *notifier = DeviceServices::crashNotifier();
+    if (!notifier || !notifier->isSupported())
+        return;
+    // Without a trace of its own, the error is shown where it was reported
+    // from, this function's frame left out.
+    const QString trace = stackTrace.isEmpty() ? CrashCapture::stackHere(1) : stackTrace;
+    notifier->notify(name, message, trace, QStringLiteral("error"));
 }

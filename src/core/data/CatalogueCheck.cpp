@@ -1,7 +1,7 @@
 #include "CatalogueCheck.h"
 
 #include "data/CatalogueStatement.h"
-#include "data/DbVersion.h"
+#include "data/CatalogueVersion.h"
 #include "data/SqlRow.h"
 #include "data/models/Filter.h"
 #include "data/models/Item.h"
@@ -47,14 +47,14 @@ QString statementProblem(const QSqlDatabase &db, const CatalogueStatement &state
 QString versionProblem(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    if (!query.prepare(DbVersion::versionQuery()))
+    if (!query.prepare(CatalogueVersion::versionQuery()))
         return textOf(query.lastError());
     query.addBindValue(QStringLiteral("version"));
     if (!query.exec())
         return textOf(query.lastError());
     if (!query.next())
         return QStringLiteral("no version row");
-    if (std::isnan(DbVersion::toVersionNumber(query.value(0))))
+    if (std::isnan(CatalogueVersion::toVersionNumber(query.value(0))))
         return QStringLiteral("the version is not a number");
     return {};
 }

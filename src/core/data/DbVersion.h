@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/CatalogueVersion.h"
+
 #include <QFutureWatcher>
 #include <QMetaType>
 #include <QObject>
@@ -30,14 +32,7 @@ public:
     enum class Member { Local, Storage };
 
     // What one lookup found, worked out off the GUI thread.
-    struct Lookup
-    {
-        enum class Outcome { Missing, Unopenable, Read, QueryFailed };
-        Outcome outcome = Outcome::Missing;
-        double value = 0;
-        QString statement;
-        QString error;
-    };
+    using Lookup = CatalogueVersion::Lookup;
 
     explicit DbVersion(QObject *parent = nullptr);
 
@@ -49,13 +44,10 @@ public:
 
     static Versions versions();
     static QString memberName(Member member);
-    // A `value` of the info table as a number: text that is not a number is NaN,
-    // an empty or null value 0.
-    static double toVersionNumber(const QVariant &value);
+    static double toVersionNumber(const QVariant &value) { return CatalogueVersion::toVersionNumber(value); }
     // Blocking: reads the version of one file. Runs on a worker thread.
-    static Lookup lookUp(const QString &file);
-    // The statement that reads a file's version; its one value is the key "version".
-    static QString versionQuery();
+    static Lookup lookUp(const QString &file) { return CatalogueVersion::lookUp(file); }
+    static QString versionQuery() { return CatalogueVersion::versionQuery(); }
 
 signals:
     void versionsLoaded(const DbVersion::Versions &versions);

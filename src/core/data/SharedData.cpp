@@ -282,25 +282,24 @@ bool SharedData::arePlantsSame() const
     return unique + m_diffPlantsCounter <= 1;
 }
 
-void SharedData::addListItem(qreal x, qreal y, QObject *image, const QSharedPointer<ContentRecord> &model)
+void SharedData::addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model)
 {
     if (model.objectCast<Plant>())
-        addPlant(x, y, image, model);
+        addPlant(x, y, scale, model);
     else
-        addObject(x, y, image, model);
+        addObject(x, y, scale, model);
 }
 
-void SharedData::addPlant(qreal x, qreal y, QObject *image, const QSharedPointer<ContentRecord> &model)
+void SharedData::addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model)
 {
-    const PlacedItem placed = PlacedItem::make(x, y, image, model);
-    Debugger::log("Adding plant at ", x, y, "scale", placed.imageScale());
-    m_plants.append(placed);
+    Debugger::log("Adding plant at ", x, y, "scale", scale);
+    m_plants.append(PlacedItem{x, y, scale, model});
     emit placedItemsChanged();
 }
 
-void SharedData::addObject(qreal x, qreal y, QObject *image, const QSharedPointer<ContentRecord> &model)
+void SharedData::addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model)
 {
-    m_objects.append(PlacedItem::make(x, y, image, model));
+    m_objects.append(PlacedItem{x, y, scale, model});
     emit placedItemsChanged();
 }
 

@@ -1,6 +1,6 @@
 #include "DebugConsole.h"
 
-#include "Debugger.h"
+#include "debug/Debugger.h"
 #include "utils/String2.h"
 
 #include <QClipboard>

@@ -25,8 +25,6 @@ public:
     // The same for a space given outright.
     static RatingCopy ratingCopy(double value, bool indoor);
 
-    Q_INVOKABLE RatingCopy copyFor(double value) const { return getRatingCopy(value); }
-
 signals:
     void ratingChanged();
 

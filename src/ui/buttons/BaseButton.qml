@@ -4,8 +4,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Verdanta
 
-// The kit's button. setWidth/setHeight take design units the first time and
-// points afterwards (or points from the start once `scaled` is true).
+// The kit's button. setWidth/setHeight take design units, or points when
+// `scaled` is true.
 T.AbstractButton {
     id: control
 

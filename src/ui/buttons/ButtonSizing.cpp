@@ -13,8 +13,7 @@ ButtonSizing *ButtonSizing::create(QQmlEngine *, QJSEngine *)
 
 double ButtonSizing::length(QObject *button, double value)
 {
-    if (!button || button->property("scaled").toBool())
+    if (button && button->property("scaled").toBool())
         return value;
-    button->setProperty("scaled", true);
     return Theme::scale(value);
 }

@@ -6,9 +6,9 @@
 class QQmlEngine;
 class QJSEngine;
 
-// The size rule of the kit's buttons: the first width or height given to a
-// button that is not yet `scaled` is in design units and marks it scaled;
-// every later one is in points.
+// The size rule of the kit's buttons: every width and height given to a
+// button is in design units, unless the button is `scaled`, whose caller
+// already has points. The unit never changes between calls.
 class ButtonSizing : public QObject
 {
     Q_OBJECT
@@ -16,7 +16,7 @@ class ButtonSizing : public QObject
     QML_SINGLETON
 public:
     static ButtonSizing *create(QQmlEngine *, QJSEngine *);
-    // Returns the length in points and sets the button's `scaled` on first use.
+    // Returns the length in points.
     Q_INVOKABLE static double length(QObject *button, double value);
 
 private:

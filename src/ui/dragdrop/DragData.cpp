@@ -10,13 +10,6 @@ void DragData::setDataForFormat(const QString &format, const QVariant &value)
         m_values.insert(format, value);
 }
 
-QVariant DragData::getDataForFormat(const QString &format) const
-{
-    if (const auto object = m_objects.constFind(format); object != m_objects.constEnd())
-        return QVariant::fromValue(object->data());
-    return m_values.value(format);
-}
-
 bool DragData::hasDataForFormat(const QString &format) const
 {
     return m_values.contains(format) || m_objects.contains(format);

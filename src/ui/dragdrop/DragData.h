@@ -17,7 +17,6 @@ public:
     explicit DragData(QObject *parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE void setDataForFormat(const QString &format, const QVariant &value);
-    Q_INVOKABLE QVariant getDataForFormat(const QString &format) const;
     Q_INVOKABLE bool hasDataForFormat(const QString &format) const;
     // The value of the format as an object; null when absent, not an object or destroyed.
     QObject *objectForFormat(const QString &format) const;

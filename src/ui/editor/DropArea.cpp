@@ -2,10 +2,10 @@
 
 #include "AppServices.h"
 #include "Assets.h"
-#include "DragData.h"
-#include "DragDropManager.h"
+#include "dragdrop/DragData.h"
+#include "dragdrop/DragDropManager.h"
 #include "ListItemsController.h"
-#include "StageHitTest.h"
+#include "dragdrop/StageHitTest.h"
 #include "controllers/Analytics.h"
 #include "data/SharedData.h"
 #include "debug/Debugger.h"
@@ -237,7 +237,7 @@ void DropArea::saveItems()
         return;
     state->removeAllItems(false);
     for (PlantDropItem *item : placedItems())
-        state->addListItem(item->x(), item->y(), item->image(), item->plant());
+        state->addListItem(item->x(), item->y(), item->pictureScale(), item->plant());
 }
 
 void DropArea::adjustBrightness(double value)

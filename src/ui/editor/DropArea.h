@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DropTarget.h"
+#include "dragdrop/DropTarget.h"
 #include "PlantDropItem.h"
 #include "TapCounter.h"
 
@@ -20,11 +20,12 @@ class SharedData;
 // its picture with two fingers (steps that would leave 0.5..1.8 are dropped),
 // raises double taps, tints the placed items, keeps their stacking order and
 // writes them into the journey state after every change. The mouse stands in
-// for one finger, its wheel for the pinch.
+// for one finger, its wheel for the pinch. QML knows it as PlantDropArea, a
+// name Qt Quick's own DropArea cannot shadow or be shadowed by.
 class DropArea : public QQuickItem, public DropTarget
 {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(PlantDropArea)
     Q_PROPERTY(QQuickItem *photo READ photo WRITE setPhoto NOTIFY photoChanged)
     Q_PROPERTY(QQmlComponent *itemSkin READ itemSkin WRITE setItemSkin NOTIFY itemSkinChanged)
     Q_PROPERTY(PlantDropItem *activePlant READ activePlant NOTIFY activePlantChanged)

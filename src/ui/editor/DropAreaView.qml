@@ -5,7 +5,7 @@ import Verdanta
 
 // The editor's photo with the items placed on it. The photo fills the area
 // and crops what overflows; it is never brightened.
-DropArea {
+PlantDropArea {
     id: area
 
     property alias photoSource: photoImage.source

@@ -15,7 +15,7 @@ void ListItemsController::redrawListItems(DropArea *area, const SharedData &jour
                 item->setSource(entry->file());
             item->setPosition({record.x, record.y});
             area->placeItem(item, false, false);
-            item->setPictureScale(record.imageScale());
+            item->setPictureScale(record.scale);
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "PlantDragFactory.h"
 
-#include "DragData.h"
-#include "DropArea.h"
-#include "PlantDropItem.h"
+#include "dragdrop/DragData.h"
+#include "editor/DropArea.h"
+#include "editor/PlantDropItem.h"
 #include "data/models/ListItem.h"
 #include "debug/Debugger.h"
 

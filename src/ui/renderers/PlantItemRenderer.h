@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DragSource.h"
+#include "dragdrop/DragSource.h"
 #include "StrippedItemRenderer.h"
 
 #include <QEventPoint>
-#include "PlantDropItem.h"
+#include "editor/PlantDropItem.h"
 
 #include <QPointer>
 #include <QSharedPointer>

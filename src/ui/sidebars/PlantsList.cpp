@@ -1,7 +1,7 @@
 #include "PlantsList.h"
 
 #include "EditorSidebar.h"
-#include "PlantItemRenderer.h"
+#include "renderers/PlantItemRenderer.h"
 #include "data/models/ContentListModel.h"
 
 PlantsList::~PlantsList()

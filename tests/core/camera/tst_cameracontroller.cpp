@@ -5,10 +5,10 @@
 #include "FakeCaptureService.h"
 #include "MjpegAvi.h"
 #include "platform/CaptureFormatChoice.h"
-#include "platform/DesktopCameraService.h"
-#include "platform/DesktopCaptureService.h"
-#include "platform/FileCameraFeed.h"
-#include "platform/PhotoLoader.h"
+#include "desktop/DesktopCameraService.h"
+#include "desktop/DesktopCaptureService.h"
+#include "desktop/FileCameraFeed.h"
+#include "desktop/PhotoLoader.h"
 #include "debug/Debugger.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "controllers/CameraController.h"
 
 #include "FakeCameraService.h"
-#include "platform/DesktopCameraService.h"
+#include "desktop/DesktopCameraService.h"
 
 #include <QtTest>
 

@@ -4,7 +4,7 @@
 #include "FakePhotoLibrary.h"
 #include "FakePhotoPicker.h"
 #include "debug/Debugger.h"
-#include "platform/DesktopPhotoLibraryService.h"
+#include "desktop/DesktopPhotoLibraryService.h"
 #include "utils/ExifOrientation.h"
 #include "utils/TextureLimit.h"
 

@@ -31,15 +31,6 @@ QSharedPointer<Item> object(double id, const QString &name)
     return i;
 }
 
-// Stands in for an editor item's picture: all the journey state reads back is its scale.
-class Picture : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(double scale MEMBER m_scale)
-public:
-    double m_scale = 1;
-};
-
 bool settled(DB *db, SharedData *data)
 {
     // Every reload is queued behind the ones before it; one more round trip drains them.
@@ -161,8 +152,8 @@ private slots:
         m_data->setListDownloaded(true);
         m_data->setBrightness(0.4);
         m_data->cacheUserPhoto(QImage(4, 4, QImage::Format_RGB32));
-        m_data->addListItem(1, 2, nullptr, plant(1, "Fern"));
-        m_data->addListItem(3, 4, nullptr, object(1, "Lamp"));
+        m_data->addListItem(1, 2, 1, plant(1, "Fern"));
+        m_data->addListItem(3, 4, 1, object(1, "Lamp"));
         m_data->setChooseSpaceShortcut(true);
         m_data->setChooseSpaceShortcutTemplate(true);
         m_data->setLookAndFeelShortcut(true);
@@ -242,10 +233,10 @@ private slots:
         const auto a = plant(1, "A");
         const auto b = plant(2, "B");
         a->setCount(7); // left over from an earlier call: recomputed from scratch
-        m_data->addListItem(0, 0, nullptr, a);
-        m_data->addListItem(0, 0, nullptr, b);
-        m_data->addListItem(0, 0, nullptr, object(1, "Lamp"));
-        m_data->addListItem(0, 0, nullptr, a);
+        m_data->addListItem(0, 0, 1, a);
+        m_data->addListItem(0, 0, 1, b);
+        m_data->addListItem(0, 0, 1, object(1, "Lamp"));
+        m_data->addListItem(0, 0, 1, a);
         const PlantList saved = m_data->getSavedPlants();
         QCOMPARE(saved.length(), 2);
         QVERIFY(saved[0] == a);
@@ -260,8 +251,8 @@ private slots:
     void distinctByIdNotByObject()
     {
         // Two models of one catalogue row (from two queries) are one plant.
-        m_data->addListItem(0, 0, nullptr, plant(3, "Fern"));
-        m_data->addListItem(0, 0, nullptr, plant(3, "Fern"));
+        m_data->addListItem(0, 0, 1, plant(3, "Fern"));
+        m_data->addListItem(0, 0, 1, plant(3, "Fern"));
         QCOMPARE(m_data->countUniquePlants(), 1);
         QCOMPARE(m_data->getSavedPlants()[0]->count(), 2.0);
     }
@@ -284,7 +275,7 @@ private slots:
         QFETCH(double, columns);
         QFETCH(bool, same);
         for (const QString &id : placed)
-            m_data->addListItem(0, 0, nullptr, plant(id.toDouble(), "P" + id));
+            m_data->addListItem(0, 0, 1, plant(id.toDouble(), "P" + id));
         m_data->setDiffPlantsCounter(columns);
         QCOMPARE(m_data->arePlantsSame(), same);
     }
@@ -293,28 +284,26 @@ private slots:
     {
         m_data->setTotalPlantsCount(7);
         for (int i = 0; i < 3; ++i)
-            m_data->addListItem(0, 0, nullptr, plant(i + 1, "P"));
+            m_data->addListItem(0, 0, 1, plant(i + 1, "P"));
         for (int i = 0; i < 2; ++i)
-            m_data->addListItem(0, 0, nullptr, object(i + 1, "O"));
+            m_data->addListItem(0, 0, 1, object(i + 1, "O"));
         m_data->removeAllItems(true);
         QCOMPARE(m_data->totalPlantsCount(), 4.0);
         QCOMPARE(m_data->countAddedItems(), 0);
 
-        m_data->addListItem(0, 0, nullptr, plant(1, "P"));
+        m_data->addListItem(0, 0, 1, plant(1, "P"));
         m_data->removeAllItems();
         QCOMPARE(m_data->totalPlantsCount(), 4.0);
     }
 
-    void placedRecordReadsTheScaleBackLater()
+    void placedRecordKeepsWhereAndHowLargeTheItemIs()
     {
-        Picture picture;
-        m_data->addListItem(12, 34, &picture, plant(1, "Fern"));
-        picture.m_scale = 1.5; // resized after the record was written
+        m_data->addListItem(12, 34, 1.5, plant(1, "Fern"));
         const QList<PlacedItem> placed = m_data->placedPlants();
         QCOMPARE(placed.size(), 1);
         QCOMPARE(placed[0].x, 12.0);
         QCOMPARE(placed[0].y, 34.0);
-        QCOMPARE(placed[0].imageScale(), 1.5);
+        QCOMPARE(placed[0].scale, 1.5);
         QVERIFY(m_data->placedObjects().isEmpty());
     }
 

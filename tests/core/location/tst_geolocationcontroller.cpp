@@ -2,7 +2,7 @@
 
 #include "FakeLocationService.h"
 #include "LogRecorder.h"
-#include "platform/DesktopLocationService.h"
+#include "desktop/DesktopLocationService.h"
 
 #include <QBuffer>
 #include <QNmeaPositionInfoSource>

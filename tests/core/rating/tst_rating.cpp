@@ -37,7 +37,7 @@ void placeDistinctPlants(SharedData *data, int count)
     for (int i = 0; i < count; ++i) {
         auto plant = QSharedPointer<Plant>::create();
         plant->setId(i + 1);
-        data->addListItem(0, 0, nullptr, plant);
+        data->addListItem(0, 0, 1, plant);
     }
 }
 } // namespace
@@ -119,7 +119,7 @@ private slots:
         for (int i = 0; i < 3; ++i) { // three copies of one plant
             auto plant = QSharedPointer<Plant>::create();
             plant->setId(9);
-            m_data->addListItem(0, 0, nullptr, plant);
+            m_data->addListItem(0, 0, 1, plant);
         }
         QCOMPARE(exact(m_rating.rating().wellbeing()), exact(0.03373295774136402));
         QCOMPARE(bandOf(m_rating.rating().wellbeing()), QStringLiteral("start"));

@@ -7,7 +7,7 @@
 #include "debug/Debugger.h"
 #include "platform/CrashCapture.h"
 #include "platform/DeviceServices.h"
-#include "platform/NetworkCrashNotifier.h"
+#include "network/NetworkCrashNotifier.h"
 #include "utils/AppPaths.h"
 #include "utils/Settings.h"
 

@@ -2,7 +2,7 @@
 #include "debug/Debugger.h"
 #include "platform/CrashCapture.h"
 #include "platform/DeliveryQueue.h"
-#include "platform/NetworkCrashNotifier.h"
+#include "network/NetworkCrashNotifier.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,10 +6,10 @@
 #include "platform/DeliveryQueue.h"
 #include "platform/DeviceServices.h"
 #include "platform/InstallationId.h"
-#include "platform/NetworkCrashNotifier.h"
-#include "platform/NetworkFacebook.h"
-#include "platform/NetworkFirebase.h"
-#include "platform/NetworkGoogleAnalytics.h"
+#include "network/NetworkCrashNotifier.h"
+#include "network/NetworkFacebook.h"
+#include "network/NetworkFirebase.h"
+#include "network/NetworkGoogleAnalytics.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 import QtQuick
-import Verdanta
+import Verdanta.App
 
 // The root view's picture dialog alone, in a window of its own.
 Item {

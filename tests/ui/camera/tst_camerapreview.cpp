@@ -1,6 +1,6 @@
 #include "controllers/CameraController.h"
-#include "platform/DesktopCameraService.h"
-#include "platform/DesktopCaptureService.h"
+#include "desktop/DesktopCameraService.h"
+#include "desktop/DesktopCaptureService.h"
 
 #include <QQmlEngine>
 #include <QQuickView>

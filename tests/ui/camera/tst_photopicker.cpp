@@ -1,5 +1,5 @@
 #include "AppServices.h"
-#include "platform/DesktopPhotoPicker.h"
+#include "desktop/DesktopPhotoPicker.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DragData.h"
-#include "DragDropManager.h"
+#include "dragdrop/DragData.h"
+#include "dragdrop/DragDropManager.h"
 #include "DragLog.h"
-#include "DragSource.h"
+#include "dragdrop/DragSource.h"
 
 #include <QQuickItem>
 #include <QtGui/qevent.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DragDropManager.h"
+#include "dragdrop/DragDropManager.h"
 #include "DragLog.h"
-#include "DropTarget.h"
+#include "dragdrop/DropTarget.h"
 
 #include <QQuickItem>
 

@@ -1,8 +1,8 @@
-#include "DragData.h"
-#include "DragDropManager.h"
+#include "dragdrop/DragData.h"
+#include "dragdrop/DragDropManager.h"
 #include "RecordingSource.h"
 #include "RecordingTarget.h"
-#include "StageHitTest.h"
+#include "dragdrop/StageHitTest.h"
 #include "TouchDriver.h"
 
 #include <QPointingDevice>

@@ -1,10 +1,10 @@
 #include "Assets.h"
-#include "DragData.h"
-#include "DragDropManager.h"
-#include "DropArea.h"
-#include "PlantDropItem.h"
+#include "dragdrop/DragData.h"
+#include "dragdrop/DragDropManager.h"
+#include "editor/DropArea.h"
+#include "editor/PlantDropItem.h"
 #include "RecordingSource.h"
-#include "TapCounter.h"
+#include "editor/TapCounter.h"
 #include "TestServices.h"
 #include "Theme.h"
 #include "TouchDriver.h"
@@ -423,7 +423,7 @@ private slots:
         QVERIFY(qAbs(item->pictureScale() - expected) < 1e-9);
         QCOMPARE(item->position(), position);
         if (expected != start)
-            QVERIFY(qAbs(journey()->placedPlants().value(0).imageScale() - expected) < 1e-9);
+            QVERIFY(qAbs(journey()->placedPlants().value(0).scale - expected) < 1e-9);
     }
 
     void refusedStepIsDroppedNotClamped()

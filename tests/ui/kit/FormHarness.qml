@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Verdanta
+import Verdanta.App
 
 // A dimmed styled space behind the e-mail form, its confirmation and the
 // share sheet, as the result screen opens them.

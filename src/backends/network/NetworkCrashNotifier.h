@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CrashNotifier.h"
-#include "DeliveryPolicy.h"
+#include "platform/CrashNotifier.h"
+#include "platform/DeliveryPolicy.h"
 
 #include <QObject>
 #include <QSet>

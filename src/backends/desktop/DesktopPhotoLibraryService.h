@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PhotoLibraryService.h"
+#include "platform/PhotoLibraryService.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "DesktopPhotoLibraryService.h"
 
-#include "PhotoPicker.h"
+#include "platform/PhotoPicker.h"
 #include "PhotoLoader.h"
 
 #include <QFutureWatcher>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppServices.h"
-#include "platform/DesktopShareService.h"
+#include "desktop/DesktopShareService.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>

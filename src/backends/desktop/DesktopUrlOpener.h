@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UrlOpener.h"
+#include "platform/UrlOpener.h"
 
 // The desktop's default browser, through QDesktopServices.
 class DesktopUrlOpener : public UrlOpener

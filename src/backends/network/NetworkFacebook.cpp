@@ -1,8 +1,8 @@
 #include "NetworkFacebook.h"
 
-#include "AppEventsFormat.h"
-#include "DeliveryQueue.h"
-#include "InstallationId.h"
+#include "platform/AppEventsFormat.h"
+#include "platform/DeliveryQueue.h"
+#include "platform/InstallationId.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CameraFeed.h"
+#include "platform/CameraFeed.h"
 
 #include <QPointer>
 #include <QTimer>

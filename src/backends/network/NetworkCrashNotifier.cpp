@@ -1,9 +1,9 @@
 #include "NetworkCrashNotifier.h"
 
-#include "CrashCapture.h"
-#include "CrashReportReader.h"
-#include "DeliveryQueue.h"
-#include "ErrorReportFormat.h"
+#include "platform/CrashCapture.h"
+#include "platform/CrashReportReader.h"
+#include "platform/DeliveryQueue.h"
+#include "platform/ErrorReportFormat.h"
 #include "debug/Debugger.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeliveryPolicy.h"
-#include "GoogleAnalyticsService.h"
-#include "ServiceAccount.h"
+#include "platform/DeliveryPolicy.h"
+#include "platform/GoogleAnalyticsService.h"
+#include "platform/ServiceAccount.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeliveryPolicy.h"
-#include "FacebookService.h"
-#include "ServiceAccount.h"
+#include "platform/DeliveryPolicy.h"
+#include "platform/FacebookService.h"
+#include "platform/ServiceAccount.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
-import Verdanta
+import Verdanta.App
 
 // The desktop's dialog for one picture of the photo library: the platform's
 // own where its theme has one, Qt's otherwise. Lives in the root view and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PhotoLibraryService.h"
+#include "platform/PhotoLibraryService.h"
 
 // Loads one picture file at full resolution with its orientation tag. Safe to
 // run off the GUI thread. The reader's own turning stays off: the tag is read

@@ -1,8 +1,8 @@
 #include "NetworkFirebase.h"
 
-#include "DeliveryQueue.h"
-#include "InstallationId.h"
-#include "MeasurementProtocolFormat.h"
+#include "platform/DeliveryQueue.h"
+#include "platform/InstallationId.h"
+#include "platform/MeasurementProtocolFormat.h"
 #include "debug/Debugger.h"
 
 NetworkFirebase::NetworkFirebase(const ServiceAccount &account, const QString &sessionId,

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Dialogs
 import Verdanta
+import Verdanta.App
 
 // The desktop's share sheet: save the picture as a JPEG where the user
 // chooses, or copy the text with the link. Whatever ends the share closes it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CameraService.h"
+#include "platform/CameraService.h"
 
 // The camera service of a desktop, on Qt Multimedia. A desktop asks no
 // question before a program uses its camera, so the app may always use one:

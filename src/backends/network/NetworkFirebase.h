@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeliveryPolicy.h"
-#include "FirebaseService.h"
-#include "ServiceAccount.h"
+#include "platform/DeliveryPolicy.h"
+#include "platform/FirebaseService.h"
+#include "platform/ServiceAccount.h"
 
 #include <memory>
 

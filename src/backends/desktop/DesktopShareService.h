@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShareService.h"
+#include "platform/ShareService.h"
 
 #include <QUrl>
 

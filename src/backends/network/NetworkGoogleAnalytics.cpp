@@ -1,8 +1,8 @@
 #include "NetworkGoogleAnalytics.h"
 
-#include "DeliveryQueue.h"
-#include "InstallationId.h"
-#include "MeasurementProtocolFormat.h"
+#include "platform/DeliveryQueue.h"
+#include "platform/InstallationId.h"
+#include "platform/MeasurementProtocolFormat.h"
 #include "controllers/Analytics.h"
 
 NetworkGoogleAnalytics::NetworkGoogleAnalytics(const ServiceAccount &account, const QString &sessionId,

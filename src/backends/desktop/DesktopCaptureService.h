@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptureService.h"
+#include "platform/CaptureService.h"
 
 class QCameraDevice;
 

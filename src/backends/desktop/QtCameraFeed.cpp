@@ -1,6 +1,6 @@
 #include "QtCameraFeed.h"
 
-#include "CaptureFormatChoice.h"
+#include "platform/CaptureFormatChoice.h"
 #include "debug/Debugger.h"
 
 #include <QCameraFormat>

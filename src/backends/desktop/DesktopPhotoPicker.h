@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PhotoPicker.h"
+#include "platform/PhotoPicker.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,0 +1,25 @@
+# Fails when one of EXECUTABLES loads a Qt module of the app's screens: the
+# content server and the publishing tool run on machines without a display
+# or a camera, and share only the content rules with the app.
+set(forbidden "Multimedia|Positioning|Qml|Quick")
+set(failures "")
+foreach(executable IN LISTS EXECUTABLES)
+    execute_process(COMMAND ldd ${executable}
+        OUTPUT_VARIABLE libraries RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "ldd failed for ${executable}")
+    endif()
+    string(REGEX MATCHALL "libQt6(${forbidden})[A-Za-z0-9]*\\.so[.0-9]*" found "${libraries}")
+    list(REMOVE_DUPLICATES found)
+    get_filename_component(name ${executable} NAME)
+    if(found)
+        list(JOIN found ", " text)
+        list(APPEND failures "${name} loads ${text}")
+    else()
+        message(STATUS "${name}: no Qt ${forbidden} library")
+    endif()
+endforeach()
+if(failures)
+    list(JOIN failures "\n  " text)
+    message(FATAL_ERROR "tools that load what only the app needs:\n  ${text}")
+endif()
