@@ -3,6 +3,7 @@
 #include "Bootstrap.h"
 #include "ContentServer.h"
 #include "LogRecorder.h"
+#include "PicturePoint.h"
 #include "DragDropManager.h"
 #include "DropArea.h"
 #include "Main.h"
@@ -24,6 +25,7 @@
 #include "rating/RatingController.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -259,6 +261,22 @@ class TestEditorJourney : public QObject
     {
         return findInVisualTree(item, QString::fromLatin1(kind) + QString::number(item->controlsAlignment()));
     }
+    // The colour a frame shows at a scene point.
+    static QColor pixelAt(const QImage &frame, const QWindow *window, const QPointF &scene)
+    {
+        const double ratio = double(frame.width()) / window->width();
+        return frame.pixelColor((scene * ratio).toPoint());
+    }
+    // A channel lifted or lowered by the brightness, as the items' filter does.
+    static QColor brightened(const QColor &colour, double value)
+    {
+        const auto channel = [value](int c) { return std::clamp(int(std::lround(c + value * 255)), 0, 255); };
+        return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()));
+    }
+    static int channelMiss(const QColor &a, const QColor &b)
+    {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+    }
 
     // A look of the catalogue with at least two plants for indoor spaces.
     void chooseLook()
@@ -312,6 +330,7 @@ private slots:
         QVERIFY(waitFor("HomeScreen"));
         m_app->services()->screenshots()->dispose();
         m_countBefore = -1;
+        journey()->setBrightness(0);
         chooseLook();
     }
 
@@ -440,6 +459,79 @@ private slots:
         QVERIFY2(colourDistance(meanColour(picture, inPicture), meanColour(withoutControls, inWindow)) < 20,
                  "the screenshot shows the item's controls");
         shoot("done");
+    }
+
+    // Every way of setting the slider: the items show its value in the very
+    // frame after the change, and so does the picture taken for the result.
+    void brightnessFollowsTheSlider_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("lighter button") << "lighter";
+        QTest::newRow("darker button") << "darker";
+        QTest::newRow("thumb dragged") << "drag";
+        QTest::newRow("track tapped") << "tap";
+        QTest::newRow("track double-tapped: back to 0") << "reset";
+    }
+    void brightnessFollowsTheSlider()
+    {
+        QFETCH(QString, change);
+        pushEditor();
+        auto *area = qobject_cast<DropArea *>(find("dropArea"));
+        openList("addPlantsButton", "plantsOverlay");
+        dragRowTo("plantsOverlay", 0, at(0.35, 0.6));
+        PlantDropItem *item = area->activePlant();
+        QVERIFY(item);
+        click(centreOf(shownControl(item, "confirm")));
+        QVERIFY(!area->activePlant());
+        QQuickItem *slider = find("brightness");
+        QQuickItem *track = find("brightnessSlider");
+        QTRY_COMPARE(slider->opacity(), 1.0);
+        const std::optional<PicturePoint> flat = PicturePoint::flat(item);
+        QVERIFY(flat);
+        QVERIFY(channelMiss(pixelAt(window()->grabWindow(), window(), flat->scene), flat->colour) <= 3);
+
+        const auto trackPoint = [track](double fraction) {
+            return track->mapToScene(QPointF(track->width() * fraction, track->height() / 2)).toPoint();
+        };
+        if (change == "lighter") {
+            click(centreOf(find("brightnessHigh")));
+        } else if (change == "darker") {
+            click(centreOf(find("brightnessLow")));
+        } else if (change == "drag") {
+            QPoint point = trackPoint(track->property("visualPosition").toDouble());
+            const QPoint to = trackPoint(0.2);
+            QTest::mousePress(window(), Qt::LeftButton, {}, point);
+            for (int i = 1; i <= 6; ++i)
+                QTest::mouseMove(window(), point + (to - point) * i / 6);
+            QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
+        } else if (change == "tap") {
+            click(trackPoint(0.85));
+        } else {
+            click(centreOf(find("brightnessHigh")));
+            click(centreOf(find("brightnessHigh")));
+            QVERIFY(slider->property("value").toDouble() > 0.1);
+            QTest::mouseDClick(window(), Qt::LeftButton, {}, trackPoint(0.3));
+            QTRY_COMPARE(slider->property("value").toDouble(), 0.0);
+        }
+        const double value = slider->property("value").toDouble();
+        const QColor expected = brightened(flat->colour, value);
+        const QColor shown = pixelAt(window()->grabWindow(), window(), flat->scene);
+        QVERIFY2(channelMiss(shown, expected) <= 3,
+                 qPrintable(QStringLiteral("%1 shown, %2 expected at %3").arg(shown.name(), expected.name()).arg(value)));
+        QCOMPARE(journey()->brightness(), value);
+        QCOMPARE(item->brightness(), value);
+        if (change == "reset")
+            QCOMPARE(value, 0.0);
+        else
+            QVERIFY2(std::abs(value) > 0.05, qPrintable(QString::number(value)));
+
+        QImage picture;
+        m_app->services()->screenshots()->getScreenshot(area, [&picture](const QImage &taken) { picture = taken; });
+        QTRY_VERIFY(!picture.isNull());
+        const QColor inPicture = picture.pixelColor((flat->scene * double(picture.width()) / window()->width()).toPoint());
+        QVERIFY2(channelMiss(inPicture, expected) <= 3,
+                 qPrintable(QStringLiteral("%1 in the picture, %2 expected").arg(inPicture.name(), expected.name())));
+        m_app->services()->screenshots()->dispose();
     }
 
     void controlsStayOnTheScreenNearEachEdge_data()

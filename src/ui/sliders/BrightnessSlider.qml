@@ -5,7 +5,8 @@ import QtQuick.Templates as T
 import Verdanta
 
 // Darker and lighter buttons around a slider from -0.4 to 0.4 that sets the
-// brightness of the placed items. `change` comes with every new value.
+// brightness of the placed items; a double tap on the slider sets it back to 0.
+// `change` comes with every new value, once `value` holds it.
 Row {
     id: root
 
@@ -13,6 +14,10 @@ Row {
     readonly property real value: slider.value
 
     signal change()
+
+    // Told from here, not from the slider's own change: a listener reading
+    // `value` must never get the one before.
+    onValueChanged: root.change()
 
     spacing: Theme.scale(20)
 
@@ -34,7 +39,6 @@ Row {
         to: BrightnessRule.maximum
         value: root.startValue
         live: true
-        onValueChanged: root.change()
         layer.enabled: true
         layer.effect: ThemeShadow {}
 
@@ -52,6 +56,14 @@ Row {
                 height: Theme.scale(5)
                 color: Theme.colorBlack
             }
+        }
+
+        // After the slider has taken the release, which puts the thumb under the finger.
+        TapHandler {
+            onDoubleTapped: Qt.callLater(slider.reset)
+        }
+        function reset() {
+            value = 0;
         }
 
         handle: Item {
