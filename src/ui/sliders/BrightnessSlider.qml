@@ -58,12 +58,15 @@ Row {
             }
         }
 
-        // After the slider has taken the release, which puts the thumb under the finger.
         TapHandler {
-            onDoubleTapped: Qt.callLater(slider.reset)
+            onDoubleTapped: resetAfterRelease.start()
         }
-        function reset() {
-            value = 0;
+        // The slider takes the release after the tap handler and puts the
+        // thumb under the finger again; the reset comes after it.
+        Timer {
+            id: resetAfterRelease
+            interval: 0
+            onTriggered: slider.value = 0
         }
 
         handle: Item {
