@@ -61,7 +61,7 @@ Item {
 
             PictureButton {
                 objectName: "confirm" + pair.index
-                readonly property rect place: Assets.revision, skin.frame, skin.item.confirmRect(pair.index)
+                readonly property rect place: skin.item.confirmRects[pair.index]
                 x: place.x - hitMargin / 2
                 y: place.y - hitMargin / 2
                 picture: skin.item.confirmPicture
@@ -69,7 +69,7 @@ Item {
             }
             PictureButton {
                 objectName: "cancel" + pair.index
-                readonly property rect place: Assets.revision, skin.frame, skin.item.cancelRect(pair.index)
+                readonly property rect place: skin.item.cancelRects[pair.index]
                 x: place.x - hitMargin / 2
                 y: place.y - hitMargin / 2
                 picture: skin.item.cancelPicture
@@ -78,23 +78,33 @@ Item {
         }
     }
 
-    AssetImage {
-        name: "btn-pinch-top"
+    // The pinch hints sit in two opposite corners of the frame; mirrored,
+    // their arrows point into the other two.
+    component PinchHint: AssetImage {
+        id: hint
+        required property bool upper
+        readonly property rect place: upper ? skin.item.pinchTopRect : skin.item.pinchBottomRect
+        name: upper ? skin.item.pinchTopPicture : skin.item.pinchBottomPicture
+        x: place.x
+        y: place.y
         width: implicitWidth
         height: implicitHeight
-        x: skin.frame.x + skin.frame.width - width
-        y: skin.frame.y
         visible: skin.item.active
+        transform: Scale {
+            origin.x: hint.width / 2
+            xScale: skin.item.pinchMirrored ? -1 : 1
+        }
+    }
+    PinchHint {
+        objectName: "pinchTop"
+        upper: true
+    }
+    PinchHint {
+        objectName: "pinchBottom"
+        upper: false
     }
     AssetImage {
-        name: "btn-pinch-bottom"
-        width: implicitWidth
-        height: implicitHeight
-        x: skin.frame.x
-        y: skin.frame.y + skin.frame.height - height
-        visible: skin.item.active
-    }
-    AssetImage {
+        objectName: "moveHint"
         name: "btn-drag-move"
         width: implicitWidth
         height: implicitHeight
