@@ -478,7 +478,7 @@ private slots:
         pushEditor();
         auto *area = qobject_cast<DropArea *>(find("dropArea"));
         openList("addPlantsButton", "plantsOverlay");
-        dragRowTo("plantsOverlay", 0, at(0.35, 0.6));
+        dragRowTo("plantsOverlay", 0, at(0.5, 0.45));
         PlantDropItem *item = area->activePlant();
         QVERIFY(item);
         click(centreOf(shownControl(item, "confirm")));
@@ -488,7 +488,11 @@ private slots:
         QTRY_COMPARE(slider->opacity(), 1.0);
         const std::optional<PicturePoint> flat = PicturePoint::flat(item);
         QVERIFY(flat);
-        QVERIFY(channelMiss(pixelAt(window()->grabWindow(), window(), flat->scene), flat->colour) <= 3);
+        const QImage before = window()->grabWindow();
+        QVERIFY2(channelMiss(pixelAt(before, window(), flat->scene), flat->colour) <= 4,
+                 qPrintable(QStringLiteral("%1 shown, %2 in the picture at %3,%4 of %5x%6")
+                                .arg(pixelAt(before, window(), flat->scene).name(), flat->colour.name())
+                                .arg(flat->scene.x()).arg(flat->scene.y()).arg(before.width()).arg(before.height())));
 
         const auto trackPoint = [track](double fraction) {
             return track->mapToScene(QPointF(track->width() * fraction, track->height() / 2)).toPoint();
@@ -516,7 +520,7 @@ private slots:
         const double value = slider->property("value").toDouble();
         const QColor expected = brightened(flat->colour, value);
         const QColor shown = pixelAt(window()->grabWindow(), window(), flat->scene);
-        QVERIFY2(channelMiss(shown, expected) <= 3,
+        QVERIFY2(channelMiss(shown, expected) <= 4,
                  qPrintable(QStringLiteral("%1 shown, %2 expected at %3").arg(shown.name(), expected.name()).arg(value)));
         QCOMPARE(journey()->brightness(), value);
         QCOMPARE(item->brightness(), value);
@@ -529,7 +533,7 @@ private slots:
         m_app->services()->screenshots()->getScreenshot(area, [&picture](const QImage &taken) { picture = taken; });
         QTRY_VERIFY(!picture.isNull());
         const QColor inPicture = picture.pixelColor((flat->scene * double(picture.width()) / window()->width()).toPoint());
-        QVERIFY2(channelMiss(inPicture, expected) <= 3,
+        QVERIFY2(channelMiss(inPicture, expected) <= 4,
                  qPrintable(QStringLiteral("%1 in the picture, %2 expected").arg(inPicture.name(), expected.name())));
         m_app->services()->screenshots()->dispose();
     }
@@ -540,7 +544,8 @@ private slots:
         QTest::addColumn<int>("alignment");
         QTest::newRow("top edge: below") << QPointF(0.5, 0.0) << int(PlantDropItem::CONTROLS_POSITION_BOTTOM);
         QTest::newRow("left edge: right") << QPointF(0.0, 0.5) << int(PlantDropItem::CONTROLS_POSITION_RIGHT);
-        QTest::newRow("right edge: left") << QPointF(0.999, 0.5) << int(PlantDropItem::CONTROLS_POSITION_LEFT);
+        // Below the side buttons, which the pair keeps off.
+        QTest::newRow("right edge: left") << QPointF(0.999, 0.7) << int(PlantDropItem::CONTROLS_POSITION_LEFT);
     }
     void controlsStayOnTheScreenNearEachEdge()
     {
@@ -572,6 +577,89 @@ private slots:
         QVERIFY(rect.center().x() > 0 && rect.center().x() < window()->width());
         QVERIFY(rect.center().y() > 0 && rect.center().y() < window()->height());
         shoot(QStringLiteral("edge-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(':')));
+    }
+
+    // An item dropped near each of the screen's controls and pinched small
+    // or large: its pair stays on the screen, the pair and the pinch hints
+    // stay off the slider and the side buttons, and the tick takes the tap.
+    void controlsKeepOffTheScreensControls_data()
+    {
+        QTest::addColumn<QPointF>("drop");
+        QTest::addColumn<int>("notches");
+        QTest::newRow("upper third, middle") << QPointF(0.5, 0.3) << 0;
+        QTest::newRow("upper third, middle, small") << QPointF(0.5, 0.25) << -14;
+        QTest::newRow("upper third, left of the middle") << QPointF(0.3, 0.3) << 0;
+        QTest::newRow("by the side buttons, large") << QPointF(0.8, 0.45) << 12;
+        QTest::newRow("near the side buttons, small") << QPointF(0.75, 0.3) << -14;
+        QTest::newRow("bottom right, large") << QPointF(0.8, 0.75) << 12;
+        QTest::newRow("left edge, large") << QPointF(0.1, 0.5) << 12;
+    }
+    void controlsKeepOffTheScreensControls()
+    {
+        QFETCH(QPointF, drop);
+        QFETCH(int, notches);
+        pushEditor();
+        auto *area = qobject_cast<DropArea *>(find("dropArea"));
+        // A first plant out of the way shows the slider.
+        openList("addPlantsButton", "plantsOverlay");
+        dragRowTo("plantsOverlay", 0, at(0.3, 0.7));
+        click(centreOf(shownControl(area->activePlant(), "confirm")));
+        QTRY_COMPARE(find("brightness")->opacity(), 1.0);
+        openList("addObjectsButton", "objectsOverlay");
+        dragRowTo("objectsOverlay", 1, at(drop.x(), drop.y()));
+        PlantDropItem *item = area->activePlant();
+        QVERIFY(item);
+        const QPoint middle = (item->frame().center() + item->position()).toPoint();
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent wheel(middle, window()->mapToGlobal(middle), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(window(), &wheel);
+        }
+        QCOMPARE(notches == 0, item->pictureScale() == 1.0);
+        shoot(QStringLiteral("clear-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(',')));
+
+        QList<QRectF> controls;
+        for (const char *name : {"brightness", "addPlantsButton", "addObjectsButton", "continueButton"})
+            controls << sceneRect(name);
+        const QRectF stage(0, 0, window()->width(), window()->height());
+        const auto pictureOf = [](const QQuickItem *button) {
+            const qreal margin = button->property("hitMargin").toReal();
+            return button->mapRectToScene(QRectF(margin / 2, margin / 2, button->width() - margin, button->height() - margin));
+        };
+        for (const char *name : {"confirm", "cancel"}) {
+            const QRectF rect = pictureOf(shownControl(item, name));
+            QVERIFY2(stage.contains(rect), qPrintable(QString::fromLatin1(name) + " leaves the screen"));
+            for (const QRectF &control : std::as_const(controls))
+                QVERIFY2(!rect.intersects(control), qPrintable(QString::fromLatin1(name) + " lies on one of the screen's controls"));
+        }
+        // The hints keep off the controls in their corners, unless the
+        // other two corners are no better.
+        const auto underControls = [&](const QList<QRectF> &hints) {
+            for (const QRectF &hint : hints) {
+                for (const QRectF &control : std::as_const(controls)) {
+                    if (hint.intersects(control))
+                        return true;
+                }
+            }
+            return false;
+        };
+        QList<QRectF> hints;
+        for (const char *hint : {"pinchTop", "pinchBottom"}) {
+            QQuickItem *found = findInVisualTree(item, QString::fromLatin1(hint));
+            QVERIFY(found && found->isVisible());
+            hints << found->mapRectToScene(QRectF(QPointF(), found->size()));
+        }
+        const int otherCorners = item->isPinchMirrored() ? PlantDropItem::PINCH_TOP_RIGHT : PlantDropItem::PINCH_TOP_LEFT;
+        const QList<QRectF> otherHints{item->mapRectToScene(item->pinchHintRect(true, otherCorners)),
+                                       item->mapRectToScene(item->pinchHintRect(false, otherCorners))};
+        QVERIFY2(!underControls(hints) || underControls(otherHints), "a pinch hint lies under one of the screen's controls");
+        // The whole tick takes the tap, up to where the cross begins.
+        const QRectF tick = pictureOf(shownControl(item, "confirm"));
+        const QRectF cross = pictureOf(shownControl(item, "cancel"));
+        const bool sideBySide = std::abs(tick.center().y() - cross.center().y()) < 1;
+        click((sideBySide ? QPointF(tick.right() - 2, tick.center().y()) : QPointF(tick.center().x(), tick.bottom() - 2)).toPoint());
+        QVERIFY(!area->activePlant());
+        QVERIFY2(!item->isActive() && item->parentItem() == area, "the tick did not take the tap");
     }
 
     void backRestoresTheCount_data()

@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QPointF>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRectF>
+
+#include <cmath>
 
 #include <algorithm>
 #include <optional>
@@ -36,13 +39,19 @@ struct PicturePoint
     }
 
     // The middle of the first square of `radius` pixels, scanning up from the
-    // bottom, that is opaque and of one colour: what the frame shows unmixed.
+    // bottom, that is opaque and of one colour (within 2 of 255 a channel):
+    // what the frame shows unmixed.
     // Mid-tones come first, so that a lift or a drop shows in every channel.
-    static std::optional<PicturePoint> flat(const PlantDropItem *item, int radius = 5)
+    // The square spans a few pixels of the screen, however far the picture
+    // is shrunk there.
+    static std::optional<PicturePoint> flat(const PlantDropItem *item)
     {
         const QImage image = QImage(item->pictureUrl().toLocalFile()).convertToFormat(QImage::Format_ARGB32);
         if (image.isNull())
             return std::nullopt;
+        const qreal shownWidth = painted(item, image.size()).width() * item->image()->scale()
+                                 * (item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0);
+        const int radius = std::max(3, int(std::ceil(4 * image.width() / shownWidth)));
         for (const bool onlyMidTones : {true, false}) {
             if (auto found = flatWhere(image, item, radius, onlyMidTones))
                 return found;
@@ -55,13 +64,18 @@ struct PicturePoint
     }
     static std::optional<PicturePoint> flatWhere(const QImage &image, const PlantDropItem *item, int radius, bool onlyMidTones)
     {
-        for (int y = image.height() - 1 - radius; y >= radius; y -= radius) {
-            for (int x = radius; x < image.width() - radius; x += radius) {
+        const int step = std::max(2, radius / 2);
+        const auto alike = [](QRgb a, QRgb b) {
+            return qAlpha(b) == 255 && std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2
+                   && std::abs(qBlue(a) - qBlue(b)) <= 2;
+        };
+        for (int y = image.height() - 1 - radius; y >= radius; y -= step) {
+            for (int x = radius; x < image.width() - radius; x += step) {
                 const QRgb middle = image.pixel(x, y);
                 bool same = qAlpha(middle) == 255 && (!onlyMidTones || isMidTone(middle));
                 for (int dy = -radius; same && dy <= radius; ++dy) {
                     for (int dx = -radius; same && dx <= radius; ++dx)
-                        same = image.pixel(x + dx, y + dy) == middle;
+                        same = alike(middle, image.pixel(x + dx, y + dy));
                 }
                 if (same)
                     return PicturePoint{toScene(item, image.size(), QPointF(x + 0.5, y + 0.5)), QColor::fromRgba(middle)};

@@ -109,6 +109,11 @@ public:
     QString cancelPicture() const { return CANCEL_PICTURE; }
     QString pinchTopPicture() const { return PINCH_TOP_PICTURE; }
     QString pinchBottomPicture() const { return PINCH_BOTTOM_PICTURE; }
+    // Above and below the frame the pair sits side by side, beside it one over the other.
+    Q_INVOKABLE static bool isSideBySide(int alignment)
+    {
+        return alignment == CONTROLS_POSITION_TOP || alignment == CONTROLS_POSITION_BOTTOM;
+    }
     Q_INVOKABLE QRectF confirmRect(int alignment) const;
     Q_INVOKABLE QRectF cancelRect(int alignment) const;
     QList<QRectF> confirmRects() const;

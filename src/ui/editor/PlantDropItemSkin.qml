@@ -59,20 +59,37 @@ Item {
             anchors.fill: parent
             visible: skin.item.active && skin.item.controlsAlignment === index
 
+            // The two pictures touch: each button's touch area stops where
+            // the other's picture begins, so a tap on the tick never cancels.
+            // Above and below the frame they sit side by side, beside it one
+            // over the other.
+            readonly property bool sideBySide: skin.item.isSideBySide(index)
             PictureButton {
+                id: okButton
                 objectName: "confirm" + pair.index
                 readonly property rect place: skin.item.confirmRects[pair.index]
                 x: place.x - hitMargin / 2
                 y: place.y - hitMargin / 2
                 picture: skin.item.confirmPicture
+                containmentMask: Item {
+                    width: okButton.width - (pair.sideBySide ? okButton.hitMargin / 2 : 0)
+                    height: okButton.height - (pair.sideBySide ? 0 : okButton.hitMargin / 2)
+                }
                 onClicked: skin.item.confirm()
             }
             PictureButton {
+                id: cancelButton
                 objectName: "cancel" + pair.index
                 readonly property rect place: skin.item.cancelRects[pair.index]
                 x: place.x - hitMargin / 2
                 y: place.y - hitMargin / 2
                 picture: skin.item.cancelPicture
+                containmentMask: Item {
+                    x: pair.sideBySide ? cancelButton.hitMargin / 2 : 0
+                    y: pair.sideBySide ? 0 : cancelButton.hitMargin / 2
+                    width: cancelButton.width - x
+                    height: cancelButton.height - y
+                }
                 onClicked: skin.item.cancel()
             }
         }
