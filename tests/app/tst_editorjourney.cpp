@@ -261,6 +261,12 @@ class TestEditorJourney : public QObject
     {
         return findInVisualTree(item, QString::fromLatin1(kind) + QString::number(item->controlsAlignment()));
     }
+    // A point where the item's picture shows (its clear parts take no taps).
+    static QPoint onPicture(const PlantDropItem *item)
+    {
+        const std::optional<PicturePoint> point = PicturePoint::flat(item);
+        return point ? point->scene.toPoint() : (item->frame().center() + item->position()).toPoint();
+    }
     // The colour a frame shows at a scene point.
     static QColor pixelAt(const QImage &frame, const QWindow *window, const QPointF &scene)
     {
@@ -405,7 +411,7 @@ private slots:
         QVERIFY(!rug->isActive());
 
         // Removing the first plant takes it out of the count and the gauge follows.
-        click((first->frame().center() + first->position()).toPoint());
+        click(onPicture(first));
         QCOMPARE(area->activePlant(), first);
         QQuickItem *cancel = shownControl(first, "cancel");
         QVERIFY(cancel && cancel->isVisible());
@@ -431,7 +437,7 @@ private slots:
         QTRY_COMPARE(QPointF(addPlants->x(), done->y()), shownAt);
 
         // "I'M DONE" with an active item: the picture shows it without its controls.
-        click((second->frame().center() + second->position()).toPoint());
+        click(onPicture(second));
         QCOMPARE(area->activePlant(), second);
         QQuickItem *okButton = shownControl(second, "confirm");
         QVERIFY(okButton && okButton->isVisible());

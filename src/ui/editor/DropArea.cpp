@@ -482,6 +482,12 @@ void DropArea::handleContacts(const QList<Contact> &contacts, bool fromMouse)
     for (const Contact &contact : contacts) {
         if (contact.state == QEventPoint::Pressed) {
             QQuickItem *hit = StageHitTest::itemAt(m_window, contact.scene);
+            // Clear parts of a picture let touches through to what shows
+            // beneath; the active item still takes them anywhere in its
+            // frame, so that it can be moved by the space its hints mark.
+            if (StageHitTest::isWithin(hit, this) && !StageHitTest::isWithin(hit, m_activePlant)
+                && isInActiveFrame(contact.scene))
+                hit = m_activePlant->image();
             if (StageHitTest::isWithin(hit, this))
                 m_touchTargets.insert(contact.id, hit);
             else
@@ -537,7 +543,16 @@ bool DropArea::isOnControl(QQuickItem *hit, const PlantDropItem *item)
 
 bool DropArea::isOnActivePlant(const QPointF &scenePosition) const
 {
-    return m_activePlant && owningItem(StageHitTest::itemAt(m_window, scenePosition)) == m_activePlant;
+    if (!m_activePlant)
+        return false;
+    QQuickItem *hit = StageHitTest::itemAt(m_window, scenePosition);
+    return owningItem(hit) == m_activePlant
+           || (StageHitTest::isWithin(hit, this) && isInActiveFrame(scenePosition));
+}
+
+bool DropArea::isInActiveFrame(const QPointF &scenePosition) const
+{
+    return m_activePlant && m_activePlant->frame().contains(m_activePlant->mapFromScene(scenePosition));
 }
 
 void DropArea::handleItemTouches(const QList<Contact> &contacts)

@@ -127,7 +127,9 @@ private:
     PlantDropItem *owningItem(QQuickItem *hit) const;
     // Whether the hit is on one of the item's buttons, which take their touches themselves.
     static bool isOnControl(QQuickItem *hit, const PlantDropItem *item);
+    // On the active item's picture, or anywhere in its frame over the photo.
     bool isOnActivePlant(const QPointF &scenePosition) const;
+    bool isInActiveFrame(const QPointF &scenePosition) const;
     void scaleActivePlant(qreal ratio);
     static PlantDropItem *draggedItem(const DragDropEvent &event);
     void placeDragged(PlantDropItem *item, const QPointF &at);

@@ -28,6 +28,12 @@ Item {
             smooth: true
             mipmap: true
             visible: skin.item.brightness === 0
+            containmentMask: pictureMask
+            PictureHitMask {
+                id: pictureMask
+                anchors.fill: parent
+                source: skin.item.pictureUrl
+            }
         }
         ShaderEffect {
             objectName: "brightnessFilter"
@@ -38,6 +44,12 @@ Item {
             property variant source: picture
             property real brightness: skin.item.brightness
             fragmentShader: "qrc:/qt/qml/Verdanta/shaders/brightness.frag.qsb"
+            containmentMask: filterMask
+            PictureHitMask {
+                id: filterMask
+                anchors.fill: parent
+                source: skin.item.pictureUrl
+            }
         }
         // A picture that could not be found still shows where the item is.
         Rectangle {

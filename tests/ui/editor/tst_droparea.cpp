@@ -161,6 +161,19 @@ private slots:
         writePicture(storage + "/plants/palm.png", {40, 50}, QColor(120, 100, 80));
         writePicture(storage + "/objects/rug.png", {60, 30}, QColor(10, 20, 30));
         writePicture(storage + "/photo.png", {960, 540}, PhotoColour);
+        // A bench: clear above its seat. A tree: only a trunk up its middle.
+        QImage bench(137, 172, QImage::Format_ARGB32);
+        bench.fill(Qt::transparent);
+        for (int y = 103; y < 172; ++y)
+            for (int x = 0; x < 137; ++x)
+                bench.setPixelColor(x, y, QColor(140, 90, 40));
+        QVERIFY(bench.save(storage + "/objects/bench.png"));
+        QImage tree(137, 172, QImage::Format_ARGB32);
+        tree.fill(Qt::transparent);
+        for (int y = 0; y < 172; ++y)
+            for (int x = 60; x < 78; ++x)
+                tree.setPixelColor(x, y, QColor(90, 60, 30));
+        QVERIFY(tree.save(storage + "/plants/bay.png"));
     }
 
     void init()
@@ -824,6 +837,45 @@ private slots:
         // The confirm button takes the tap.
         tapButton(item, "confirm");
         QVERIFY(!item->isActive());
+    }
+
+    // A bay tree and, over it, a bench at 1.8, both confirmed: a tap goes to
+    // the picture that shows at the point, never to a clear part of one.
+    void tapGoesToWhatShows_data()
+    {
+        QTest::addColumn<QPoint>("tap");
+        QTest::addColumn<QString>("activated");
+        QTest::newRow("the trunk, seen through the bench's clear part") << QPoint(480, 250) << "Bay";
+        QTest::newRow("the bench's seat") << QPoint(600, 380) << "Bench";
+        QTest::newRow("the seat in front of the trunk") << QPoint(480, 330) << "Bench";
+        QTest::newRow("clear bench over the photo") << QPoint(620, 200) << "";
+        QTest::newRow("clear bench over the clear tree") << QPoint(450, 250) << "";
+        QTest::newRow("clear tree beside its trunk") << QPoint(425, 300) << "";
+    }
+    void tapGoesToWhatShows()
+    {
+        QFETCH(QPoint, tap);
+        QFETCH(QString, activated);
+        PlantDropItem *bay = drop(plant(1, "Bay", "bay.png"), {480, 300});
+        tapButton(bay, "confirm");
+        PlantDropItem *bench = drop(object(2, "Bench", "bench.png"), {560, 270});
+        bench->setPictureScale(1.8);
+        tapButton(bench, "confirm");
+        QVERIFY(!area()->activePlant());
+        this->tap(tap);
+        PlantDropItem *active = area()->activePlant();
+        QCOMPARE(active ? active->name() : QString(), activated);
+    }
+
+    // The active item still takes a finger anywhere in its frame: it moves.
+    void activeItemMovesByItsClearPart()
+    {
+        PlantDropItem *bench = drop(object(2, "Bench", "bench.png"), {480, 270});
+        const QPointF before = bench->position();
+        m_touches->press(1, {480, 220});
+        m_touches->move(1, {500, 230});
+        m_touches->release(1);
+        QCOMPARE(bench->position(), before + QPointF(20, 10));
     }
 
     void controlsPairsSitBesideTheFrame_data()
