@@ -5,6 +5,9 @@
 #include <QCache>
 #include <QImageReader>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 // Alpha planes by file, shared by every item that shows the same picture.
 QCache<QString, QImage> &decodedAlpha()
