@@ -47,9 +47,11 @@ PlantEditorScreen {
         objectName: "dropArea"
         anchors.fill: parent
         photoSource: screen.photoSource
+        keepClear: [addPlants, addObjects, slider, ratingBox, continueButton]
     }
 
     AddButton {
+        id: addPlants
         objectName: "addPlantsButton"
         name: "btn-add-plants"
         x: screen.buttonsShown ? Theme.width - width - Theme.scale(76) : Theme.width + width
@@ -58,6 +60,7 @@ PlantEditorScreen {
         onTouched: screen.addPlantsTouched()
     }
     AddButton {
+        id: addObjects
         objectName: "addObjectsButton"
         name: "btn-add-items"
         x: screen.buttonsShown ? Theme.width - width - Theme.scale(76) : Theme.width + width
@@ -139,6 +142,7 @@ PlantEditorScreen {
     }
 
     RoundedButton {
+        id: continueButton
         objectName: "continueButton"
         x: Theme.width - width - Theme.scale(30 + Theme.sideOffset())
         y: screen.buttonsShown ? Theme.height - height - Theme.scale(30) : Theme.height + height - Theme.scale(10)

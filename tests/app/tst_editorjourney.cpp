@@ -4,6 +4,7 @@
 #include "ContentServer.h"
 #include "LogRecorder.h"
 #include "DesignMeasure.h"
+#include "PicturePoint.h"
 #include "dragdrop/DragDropManager.h"
 #include "editor/DropArea.h"
 #include "Main.h"
@@ -26,6 +27,7 @@
 #include "rating/RatingController.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -263,6 +265,28 @@ class TestEditorJourney : public QObject
     {
         return findInVisualTree(item, QString::fromLatin1(kind) + QString::number(item->controlsAlignment()));
     }
+    // A point where the item's picture shows (its clear parts take no taps).
+    static QPoint onPicture(const PlantDropItem *item)
+    {
+        const std::optional<PicturePoint> point = PicturePoint::flat(item);
+        return point ? point->scene.toPoint() : (item->frame().center() + item->position()).toPoint();
+    }
+    // The colour a frame shows at a scene point.
+    static QColor pixelAt(const QImage &frame, const QWindow *window, const QPointF &scene)
+    {
+        const double ratio = double(frame.width()) / window->width();
+        return frame.pixelColor((scene * ratio).toPoint());
+    }
+    // A channel lifted or lowered by the brightness, as the items' filter does.
+    static QColor brightened(const QColor &colour, double value)
+    {
+        const auto channel = [value](int c) { return std::clamp(int(std::lround(c + value * 255)), 0, 255); };
+        return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()));
+    }
+    static int channelMiss(const QColor &a, const QColor &b)
+    {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+    }
 
     // What reached the analytics stream, in order: "screen:<id>" and "event:<label>".
     QStringList analyticsSent() const
@@ -335,6 +359,7 @@ private slots:
         QVERIFY(waitFor("HomeScreen"));
         m_app->services()->screenshots()->dispose();
         m_countBefore = -1;
+        journey()->setBrightness(0);
         chooseLook();
     }
 
@@ -454,7 +479,7 @@ private slots:
         QVERIFY(!rug->isActive());
 
         // Removing the first plant takes it out of the count and the gauge follows.
-        click((first->frame().center() + first->position()).toPoint());
+        click(onPicture(first));
         QCOMPARE(area->activePlant(), first);
         QQuickItem *cancel = shownControl(first, "cancel");
         QVERIFY(cancel && cancel->isVisible());
@@ -480,7 +505,7 @@ private slots:
         QTRY_COMPARE(QPointF(addPlants->x(), done->y()), shownAt);
 
         // "I'M DONE" with an active item: the picture shows it without its controls.
-        click((second->frame().center() + second->position()).toPoint());
+        click(onPicture(second));
         QCOMPARE(area->activePlant(), second);
         QQuickItem *okButton = shownControl(second, "confirm");
         QVERIFY(okButton && okButton->isVisible());
@@ -510,13 +535,91 @@ private slots:
         shoot("done");
     }
 
+    // Every way of setting the slider: the items show its value in the very
+    // frame after the change, and so does the picture taken for the result.
+    void brightnessFollowsTheSlider_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("lighter button") << "lighter";
+        QTest::newRow("darker button") << "darker";
+        QTest::newRow("thumb dragged") << "drag";
+        QTest::newRow("track tapped") << "tap";
+        QTest::newRow("track double-tapped: back to 0") << "reset";
+    }
+    void brightnessFollowsTheSlider()
+    {
+        QFETCH(QString, change);
+        pushEditor();
+        auto *area = qobject_cast<DropArea *>(find("dropArea"));
+        openList("addPlantsButton", "plantsOverlay");
+        dragRowTo("plantsOverlay", 0, at(0.5, 0.45));
+        PlantDropItem *item = area->activePlant();
+        QVERIFY(item);
+        click(centreOf(shownControl(item, "confirm")));
+        QVERIFY(!area->activePlant());
+        QQuickItem *slider = find("brightness");
+        QQuickItem *track = find("brightnessSlider");
+        QTRY_COMPARE(slider->opacity(), 1.0);
+        const std::optional<PicturePoint> flat = PicturePoint::flat(item);
+        QVERIFY(flat);
+        const QImage before = window()->grabWindow();
+        QVERIFY2(channelMiss(pixelAt(before, window(), flat->scene), flat->colour) <= 4,
+                 qPrintable(QStringLiteral("%1 shown, %2 in the picture at %3,%4 of %5x%6")
+                                .arg(pixelAt(before, window(), flat->scene).name(), flat->colour.name())
+                                .arg(flat->scene.x()).arg(flat->scene.y()).arg(before.width()).arg(before.height())));
+
+        const auto trackPoint = [track](double fraction) {
+            return track->mapToScene(QPointF(track->width() * fraction, track->height() / 2)).toPoint();
+        };
+        if (change == "lighter") {
+            click(centreOf(find("brightnessHigh")));
+        } else if (change == "darker") {
+            click(centreOf(find("brightnessLow")));
+        } else if (change == "drag") {
+            QPoint point = trackPoint(track->property("visualPosition").toDouble());
+            const QPoint to = trackPoint(0.2);
+            QTest::mousePress(window(), Qt::LeftButton, {}, point);
+            for (int i = 1; i <= 6; ++i)
+                QTest::mouseMove(window(), point + (to - point) * i / 6);
+            QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
+        } else if (change == "tap") {
+            click(trackPoint(0.85));
+        } else {
+            click(centreOf(find("brightnessHigh")));
+            click(centreOf(find("brightnessHigh")));
+            QVERIFY(slider->property("value").toDouble() > 0.1);
+            QTest::mouseDClick(window(), Qt::LeftButton, {}, trackPoint(0.3));
+            QTRY_COMPARE(slider->property("value").toDouble(), 0.0);
+        }
+        const double value = slider->property("value").toDouble();
+        const QColor expected = brightened(flat->colour, value);
+        const QColor shown = pixelAt(window()->grabWindow(), window(), flat->scene);
+        QVERIFY2(channelMiss(shown, expected) <= 4,
+                 qPrintable(QStringLiteral("%1 shown, %2 expected at %3").arg(shown.name(), expected.name()).arg(value)));
+        QCOMPARE(journey()->brightness(), value);
+        QCOMPARE(item->brightness(), value);
+        if (change == "reset")
+            QCOMPARE(value, 0.0);
+        else
+            QVERIFY2(std::abs(value) > 0.05, qPrintable(QString::number(value)));
+
+        QImage picture;
+        m_app->services()->screenshots()->getScreenshot(area, [&picture](const QImage &taken) { picture = taken; });
+        QTRY_VERIFY(!picture.isNull());
+        const QColor inPicture = picture.pixelColor((flat->scene * double(picture.width()) / window()->width()).toPoint());
+        QVERIFY2(channelMiss(inPicture, expected) <= 4,
+                 qPrintable(QStringLiteral("%1 in the picture, %2 expected").arg(inPicture.name(), expected.name())));
+        m_app->services()->screenshots()->dispose();
+    }
+
     void controlsStayOnTheScreenNearEachEdge_data()
     {
         QTest::addColumn<QPointF>("towards");
         QTest::addColumn<int>("alignment");
         QTest::newRow("top edge: below") << QPointF(0.5, 0.0) << int(PlantDropItem::CONTROLS_POSITION_BOTTOM);
         QTest::newRow("left edge: right") << QPointF(0.0, 0.5) << int(PlantDropItem::CONTROLS_POSITION_RIGHT);
-        QTest::newRow("right edge: left") << QPointF(0.999, 0.5) << int(PlantDropItem::CONTROLS_POSITION_LEFT);
+        // Below the side buttons, which the pair keeps off.
+        QTest::newRow("right edge: left") << QPointF(0.999, 0.7) << int(PlantDropItem::CONTROLS_POSITION_LEFT);
     }
     void controlsStayOnTheScreenNearEachEdge()
     {
@@ -548,6 +651,89 @@ private slots:
         QVERIFY(rect.center().x() > 0 && rect.center().x() < window()->width());
         QVERIFY(rect.center().y() > 0 && rect.center().y() < window()->height());
         shoot(QStringLiteral("edge-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(':')));
+    }
+
+    // An item dropped near each of the screen's controls and pinched small
+    // or large: its pair stays on the screen, the pair and the pinch hints
+    // stay off the slider and the side buttons, and the tick takes the tap.
+    void controlsKeepOffTheScreensControls_data()
+    {
+        QTest::addColumn<QPointF>("drop");
+        QTest::addColumn<int>("notches");
+        QTest::newRow("upper third, middle") << QPointF(0.5, 0.3) << 0;
+        QTest::newRow("upper third, middle, small") << QPointF(0.5, 0.25) << -14;
+        QTest::newRow("upper third, left of the middle") << QPointF(0.3, 0.3) << 0;
+        QTest::newRow("by the side buttons, large") << QPointF(0.8, 0.45) << 12;
+        QTest::newRow("near the side buttons, small") << QPointF(0.75, 0.3) << -14;
+        QTest::newRow("bottom right, large") << QPointF(0.8, 0.75) << 12;
+        QTest::newRow("left edge, large") << QPointF(0.1, 0.5) << 12;
+    }
+    void controlsKeepOffTheScreensControls()
+    {
+        QFETCH(QPointF, drop);
+        QFETCH(int, notches);
+        pushEditor();
+        auto *area = qobject_cast<DropArea *>(find("dropArea"));
+        // A first plant out of the way shows the slider.
+        openList("addPlantsButton", "plantsOverlay");
+        dragRowTo("plantsOverlay", 0, at(0.3, 0.7));
+        click(centreOf(shownControl(area->activePlant(), "confirm")));
+        QTRY_COMPARE(find("brightness")->opacity(), 1.0);
+        openList("addObjectsButton", "objectsOverlay");
+        dragRowTo("objectsOverlay", 1, at(drop.x(), drop.y()));
+        PlantDropItem *item = area->activePlant();
+        QVERIFY(item);
+        const QPoint middle = (item->frame().center() + item->position()).toPoint();
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent wheel(middle, window()->mapToGlobal(middle), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(window(), &wheel);
+        }
+        QCOMPARE(notches == 0, item->pictureScale() == 1.0);
+        shoot(QStringLiteral("clear-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(',')));
+
+        QList<QRectF> controls;
+        for (const char *name : {"brightness", "addPlantsButton", "addObjectsButton", "continueButton"})
+            controls << sceneRect(name);
+        const QRectF stage(0, 0, window()->width(), window()->height());
+        const auto pictureOf = [](const QQuickItem *button) {
+            const qreal margin = button->property("hitMargin").toReal();
+            return button->mapRectToScene(QRectF(margin / 2, margin / 2, button->width() - margin, button->height() - margin));
+        };
+        for (const char *name : {"confirm", "cancel"}) {
+            const QRectF rect = pictureOf(shownControl(item, name));
+            QVERIFY2(stage.contains(rect), qPrintable(QString::fromLatin1(name) + " leaves the screen"));
+            for (const QRectF &control : std::as_const(controls))
+                QVERIFY2(!rect.intersects(control), qPrintable(QString::fromLatin1(name) + " lies on one of the screen's controls"));
+        }
+        // The hints keep off the controls in their corners, unless the
+        // other two corners are no better.
+        const auto underControls = [&](const QList<QRectF> &hints) {
+            for (const QRectF &hint : hints) {
+                for (const QRectF &control : std::as_const(controls)) {
+                    if (hint.intersects(control))
+                        return true;
+                }
+            }
+            return false;
+        };
+        QList<QRectF> hints;
+        for (const char *hint : {"pinchTop", "pinchBottom"}) {
+            QQuickItem *found = findInVisualTree(item, QString::fromLatin1(hint));
+            QVERIFY(found && found->isVisible());
+            hints << found->mapRectToScene(QRectF(QPointF(), found->size()));
+        }
+        const int otherCorners = item->isPinchMirrored() ? PlantDropItem::PINCH_TOP_RIGHT : PlantDropItem::PINCH_TOP_LEFT;
+        const QList<QRectF> otherHints{item->mapRectToScene(item->pinchHintRect(true, otherCorners)),
+                                       item->mapRectToScene(item->pinchHintRect(false, otherCorners))};
+        QVERIFY2(!underControls(hints) || underControls(otherHints), "a pinch hint lies under one of the screen's controls");
+        // The whole tick takes the tap, up to where the cross begins.
+        const QRectF tick = pictureOf(shownControl(item, "confirm"));
+        const QRectF cross = pictureOf(shownControl(item, "cancel"));
+        const bool sideBySide = std::abs(tick.center().y() - cross.center().y()) < 1;
+        click((sideBySide ? QPointF(tick.right() - 2, tick.center().y()) : QPointF(tick.center().x(), tick.bottom() - 2)).toPoint());
+        QVERIFY(!area->activePlant());
+        QVERIFY2(!item->isActive() && item->parentItem() == area, "the tick did not take the tap");
     }
 
     // Leaving the editor backwards, by its back button or the edge swipe:

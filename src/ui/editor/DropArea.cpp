@@ -80,6 +80,59 @@ void DropArea::setItemSkin(QQmlComponent *skin)
     emit itemSkinChanged();
 }
 
+QQmlListProperty<QQuickItem> DropArea::keepClearList()
+{
+    using List = QQmlListProperty<QQuickItem>;
+    return List(
+        this, nullptr, [](List *list, QQuickItem *item) { static_cast<DropArea *>(list->object)->addKeepClear(item); },
+        [](List *list) { return static_cast<DropArea *>(list->object)->m_keepClear.size(); },
+        [](List *list, qsizetype i) { return static_cast<DropArea *>(list->object)->m_keepClear.value(i).data(); },
+        [](List *list) { static_cast<DropArea *>(list->object)->clearKeepClear(); });
+}
+
+void DropArea::addKeepClear(QQuickItem *item)
+{
+    m_keepClear << item;
+    if (item) {
+        // The buttons slide away and back, and the slider fades in after the first plant.
+        for (auto changed : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                             &QQuickItem::heightChanged, &QQuickItem::visibleChanged})
+            connect(item, changed, this, &DropArea::placeActiveControls);
+        connect(item, &QQuickItem::childrenRectChanged, this, &DropArea::placeActiveControls);
+    }
+    emit keepClearChanged();
+    placeActiveControls();
+}
+
+void DropArea::clearKeepClear()
+{
+    for (const QPointer<QQuickItem> &item : std::as_const(m_keepClear)) {
+        if (item)
+            disconnect(item, nullptr, this, nullptr);
+    }
+    m_keepClear.clear();
+    emit keepClearChanged();
+}
+
+QList<QRectF> DropArea::keepClearRects() const
+{
+    QList<QRectF> rects;
+    for (const QPointer<QQuickItem> &item : m_keepClear) {
+        if (!item || !item->isVisible() || item->opacity() <= 0)
+            continue;
+        // Touch areas may reach past the picture (an input area with negative margins).
+        const QRectF own = QRectF(QPointF(), item->size()).united(item->childrenRect());
+        rects << item->mapRectToItem(this, own);
+    }
+    return rects;
+}
+
+void DropArea::placeActiveControls()
+{
+    if (m_activePlant && m_activePlant->parentItem() == this)
+        m_activePlant->updateControlsPosition(keepClearRects());
+}
+
 void DropArea::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -176,9 +229,12 @@ void DropArea::placeItem(PlantDropItem *item, bool active, bool wasDragged, bool
     item->setWasDragged(wasDragged);
     const SharedData *state = journey();
     item->setBrightness(state ? state->brightness() : 0);
-    if (const AppServices *all = services(); all && all->assets())
+    if (const AppServices *all = services(); all && all->assets()) {
         item->setControlSizes(all->assets()->imageSize(item->confirmPicture()),
                               all->assets()->imageSize(item->cancelPicture()));
+        item->setHintSizes(all->assets()->imageSize(item->pinchTopPicture()),
+                           all->assets()->imageSize(item->pinchBottomPicture()));
+    }
 
     item->setParent(this);
     item->setParentItem(this);
@@ -187,6 +243,7 @@ void DropArea::placeItem(PlantDropItem *item, bool active, bool wasDragged, bool
         item->stackAfter(children.last());
     ensureSkin(item);
     m_maxIndex = m_prevIndex = indexOf(item);
+    placeActiveControls();
     emit placedCountChanged();
 
     if (analytics && state) {
@@ -262,6 +319,7 @@ void DropArea::activateItem(PlantDropItem *item)
     item->setActive(true);
     m_prevIndex = indexOf(item);
     moveToIndex(item, std::min(m_maxIndex, static_cast<int>(childItems().size()) - 1));
+    placeActiveControls();
     emit itemActivated(item);
 }
 
@@ -424,6 +482,12 @@ void DropArea::handleContacts(const QList<Contact> &contacts, bool fromMouse)
     for (const Contact &contact : contacts) {
         if (contact.state == QEventPoint::Pressed) {
             QQuickItem *hit = StageHitTest::itemAt(m_window, contact.scene);
+            // Clear parts of a picture let touches through to what shows
+            // beneath; the active item still takes them anywhere in its
+            // frame, so that it can be moved by the space its hints mark.
+            if (StageHitTest::isWithin(hit, this) && !StageHitTest::isWithin(hit, m_activePlant)
+                && isInActiveFrame(contact.scene))
+                hit = m_activePlant->image();
             if (StageHitTest::isWithin(hit, this))
                 m_touchTargets.insert(contact.id, hit);
             else
@@ -479,7 +543,16 @@ bool DropArea::isOnControl(QQuickItem *hit, const PlantDropItem *item)
 
 bool DropArea::isOnActivePlant(const QPointF &scenePosition) const
 {
-    return m_activePlant && owningItem(StageHitTest::itemAt(m_window, scenePosition)) == m_activePlant;
+    if (!m_activePlant)
+        return false;
+    QQuickItem *hit = StageHitTest::itemAt(m_window, scenePosition);
+    return owningItem(hit) == m_activePlant
+           || (StageHitTest::isWithin(hit, this) && isInActiveFrame(scenePosition));
+}
+
+bool DropArea::isInActiveFrame(const QPointF &scenePosition) const
+{
+    return m_activePlant && m_activePlant->frame().contains(m_activePlant->mapFromScene(scenePosition));
 }
 
 void DropArea::handleItemTouches(const QList<Contact> &contacts)
@@ -512,8 +585,9 @@ void DropArea::handleItemTouches(const QList<Contact> &contacts)
         m_hasGrabPoint = true;
     }
     if (moved.size() == 1 && !m_pinching && m_hasGrabPoint) {
-        m_activePlant->updateControlsPosition();
         m_activePlant->setPosition(mapFromScene(moved.first()->scene) - m_grabPoint);
+        // Measured where the step took it, so the pair is never left over a button.
+        placeActiveControls();
         saveItems();
     }
 }
@@ -555,5 +629,6 @@ void DropArea::scaleActivePlant(qreal ratio)
     if (scaled < MIN_SCALE || scaled > MAX_SCALE)
         return;
     m_activePlant->setPictureScale(scaled);
+    placeActiveControls();
     saveItems();
 }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlListProperty>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -32,6 +33,9 @@ class DropArea : public QQuickItem, public DropTarget
     Q_PROPERTY(bool pinching READ isPinching NOTIFY pinchingChanged)
     Q_PROPERTY(bool gestureInProgress READ isGestureInProgress NOTIFY gestureInProgressChanged)
     Q_PROPERTY(int placedCount READ placedCount NOTIFY placedCountChanged)
+    // The screen's controls over the photo: the active item's confirm and
+    // cancel pair and its pinch hints keep off them while they are shown.
+    Q_PROPERTY(QQmlListProperty<QQuickItem> keepClear READ keepClearList NOTIFY keepClearChanged)
 
 public:
     static inline const QString EVENT_DOUBLE_TAP = QStringLiteral("event.double.tap");
@@ -50,6 +54,11 @@ public:
     // The look each placed item is given; its root has a required "item".
     QQmlComponent *itemSkin() const { return m_itemSkin; }
     void setItemSkin(QQmlComponent *skin);
+    QQmlListProperty<QQuickItem> keepClearList();
+    void addKeepClear(QQuickItem *item);
+    void clearKeepClear();
+    // Where the shown keep-clear controls lie, touch areas included, in the area's coordinates.
+    QList<QRectF> keepClearRects() const;
 
     PlantDropItem *activePlant() const { return m_activePlant; }
     // Ends the editing of the active item without confirming it (the editor
@@ -84,6 +93,7 @@ public:
 signals:
     void photoChanged();
     void itemSkinChanged();
+    void keepClearChanged();
     void activePlantChanged();
     void pinchingChanged();
     void gestureInProgressChanged();
@@ -118,7 +128,9 @@ private:
     PlantDropItem *owningItem(QQuickItem *hit) const;
     // Whether the hit is on one of the item's buttons, which take their touches themselves.
     static bool isOnControl(QQuickItem *hit, const PlantDropItem *item);
+    // On the active item's picture, or anywhere in its frame over the photo.
     bool isOnActivePlant(const QPointF &scenePosition) const;
+    bool isInActiveFrame(const QPointF &scenePosition) const;
     void scaleActivePlant(qreal ratio);
     static PlantDropItem *draggedItem(const DragDropEvent &event);
     void placeDragged(PlantDropItem *item, const QPointF &at);
@@ -126,6 +138,8 @@ private:
     void confirmItem(PlantDropItem *item);
     void removeItem(PlantDropItem *item);
     void ensureSkin(PlantDropItem *item);
+    // Puts the active item's controls where they stay on the stage and off the screen's controls.
+    void placeActiveControls();
     int indexOf(QQuickItem *item) const;
     void moveToIndex(QQuickItem *item, int index);
     void setActivePlant(PlantDropItem *item);
@@ -136,6 +150,7 @@ private:
 
     QPointer<QQuickItem> m_photo;
     QPointer<QQmlComponent> m_itemSkin;
+    QList<QPointer<QQuickItem>> m_keepClear;
     QPointer<PlantDropItem> m_activePlant;
     bool m_pinching = false;
     bool m_moving = false;

@@ -15,6 +15,8 @@ PlantDropItem::PlantDropItem(QQuickItem *parent) : QQuickItem(parent), m_image(n
     m_image->setSize(box);
     m_image->setTransformOrigin(QQuickItem::Center);
     connect(m_image, &QQuickItem::scaleChanged, this, &PlantDropItem::frameChanged);
+    connect(this, &PlantDropItem::frameChanged, this, &PlantDropItem::pinchHintsMoved);
+    connect(this, &PlantDropItem::pinchCornersChanged, this, &PlantDropItem::pinchHintsMoved);
 }
 
 PlantDropItem::~PlantDropItem()
@@ -113,6 +115,15 @@ void PlantDropItem::setControlSizes(const QSizeF &confirm, const QSizeF &cancel)
     emit frameChanged();
 }
 
+void PlantDropItem::setHintSizes(const QSizeF &pinchTop, const QSizeF &pinchBottom)
+{
+    if (m_pinchTopSize == pinchTop && m_pinchBottomSize == pinchBottom)
+        return;
+    m_pinchTopSize = pinchTop;
+    m_pinchBottomSize = pinchBottom;
+    emit frameChanged();
+}
+
 QRectF PlantDropItem::confirmRect(int alignment) const
 {
     return controlRect(alignment, m_confirmSize, -1);
@@ -145,25 +156,104 @@ QRectF PlantDropItem::controlRect(int alignment, const QSizeF &size, int side) c
     }
 }
 
-void PlantDropItem::updateControlsPosition()
+QList<QRectF> PlantDropItem::confirmRects() const
+{
+    return {confirmRect(CONTROLS_POSITION_TOP), confirmRect(CONTROLS_POSITION_RIGHT),
+            confirmRect(CONTROLS_POSITION_BOTTOM), confirmRect(CONTROLS_POSITION_LEFT)};
+}
+
+QList<QRectF> PlantDropItem::cancelRects() const
+{
+    return {cancelRect(CONTROLS_POSITION_TOP), cancelRect(CONTROLS_POSITION_RIGHT),
+            cancelRect(CONTROLS_POSITION_BOTTOM), cancelRect(CONTROLS_POSITION_LEFT)};
+}
+
+QRectF PlantDropItem::pinchHintRect(bool top, int corners) const
+{
+    const QRectF f = frame();
+    const QSizeF size = top ? m_pinchTopSize : m_pinchBottomSize;
+    // The top hint on the right and the bottom one on the left, or mirrored.
+    const bool right = top == (corners == PINCH_TOP_RIGHT);
+    const qreal x = right ? f.right() - size.width() : f.left();
+    const qreal y = top ? f.top() : f.bottom() - size.height();
+    return {QPointF(x, y), size};
+}
+
+int PlantDropItem::sideByStageEdges()
 {
     const QPointF local = confirmRect(m_pivot).topLeft();
     const QPointF p = parentItem() ? mapToItem(parentItem(), local) : position() + local;
     const qreal stageWidth = parentItem() ? parentItem()->width() : Theme::instance()->width();
+    // The steps run in order; a later one overrides an earlier one.
+    int side = m_alignment;
     if (p.y() < 0) {
         m_pivot = CONTROLS_POSITION_TOP;
-        showControls(CONTROLS_POSITION_BOTTOM);
+        side = CONTROLS_POSITION_BOTTOM;
     }
     if (p.y() > 0) {
         m_pivot = CONTROLS_POSITION_TOP;
-        showControls(CONTROLS_POSITION_TOP);
+        side = CONTROLS_POSITION_TOP;
     }
     if (p.x() < 0) {
         m_pivot = CONTROLS_POSITION_LEFT;
-        showControls(CONTROLS_POSITION_RIGHT);
+        side = CONTROLS_POSITION_RIGHT;
     }
     if (p.x() + m_confirmSize.width() + m_cancelSize.width() > stageWidth)
-        showControls(CONTROLS_POSITION_LEFT);
+        side = CONTROLS_POSITION_LEFT;
+    return side;
+}
+
+qreal PlantDropItem::coveredArea(const QList<QRectF> &rects, const QList<QRectF> &keepClear) const
+{
+    const QRectF stage = parentItem() ? QRectF(QPointF(), parentItem()->size())
+                                      : QRectF(0, 0, Theme::instance()->width(), Theme::instance()->height());
+    const auto area = [](const QRectF &r) { return r.isValid() ? r.width() * r.height() : 0.0; };
+    qreal covered = 0;
+    for (const QRectF &local : rects) {
+        const QRectF r = parentItem() ? mapRectToItem(parentItem(), local) : local.translated(position());
+        covered += area(r) - area(r & stage);
+        for (const QRectF &clear : keepClear)
+            covered += area(r & clear);
+    }
+    return covered;
+}
+
+void PlantDropItem::updateControlsPosition(const QList<QRectF> &keepClear)
+{
+    const int byEdges = sideByStageEdges();
+    // The side the edges give, unless it covers something: then its
+    // opposite, then the other two, and the one that covers least.
+    static constexpr int opposite[] = {CONTROLS_POSITION_BOTTOM, CONTROLS_POSITION_LEFT, CONTROLS_POSITION_TOP,
+                                       CONTROLS_POSITION_RIGHT};
+    QList<int> sides{byEdges, opposite[byEdges]};
+    for (int side : {CONTROLS_POSITION_TOP, CONTROLS_POSITION_BOTTOM, CONTROLS_POSITION_RIGHT, CONTROLS_POSITION_LEFT}) {
+        if (!sides.contains(side))
+            sides << side;
+    }
+    int best = byEdges;
+    qreal least = -1;
+    for (int side : std::as_const(sides)) {
+        const qreal covered = coveredArea({confirmRect(side), cancelRect(side)}, keepClear);
+        if (least < 0 || covered < least) {
+            best = side;
+            least = covered;
+        }
+        if (covered == 0)
+            break;
+    }
+    showControls(best);
+
+    const qreal mirrored = coveredArea({pinchHintRect(true, PINCH_TOP_LEFT), pinchHintRect(false, PINCH_TOP_LEFT)}, keepClear);
+    const qreal usual = coveredArea({pinchHintRect(true, PINCH_TOP_RIGHT), pinchHintRect(false, PINCH_TOP_RIGHT)}, keepClear);
+    setPinchCorners(mirrored < usual ? PINCH_TOP_LEFT : PINCH_TOP_RIGHT);
+}
+
+void PlantDropItem::setPinchCorners(int corners)
+{
+    if (m_pinchCorners == corners)
+        return;
+    m_pinchCorners = corners;
+    emit pinchCornersChanged();
 }
 
 void PlantDropItem::showControls(int alignment)

@@ -30,8 +30,19 @@ class PlantDropItem : public QQuickItem
     Q_PROPERTY(double brightness READ brightness NOTIFY brightnessChanged)
     Q_PROPERTY(QRectF frame READ frame NOTIFY frameChanged)
     Q_PROPERTY(int controlsAlignment READ controlsAlignment NOTIFY controlsAlignmentChanged)
+    Q_PROPERTY(int pinchCorners READ pinchCorners NOTIFY pinchCornersChanged)
+    // The hints sit top left and bottom right, their pictures mirrored.
+    Q_PROPERTY(bool pinchMirrored READ isPinchMirrored NOTIFY pinchCornersChanged)
     Q_PROPERTY(QString confirmPicture READ confirmPicture CONSTANT)
     Q_PROPERTY(QString cancelPicture READ cancelPicture CONSTANT)
+    // Where each side's pair and the two pinch hints sit, in the item's
+    // coordinates, following its frame.
+    Q_PROPERTY(QList<QRectF> confirmRects READ confirmRects NOTIFY frameChanged)
+    Q_PROPERTY(QList<QRectF> cancelRects READ cancelRects NOTIFY frameChanged)
+    Q_PROPERTY(QRectF pinchTopRect READ pinchTopRect NOTIFY pinchHintsMoved)
+    Q_PROPERTY(QRectF pinchBottomRect READ pinchBottomRect NOTIFY pinchHintsMoved)
+    Q_PROPERTY(QString pinchTopPicture READ pinchTopPicture CONSTANT)
+    Q_PROPERTY(QString pinchBottomPicture READ pinchBottomPicture CONSTANT)
 
 public:
     static constexpr int CONTROLS_POSITION_TOP = 0;
@@ -41,6 +52,12 @@ public:
     static inline const QString ERROR_UNKNOWN_ALIGNMENT = QStringLiteral("Unknown controls alignment.");
     static inline const QString CONFIRM_PICTURE = QStringLiteral("btn-drag-ok");
     static inline const QString CANCEL_PICTURE = QStringLiteral("btn-drag-cancel");
+    static inline const QString PINCH_TOP_PICTURE = QStringLiteral("btn-pinch-top");
+    static inline const QString PINCH_BOTTOM_PICTURE = QStringLiteral("btn-pinch-bottom");
+    // The corners of the frame that the two pinch hints sit in: the top one
+    // top right and the bottom one bottom left, or mirrored.
+    static constexpr int PINCH_TOP_RIGHT = 0;
+    static constexpr int PINCH_TOP_LEFT = 1;
     // The picture's box in design units, doubled after scaling.
     static constexpr double BOX_WIDTH = 137;
     static constexpr double BOX_HEIGHT = 172;
@@ -81,17 +98,37 @@ public:
     QRectF frame() const;
     int controlsAlignment() const { return m_alignment; }
     int pivotAlignment() const { return m_pivot; }
-    // The sizes of the confirm and cancel pictures, in points (the drop area
-    // measures them when it places the item).
+    int pinchCorners() const { return m_pinchCorners; }
+    bool isPinchMirrored() const { return m_pinchCorners == PINCH_TOP_LEFT; }
+    // The sizes of the confirm and cancel pictures and of the two pinch
+    // hints, in points (the drop area measures them when it places the item).
     void setControlSizes(const QSizeF &confirm, const QSizeF &cancel);
+    void setHintSizes(const QSizeF &pinchTop, const QSizeF &pinchBottom);
     // Where the confirm and cancel buttons of a pair sit, in the item's coordinates.
     QString confirmPicture() const { return CONFIRM_PICTURE; }
     QString cancelPicture() const { return CANCEL_PICTURE; }
+    QString pinchTopPicture() const { return PINCH_TOP_PICTURE; }
+    QString pinchBottomPicture() const { return PINCH_BOTTOM_PICTURE; }
+    // Above and below the frame the pair sits side by side, beside it one over the other.
+    Q_INVOKABLE static bool isSideBySide(int alignment)
+    {
+        return alignment == CONTROLS_POSITION_TOP || alignment == CONTROLS_POSITION_BOTTOM;
+    }
     Q_INVOKABLE QRectF confirmRect(int alignment) const;
     Q_INVOKABLE QRectF cancelRect(int alignment) const;
+    QList<QRectF> confirmRects() const;
+    QList<QRectF> cancelRects() const;
+    // Where a pinch hint sits in the corners given, in the item's coordinates.
+    Q_INVOKABLE QRectF pinchHintRect(bool top, int corners) const;
+    QRectF pinchTopRect() const { return pinchHintRect(true, m_pinchCorners); }
+    QRectF pinchBottomRect() const { return pinchHintRect(false, m_pinchCorners); }
     // Moves the controls to a side where they stay on the stage (the parent's
-    // area), measured where the item is now; called before each move step.
-    Q_INVOKABLE void updateControlsPosition();
+    // area), measured where the item is now: first by the edges of the stage,
+    // then, if that side would cover a rectangle that must stay clear (the
+    // screen's own buttons, in the parent's coordinates) or leave the stage,
+    // to the side that covers least. The pinch hints take the pair of
+    // opposite corners that covers least in the same way.
+    Q_INVOKABLE void updateControlsPosition(const QList<QRectF> &keepClear = {});
 
     // A touch ended on the picture: an inactive item asks to be activated.
     void pictureTouchEnded();
@@ -111,6 +148,8 @@ signals:
     void brightnessChanged();
     void frameChanged();
     void controlsAlignmentChanged();
+    void pinchCornersChanged();
+    void pinchHintsMoved();
     // A touch ended on the picture while the item was inactive.
     void activated();
     void plantConfirmed();
@@ -123,7 +162,12 @@ protected:
 
 private:
     QRectF controlRect(int alignment, const QSizeF &size, int side) const;
+    // The side the edges of the stage give, from the pivot pair's corner.
+    int sideByStageEdges();
+    // How much of the rectangles (item coordinates) lies off the stage or over a keep-clear one.
+    qreal coveredArea(const QList<QRectF> &rects, const QList<QRectF> &keepClear) const;
     void showControls(int alignment);
+    void setPinchCorners(int corners);
 
     QSharedPointer<ContentRecord> m_plant;
     QString m_source;
@@ -134,8 +178,11 @@ private:
     double m_brightness = 0;
     int m_alignment = CONTROLS_POSITION_TOP;
     int m_pivot = CONTROLS_POSITION_TOP;
+    int m_pinchCorners = PINCH_TOP_RIGHT;
     QQuickItem *m_image = nullptr;
     QPointer<QQuickItem> m_skin;
     QSizeF m_confirmSize;
     QSizeF m_cancelSize;
+    QSizeF m_pinchTopSize;
+    QSizeF m_pinchBottomSize;
 };

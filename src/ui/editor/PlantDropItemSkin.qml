@@ -28,6 +28,12 @@ Item {
             smooth: true
             mipmap: true
             visible: skin.item.brightness === 0
+            containmentMask: pictureMask
+            PictureHitMask {
+                id: pictureMask
+                anchors.fill: parent
+                source: skin.item.pictureUrl
+            }
         }
         ShaderEffect {
             objectName: "brightnessFilter"
@@ -38,6 +44,12 @@ Item {
             property variant source: picture
             property real brightness: skin.item.brightness
             fragmentShader: "qrc:/qt/qml/Verdanta/shaders/brightness.frag.qsb"
+            containmentMask: filterMask
+            PictureHitMask {
+                id: filterMask
+                anchors.fill: parent
+                source: skin.item.pictureUrl
+            }
         }
         // A picture that could not be found still shows where the item is.
         Rectangle {
@@ -59,42 +71,69 @@ Item {
             anchors.fill: parent
             visible: skin.item.active && skin.item.controlsAlignment === index
 
+            // The two pictures touch: each button's touch area stops where
+            // the other's picture begins, so a tap on the tick never cancels.
+            // Above and below the frame they sit side by side, beside it one
+            // over the other.
+            readonly property bool sideBySide: skin.item.isSideBySide(index)
             PictureButton {
+                id: okButton
                 objectName: "confirm" + pair.index
-                readonly property rect place: Assets.revision, skin.frame, skin.item.confirmRect(pair.index)
+                readonly property rect place: skin.item.confirmRects[pair.index]
                 x: place.x - hitMargin / 2
                 y: place.y - hitMargin / 2
                 picture: skin.item.confirmPicture
+                containmentMask: Item {
+                    width: okButton.width - (pair.sideBySide ? okButton.hitMargin / 2 : 0)
+                    height: okButton.height - (pair.sideBySide ? 0 : okButton.hitMargin / 2)
+                }
                 onClicked: skin.item.confirm()
             }
             PictureButton {
+                id: cancelButton
                 objectName: "cancel" + pair.index
-                readonly property rect place: Assets.revision, skin.frame, skin.item.cancelRect(pair.index)
+                readonly property rect place: skin.item.cancelRects[pair.index]
                 x: place.x - hitMargin / 2
                 y: place.y - hitMargin / 2
                 picture: skin.item.cancelPicture
+                containmentMask: Item {
+                    x: pair.sideBySide ? cancelButton.hitMargin / 2 : 0
+                    y: pair.sideBySide ? 0 : cancelButton.hitMargin / 2
+                    width: cancelButton.width - x
+                    height: cancelButton.height - y
+                }
                 onClicked: skin.item.cancel()
             }
         }
     }
 
-    AssetImage {
-        name: "btn-pinch-top"
+    // The pinch hints sit in two opposite corners of the frame; mirrored,
+    // their arrows point into the other two.
+    component PinchHint: AssetImage {
+        id: hint
+        required property bool upper
+        readonly property rect place: upper ? skin.item.pinchTopRect : skin.item.pinchBottomRect
+        name: upper ? skin.item.pinchTopPicture : skin.item.pinchBottomPicture
+        x: place.x
+        y: place.y
         width: implicitWidth
         height: implicitHeight
-        x: skin.frame.x + skin.frame.width - width
-        y: skin.frame.y
         visible: skin.item.active
+        transform: Scale {
+            origin.x: hint.width / 2
+            xScale: skin.item.pinchMirrored ? -1 : 1
+        }
+    }
+    PinchHint {
+        objectName: "pinchTop"
+        upper: true
+    }
+    PinchHint {
+        objectName: "pinchBottom"
+        upper: false
     }
     AssetImage {
-        name: "btn-pinch-bottom"
-        width: implicitWidth
-        height: implicitHeight
-        x: skin.frame.x
-        y: skin.frame.y + skin.frame.height - height
-        visible: skin.item.active
-    }
-    AssetImage {
+        objectName: "moveHint"
         name: "btn-drag-move"
         width: implicitWidth
         height: implicitHeight

@@ -5,9 +5,10 @@ import QtQuick.Templates as T
 import Verdanta
 
 // Darker and lighter buttons around a slider from -0.4 to 0.4 that sets the
-// brightness of the placed items. `change` comes with every new value, also
-// one set from outside; `moved` once for each thing the user did: a button
-// press, a drag or a tap on the track, a key or a wheel turn.
+// brightness of the placed items; a double tap on the slider sets it back to 0.
+// `change` comes with every new value, once `value` holds it, also one set
+// from outside; `moved` once for each thing the user did: a button press, a
+// drag or a tap on the track, a double tap, a key or a wheel turn.
 Row {
     id: root
 
@@ -16,6 +17,10 @@ Row {
 
     signal change()
     signal moved()
+
+    // Told from here, not from the slider's own change: a listener reading
+    // `value` must never get the one before.
+    onValueChanged: root.change()
 
     spacing: Theme.scale(20)
 
@@ -42,7 +47,6 @@ Row {
         live: true
         // A drag moves it many times: it counts once, when the finger lifts.
         property bool movedWhilePressed: false
-        onValueChanged: root.change()
         onMoved: {
             if (pressed)
                 movedWhilePressed = true
@@ -71,6 +75,20 @@ Row {
                 width: slider.width - x
                 height: Theme.scale(5)
                 color: Theme.colorBlack
+            }
+        }
+
+        TapHandler {
+            onDoubleTapped: resetAfterRelease.start()
+        }
+        // The slider takes the release after the tap handler and puts the
+        // thumb under the finger again; the reset comes after it.
+        Timer {
+            id: resetAfterRelease
+            interval: 0
+            onTriggered: {
+                slider.value = 0
+                root.moved()
             }
         }
 

@@ -18,6 +18,15 @@ Item {
         anchors.fill: parent
         photoSource: root.photoUrl
     }
+    // A bar across the top, as the editor's brightness slider.
+    Rectangle {
+        objectName: "bar"
+        x: parent.width / 4
+        y: Theme.scale(40)
+        width: parent.width / 2
+        height: Theme.scale(100)
+        color: "#ffffff"
+    }
     Rectangle {
         objectName: "button"
         x: parent.width - width

@@ -12,6 +12,7 @@
 #include "data/SharedData.h"
 #include "data/models/Item.h"
 #include "data/models/Plant.h"
+#include "DesignMeasure.h"
 #include "debug/Debugger.h"
 #include "utils/AppPaths.h"
 
@@ -137,6 +138,14 @@ class TestDropArea : public QObject
         tap(centreOf(found));
     }
     QImage frame() { return m_view->grabWindow(); }
+    // Where a picture button's picture shows, without its touch margin.
+    static QRectF pictureOf(const QQuickItem *button)
+    {
+        if (!button)
+            return {};
+        const qreal margin = button->property("hitMargin").toReal();
+        return button->mapRectToScene(QRectF(margin / 2, margin / 2, button->width() - margin, button->height() - margin));
+    }
 
 private slots:
     void initTestCase()
@@ -152,6 +161,19 @@ private slots:
         writePicture(storage + "/plants/palm.png", {40, 50}, QColor(120, 100, 80));
         writePicture(storage + "/objects/rug.png", {60, 30}, QColor(10, 20, 30));
         writePicture(storage + "/photo.png", {960, 540}, PhotoColour);
+        // A bench: clear above its seat. A tree: only a trunk up its middle.
+        QImage bench(137, 172, QImage::Format_ARGB32);
+        bench.fill(Qt::transparent);
+        for (int y = 103; y < 172; ++y)
+            for (int x = 0; x < 137; ++x)
+                bench.setPixelColor(x, y, QColor(140, 90, 40));
+        QVERIFY(bench.save(storage + "/objects/bench.png"));
+        QImage tree(137, 172, QImage::Format_ARGB32);
+        tree.fill(Qt::transparent);
+        for (int y = 0; y < 172; ++y)
+            for (int x = 60; x < 78; ++x)
+                tree.setPixelColor(x, y, QColor(90, 60, 30));
+        QVERIFY(tree.save(storage + "/plants/bay.png"));
     }
 
     void init()
@@ -695,6 +717,165 @@ private slots:
         QCOMPARE(journey()->totalPlantsCount(), 0.0);
         journey()->setTotalPlantsCount(journey()->totalPlantsCount() - 1);
         QCOMPARE(journey()->totalPlantsCount(), 0.0);
+    }
+
+    // The pair and the hints of a pinched item, measured on the screen in
+    // design units from its frame: its box times its scale.
+    void controlsAndHintsFollowThePinchedFrame_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("0.5") << 0.5;
+        QTest::newRow("0.8") << 0.8;
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.4") << 1.4;
+        QTest::newRow("1.8") << 1.8;
+    }
+    void controlsAndHintsFollowThePinchedFrame()
+    {
+        QFETCH(double, scale);
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {480, 300});
+        item->setPictureScale(scale);
+        const QRectF frame = item->mapRectToScene(item->frame());
+        const QSizeF box = PlantDropItem::boxSize();
+        QCOMPARE(frame.size(), QSizeF(box.width() * scale, box.height() * scale));
+        const auto picture = [item](const QString &name) { return pictureOf(findInVisualTree(item, name)); };
+        const auto shown = [item](const char *name) {
+            QQuickItem *hint = findInVisualTree(item, QString::fromLatin1(name));
+            return hint && hint->isVisible() ? hint->mapRectToScene(QRectF(QPointF(), hint->size())) : QRectF();
+        };
+        DesignMeasure measure;
+        for (const int side : {PlantDropItem::CONTROLS_POSITION_TOP, PlantDropItem::CONTROLS_POSITION_RIGHT,
+                               PlantDropItem::CONTROLS_POSITION_BOTTOM, PlantDropItem::CONTROLS_POSITION_LEFT}) {
+            const QRectF ok = picture("confirm" + QString::number(side));
+            const QRectF cancel = picture("cancel" + QString::number(side));
+            QVERIFY(!ok.isEmpty() && !cancel.isEmpty());
+            const QString at = QStringLiteral("side %1: ").arg(side);
+            switch (side) {
+            case PlantDropItem::CONTROLS_POSITION_TOP:
+                measure.design(at + "gap above the frame", frame.top() - ok.bottom(), PlantDropItem::TOP_GAP);
+                measure.design(at + "cancel's gap", frame.top() - cancel.bottom(), PlantDropItem::TOP_GAP);
+                measure.design(at + "confirm left of the middle", frame.center().x() - ok.center().x(), DesignMeasure::units(ok.height() / 2));
+                measure.design(at + "cancel right of the middle", cancel.center().x() - frame.center().x(), DesignMeasure::units(cancel.height() / 2));
+                break;
+            case PlantDropItem::CONTROLS_POSITION_RIGHT:
+                measure.design(at + "confirm beside the right edge", ok.left() - frame.right(), 0);
+                measure.design(at + "cancel beside the right edge", cancel.left() - frame.right(), 0);
+                measure.design(at + "confirm above the middle", frame.center().y() - ok.center().y(), DesignMeasure::units(ok.height() / 2));
+                break;
+            case PlantDropItem::CONTROLS_POSITION_BOTTOM:
+                measure.design(at + "confirm below the frame", ok.top() - frame.bottom(), 0);
+                measure.design(at + "cancel below the frame", cancel.top() - frame.bottom(), 0);
+                measure.design(at + "confirm left of the middle", frame.center().x() - ok.center().x(), DesignMeasure::units(ok.height() / 2));
+                break;
+            case PlantDropItem::CONTROLS_POSITION_LEFT:
+                measure.design(at + "confirm beside the left edge", frame.left() - ok.right(), 0);
+                measure.design(at + "cancel beside the left edge", frame.left() - cancel.right(), 0);
+                measure.design(at + "cancel below the middle", cancel.center().y() - frame.center().y(), DesignMeasure::units(cancel.height() / 2));
+                break;
+            }
+        }
+        const QRectF pinchTop = shown("pinchTop");
+        const QRectF pinchBottom = shown("pinchBottom");
+        const QRectF move = shown("moveHint");
+        QVERIFY(!pinchTop.isEmpty() && !pinchBottom.isEmpty() && !move.isEmpty());
+        measure.design("top pinch hint in the top right corner: right", frame.right() - pinchTop.right(), 0);
+        measure.design("top pinch hint in the top right corner: top", pinchTop.top() - frame.top(), 0);
+        measure.design("bottom pinch hint in the bottom left corner: left", pinchBottom.left() - frame.left(), 0);
+        measure.design("bottom pinch hint in the bottom left corner: bottom", frame.bottom() - pinchBottom.bottom(), 0);
+        measure.design("move hint in the middle: x", move.center().x() - frame.center().x(), 0);
+        measure.design("move hint in the middle: y", move.center().y() - frame.center().y(), 0);
+        QVERIFY2(measure.misses.isEmpty(), qPrintable(measure.misses.join("\n")));
+    }
+
+    // Controls of the screen over the photo, as the editor's buttons and
+    // slider: the active item's pair and pinch hints keep off them.
+    void controlsKeepOffTheScreensButtons_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("under the top bar: pair below") << QPoint(480, 200) << 1.0 << int(PlantDropItem::CONTROLS_POSITION_BOTTOM) << false;
+        QTest::newRow("small, under the top bar: pair below") << QPoint(480, 150) << 0.5 << int(PlantDropItem::CONTROLS_POSITION_BOTTOM) << false;
+        QTest::newRow("clear of the bar: pair above") << QPoint(200, 300) << 1.0 << int(PlantDropItem::CONTROLS_POSITION_TOP) << false;
+        QTest::newRow("large, by the side button: hints mirrored") << QPoint(720, 300) << 1.8 << int(PlantDropItem::CONTROLS_POSITION_BOTTOM) << true;
+    }
+    void controlsKeepOffTheScreensButtons()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(double, scale);
+        QFETCH(int, alignment);
+        QFETCH(bool, mirrored);
+        QQuickItem *bar = named("bar");
+        QQuickItem *button = named("button");
+        QQmlListReference keepClear(area(), "keepClear");
+        keepClear.append(bar);
+        keepClear.append(button);
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {480, 450});
+        item->setPictureScale(scale);
+        // Moved there by a finger on its middle.
+        m_touches->press(1, {480, 450});
+        m_touches->move(1, at);
+        m_touches->release(1);
+        QCOMPARE(item->controlsAlignment(), alignment);
+        QCOMPARE(item->isPinchMirrored(), mirrored);
+        const QList<QRectF> clear{bar->mapRectToScene(QRectF(QPointF(), bar->size())),
+                                  button->mapRectToScene(QRectF(QPointF(), button->size()))};
+        for (const char *name : {"confirm", "cancel"}) {
+            QQuickItem *control = findInVisualTree(item, name + QString::number(alignment));
+            QVERIFY(control && control->isVisible());
+            const QRectF shown = pictureOf(control);
+            for (const QRectF &r : clear)
+                QVERIFY2(!shown.intersects(r), name);
+        }
+        for (const char *name : {"pinchTop", "pinchBottom"}) {
+            QQuickItem *hint = findInVisualTree(item, name);
+            const QRectF shown = hint->mapRectToScene(QRectF(QPointF(), hint->size()));
+            for (const QRectF &r : clear)
+                QVERIFY2(!shown.intersects(r), name);
+        }
+        // The confirm button takes the tap.
+        tapButton(item, "confirm");
+        QVERIFY(!item->isActive());
+    }
+
+    // A bay tree and, over it, a bench at 1.8, both confirmed: a tap goes to
+    // the picture that shows at the point, never to a clear part of one.
+    void tapGoesToWhatShows_data()
+    {
+        QTest::addColumn<QPoint>("tap");
+        QTest::addColumn<QString>("activated");
+        QTest::newRow("the trunk, seen through the bench's clear part") << QPoint(480, 250) << "Bay";
+        QTest::newRow("the bench's seat") << QPoint(600, 380) << "Bench";
+        QTest::newRow("the seat in front of the trunk") << QPoint(480, 330) << "Bench";
+        QTest::newRow("clear bench over the photo") << QPoint(620, 200) << "";
+        QTest::newRow("clear bench over the clear tree") << QPoint(450, 250) << "";
+        QTest::newRow("clear tree beside its trunk") << QPoint(425, 300) << "";
+    }
+    void tapGoesToWhatShows()
+    {
+        QFETCH(QPoint, tap);
+        QFETCH(QString, activated);
+        PlantDropItem *bay = drop(plant(1, "Bay", "bay.png"), {480, 300});
+        tapButton(bay, "confirm");
+        PlantDropItem *bench = drop(object(2, "Bench", "bench.png"), {560, 270});
+        bench->setPictureScale(1.8);
+        tapButton(bench, "confirm");
+        QVERIFY(!area()->activePlant());
+        this->tap(tap);
+        PlantDropItem *active = area()->activePlant();
+        QCOMPARE(active ? active->name() : QString(), activated);
+    }
+
+    // The active item still takes a finger anywhere in its frame: it moves.
+    void activeItemMovesByItsClearPart()
+    {
+        PlantDropItem *bench = drop(object(2, "Bench", "bench.png"), {480, 270});
+        const QPointF before = bench->position();
+        m_touches->press(1, {480, 220});
+        m_touches->move(1, {500, 230});
+        m_touches->release(1);
+        QCOMPARE(bench->position(), before + QPointF(20, 10));
     }
 
     void controlsPairsSitBesideTheFrame_data()
