@@ -140,6 +140,32 @@ private slots:
         QCOMPARE(startOver.count(), 1);
     }
 
+    // The words of the form and its confirmation, as the user reads them.
+    void formAndConfirmationTexts()
+    {
+        showDevice(960, 540);
+        QObject *popup = invoke("openForm");
+        QVERIFY(popup);
+        QMetaObject::invokeMethod(popup, "open");
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QCOMPARE(named(popup, "heading")->property("text").toString(), QStringLiteral("WHERE SHALL WE SEND YOUR LOOK?"));
+        QCOMPARE(named(popup, "nameField")->property("prompt").toString(), QStringLiteral("Name"));
+        QCOMPARE(named(popup, "emailField")->property("prompt").toString(), QStringLiteral("Email"));
+        QString agree = named(popup, "agreeBox")->property("label").toString();
+        agree.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        QCOMPARE(agree, QStringLiteral("I agree to the Privacy Notice."));
+        QVERIFY(named(popup, "agreeBox")->property("label").toString().contains(QStringLiteral("text-decoration: underline")));
+        QCOMPARE(named(popup, "errorLine")->property("text").toString(),
+                 QStringLiteral("Oops, something went wrong.\nPlease check your deets and try again."));
+        QCOMPARE(named(popup, "sendButton")->property("label").toString(), QStringLiteral("Send it"));
+
+        QObject *confirmation = popup->property("confirmationPopup").value<QObject *>();
+        QVERIFY(confirmation);
+        QCOMPARE(named(confirmation, "startOverButton")->property("label").toString(), QStringLiteral("Start again"));
+        QCOMPARE(named(confirmation, "likeButton")->property("label").toString(), QStringLiteral("LIKE"));
+        QCOMPARE(named(confirmation, "shareButton")->property("label").toString(), QStringLiteral("Share"));
+    }
+
     void shareSheet_data() { devices_data(); }
     void shareSheet()
     {
