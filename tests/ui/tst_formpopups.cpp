@@ -1,4 +1,5 @@
 #include "Assets.h"
+#include "TemporaryHome.h"
 #include "RecordingServices.h"
 #include "TestServices.h"
 #include "Theme.h"
@@ -6,6 +7,7 @@
 #include "platform/DesktopShareService.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -190,6 +192,21 @@ private slots:
         QQuickItem *preview = named(view, "preview");
         QTRY_COMPARE(preview->property("status").toInt(), 1); // Image.Ready
         grab("share-sheet");
+        // SAVE PICTURE saves at once into the (temporary) Pictures folder and says so.
+        QTemporaryDir home;
+        const TemporaryHome scope(home.path());
+        QCOMPARE(named(view, "saveButton")->property("shownLabel").toString(), QStringLiteral("SAVE PICTURE"));
+        QCOMPARE(named(view, "saveAsButton")->property("shownLabel").toString(), QStringLiteral("SAVE AS…"));
+        click(named(view, "saveButton"));
+        QQuickItem *status = named(view, "status");
+        QTRY_COMPARE(status->property("text").toString(), QStringLiteral("Saved to Pictures/Verdanta"));
+        QVERIFY(status->isVisible());
+        QCOMPARE(QDir(home.filePath("Pictures/Verdanta")).entryList({"verdanta-*.jpg"}, QDir::Files).size(), 1);
+        const QRectF said = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));
+        QQuickItem *row = named(view, "buttonRow");
+        QVERIFY(said.bottom() <= row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).top());
+        grab("share-sheet-saved");
+        QCOMPARE(finished.count(), 0);
         QPointer<QObject> guard(view);
         click(named(view, "copyButton"));
         QCOMPARE(finished.count(), 1);

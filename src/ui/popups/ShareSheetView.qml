@@ -15,14 +15,14 @@ AbstractMessagePopup {
 
     Column {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -Theme.scale(50)
+        anchors.verticalCenterOffset: -Theme.scale(80)
         spacing: Theme.scale(30)
 
         Image {
             objectName: "preview"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Theme.scale(900)
-            height: Theme.scale(460)
+            height: Theme.scale(400)
             visible: ShareSheet.hasImage
             source: ShareSheet.preview
             fillMode: Image.PreserveAspectFit
