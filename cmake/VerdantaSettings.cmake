@@ -3,7 +3,7 @@
 # leaves the service they belong to unsupported.
 set(VERDANTA_API_URL "http://127.0.0.1:8080" CACHE STRING "Content server base address")
 set(VERDANTA_WEBSITE_URL "https://verdanta.example/" CACHE STRING "Product web site")
-set(VERDANTA_NURSERY_URL "https://verdanta.example/the-nurseries/" CACHE STRING "Nursery finder page")
+set(VERDANTA_NURSERY_URL "https://verdanta.example/" CACHE STRING "Site of the nursery finder page (the app adds the page path)")
 set(VERDANTA_PRIVACY_URL "https://verdanta.example/privacy/" CACHE STRING "Privacy notice page")
 set(VERDANTA_SOCIAL_URL "" CACHE STRING "Brand's social-network page")
 set(VERDANTA_FEED_DIALOG_URL "" CACHE STRING "Social network feed-dialog address")

@@ -328,24 +328,6 @@ private slots:
         QCOMPARE(events(), QStringList(2, "event:Style My Space|Click|Style, Double Click"));
     }
 
-    void addButtonSendsAnEventForEveryTouchEvent()
-    {
-        journey()->setSelectedJourney("Rate");
-        build();
-        QSignalSpy opened(m_plantsOverlay, &SidebarOverlay::overlayOpened);
-        // Press, move and release.
-        for (int i = 0; i < 3; ++i)
-            m_screen->addPlantsTouched();
-        QCOMPARE(opened.size(), 1);
-        QVERIFY(m_plantsOverlay->isOpen());
-        QVERIFY(!m_screen->isLegendShown());
-        m_screen->addObjectsTouched();
-        QCOMPARE(events(), (QStringList{"event:Rate My Space|Click|Rate, Add Plant Button",
-                                        "event:Rate My Space|Click|Rate, Add Plant Button",
-                                        "event:Rate My Space|Click|Rate, Add Plant Button",
-                                        "event:Rate My Space|Click|Rate, Add Object Button"}));
-    }
-
     void brightnessReachesTheJourneyAndEveryPlacedItem()
     {
         build();

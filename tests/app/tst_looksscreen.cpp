@@ -376,11 +376,15 @@ private slots:
         QCOMPARE(order, pushed.isEmpty() ? QStringList{"dismiss"} : QStringList({"dismiss", pushed}));
         QCOMPARE(warnings.count(), warning ? 1 : 0);
         if (warning)
-            QCOMPARE(warnings.first().first().toString(), JourneyScreen::DENIED_MESSAGE);
+            QCOMPARE(warnings.first().first().toString(),
+                     QStringLiteral("Whoa there! Looks like you haven't granted us to use your camera. "
+                                    "Do you want to go to settings and change that?"));
         QCOMPARE(alerts.count(), alert.isEmpty() ? 0 : 1);
         if (!alert.isEmpty()) {
             QCOMPARE(alerts.first().at(1).toString(), QStringLiteral("WHOA!"));
-            QVERIFY(alerts.first().at(2).toString().endsWith("(" + alert + ")"));
+            QCOMPARE(alerts.first().at(2).toString(),
+                     "We are sorry, there is a problem to connect to your camera. Be sure you have granted "
+                     "permissions to use the camera. (" + alert + ")");
         }
         // The journey holds the look and its plants for the next screens.
         QCOMPARE(journey()->selectedLook(), m_slider->selectedLook());

@@ -144,7 +144,10 @@ private slots:
             if (!tiles.isEmpty())
                 QTRY_COMPARE(tilesOn(slider, page), tiles.at(page));
         };
-        m_services.journey.setSelectedLook(QSharedPointer<Look>::create());
+        // A named look: the arrows' labels must carry the selected look's name.
+        auto look = QSharedPointer<Look>::create();
+        look->setName(QStringLiteral("Jungle Terrace"));
+        m_services.journey.setSelectedLook(look);
         arrowsAt(0);
         int taps = 0;
         for (int page = 1; page <= last + 1; ++page, ++taps) {
@@ -155,8 +158,8 @@ private slots:
             click(previous);
             arrowsAt(std::max(page, 0));
         }
-        QCOMPARE(events().filter("|Looks, , Right Arrow").size(), last + 1);
-        QCOMPARE(events().filter("|Looks, , Left Arrow").size(), last + 1);
+        QCOMPARE(events().filter("|Looks, Jungle Terrace, Right Arrow").size(), last + 1);
+        QCOMPARE(events().filter("|Looks, Jungle Terrace, Left Arrow").size(), last + 1);
         QCOMPARE(events().size(), taps);
     }
 
@@ -188,7 +191,8 @@ private slots:
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
         QQuickItem *yes = nullptr;
         QTRY_VERIFY((yes = overlayItem("yesButton")) && yes->isVisible());
-        QCOMPARE(overlayItem("message")->property("text").toString(), LookAndFeelScreen::LOOKS_ERROR_MESSAGE);
+        QCOMPARE(overlayItem("message")->property("text").toString(),
+                 QStringLiteral("Ouch! There was an error. Please, restart the app or contact us. Thanks."));
         QTRY_COMPARE(shownOpacity(yes), 1.0);
         shoot("looks-warning");
         // Its buttons do nothing; its cross lets it go.
@@ -199,6 +203,34 @@ private slots:
         QTRY_VERIFY(!overlayItem("yesButton"));
         QCOMPARE(findInVisualTree(m_stage.root(), "tryButton")->isEnabled(), false);
         shoot("looks-none");
+    }
+
+    // The words of the looks screen, its toolbars and its plants popup, as the
+    // user reads them.
+    void looksTexts()
+    {
+        const QString shown = show("import Verdanta.Screens\nLookAndFeelScreenView { }\n");
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        auto *screen = qobject_cast<LookAndFeelScreen *>(m_stage.root());
+        QTRY_VERIFY(screen->hasLook());
+        QCOMPARE(screen->title(), QStringLiteral("SWIPE TO CHOOSE A LOOK"));
+        // The confirmation's message is HTML: its line break is a <br>.
+        QCOMPARE(screen->property("confirmationMessage").toString(),
+                 QStringLiteral("Boom! Check your inbox for your<br>plant list and happy growing."));
+        QCOMPARE(screen->property("confirmationShareLabel").toString(), QStringLiteral("Share this look"));
+        QQuickItem *bar = findInVisualTree(m_stage.root(), "toolbar");
+        QCOMPARE(findInVisualTree(bar, "showPlantsButton")->property("shownLabel").toString(),
+                 QStringLiteral("SEE THE PLANTS IN THIS LOOK"));
+        QCOMPARE(findInVisualTree(bar, "tryButton")->property("shownLabel").toString(),
+                 QStringLiteral("TRY THIS LOOK IN MY SPACE"));
+        click(findInVisualTree(bar, "showPlantsButton"));
+        QQuickItem *title = nullptr;
+        QTRY_VERIFY((title = overlayItem("plantsTitle")));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("SWIPE TO VIEW MORE PLANTS"));
+        QQuickItem *popupBar = overlayItem("popupToolbar");
+        QVERIFY(popupBar);
+        QCOMPARE(findInVisualTree(popupBar, "tryButton")->property("shownLabel").toString(),
+                 QStringLiteral("TRY THIS LOOK IN MY SPACE"));
     }
 
     // The e-mail button of either toolbar opens the look form, over the

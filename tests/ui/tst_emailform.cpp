@@ -443,16 +443,31 @@ private slots:
         QVERIFY(!fields.at(0).contains(VALID_EMAIL));
     }
 
-    // Closing the popup while its request runs drops the answer quietly.
+    // Closing the popup while its request runs drops the request with it: when
+    // the silent server's requests time out, only the form still open hears.
     void closingWhileSendingIsSafe()
     {
-        auto *form = new DownloadForm;
-        form->setSubmission(FormController::sendLookFeelCallback(form, lookData(), m_server.baseUrl()));
-        fill(*form, "Ada", VALID_EMAIL);
-        form->send();
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.hits(FormController::LOOK_ENDPOINT) == 1, 3000);
-        delete form;
-        QTest::qWait(50);
+        ContentServer server;
+        QVERIFY(server.listen());
+        server.serveBytes(FormController::LOOK_ENDPOINT, "{}", ContentServer::Behaviour::Stall);
+        LogRecorder log;
+        auto *closed = new DownloadForm;
+        closed->setSubmission(FormController::sendLookFeelCallback(closed, lookData(), server.baseUrl()));
+        fill(*closed, "Ada", VALID_EMAIL);
+        closed->send();
+        QTRY_VERIFY_WITH_TIMEOUT(server.hits(FormController::LOOK_ENDPOINT) == 1, 3000);
+        DownloadForm open;
+        open.setSubmission(FormController::sendLookFeelCallback(&open, lookData(), server.baseUrl()));
+        fill(open, "Grace", VALID_EMAIL);
+        open.send();
+        QTRY_VERIFY_WITH_TIMEOUT(server.hits(FormController::LOOK_ENDPOINT) == 2, 3000);
+
+        delete closed;
+        QVERIFY(log.matching("[API]").isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!open.sending(), 5000);
+        QVERIFY(open.errorVisible());
+        QCOMPARE(log.matching("[API] Error: ").size(), 1);
+        QCOMPARE(log.matching("[API] Fields: ").size(), 1);
     }
 
     void feedDialogAddress()

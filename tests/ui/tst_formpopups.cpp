@@ -1,4 +1,5 @@
 #include "Assets.h"
+#include "TemporaryHome.h"
 #include "RecordingServices.h"
 #include "TestServices.h"
 #include "Theme.h"
@@ -6,6 +7,7 @@
 #include "desktop/DesktopShareService.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -140,6 +142,32 @@ private slots:
         QCOMPARE(startOver.count(), 1);
     }
 
+    // The words of the form and its confirmation, as the user reads them.
+    void formAndConfirmationTexts()
+    {
+        showDevice(960, 540);
+        QObject *popup = invoke("openForm");
+        QVERIFY(popup);
+        QMetaObject::invokeMethod(popup, "open");
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QCOMPARE(named(popup, "heading")->property("text").toString(), QStringLiteral("WHERE SHALL WE SEND YOUR LOOK?"));
+        QCOMPARE(named(popup, "nameField")->property("prompt").toString(), QStringLiteral("Name"));
+        QCOMPARE(named(popup, "emailField")->property("prompt").toString(), QStringLiteral("Email"));
+        QString agree = named(popup, "agreeBox")->property("label").toString();
+        agree.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        QCOMPARE(agree, QStringLiteral("I agree to the Privacy Notice."));
+        QVERIFY(named(popup, "agreeBox")->property("label").toString().contains(QStringLiteral("text-decoration: underline")));
+        QCOMPARE(named(popup, "errorLine")->property("text").toString(),
+                 QStringLiteral("Oops, something went wrong.\nPlease check your deets and try again."));
+        QCOMPARE(named(popup, "sendButton")->property("label").toString(), QStringLiteral("Send it"));
+
+        QObject *confirmation = popup->property("confirmationPopup").value<QObject *>();
+        QVERIFY(confirmation);
+        QCOMPARE(named(confirmation, "startOverButton")->property("label").toString(), QStringLiteral("Start again"));
+        QCOMPARE(named(confirmation, "likeButton")->property("label").toString(), QStringLiteral("LIKE"));
+        QCOMPARE(named(confirmation, "shareButton")->property("label").toString(), QStringLiteral("Share"));
+    }
+
     void shareSheet_data() { devices_data(); }
     void shareSheet()
     {
@@ -164,6 +192,21 @@ private slots:
         QQuickItem *preview = named(view, "preview");
         QTRY_COMPARE(preview->property("status").toInt(), 1); // Image.Ready
         grab("share-sheet");
+        // SAVE PICTURE saves at once into the (temporary) Pictures folder and says so.
+        QTemporaryDir home;
+        const TemporaryHome scope(home.path());
+        QCOMPARE(named(view, "saveButton")->property("shownLabel").toString(), QStringLiteral("SAVE PICTURE"));
+        QCOMPARE(named(view, "saveAsButton")->property("shownLabel").toString(), QStringLiteral("SAVE AS…"));
+        click(named(view, "saveButton"));
+        QQuickItem *status = named(view, "status");
+        QTRY_COMPARE(status->property("text").toString(), QStringLiteral("Saved to Pictures/Verdanta"));
+        QVERIFY(status->isVisible());
+        QCOMPARE(QDir(home.filePath("Pictures/Verdanta")).entryList({"verdanta-*.jpg"}, QDir::Files).size(), 1);
+        const QRectF said = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));
+        QQuickItem *row = named(view, "buttonRow");
+        QVERIFY(said.bottom() <= row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).top());
+        grab("share-sheet-saved");
+        QCOMPARE(finished.count(), 0);
         QPointer<QObject> guard(view);
         click(named(view, "copyButton"));
         QCOMPARE(finished.count(), 1);

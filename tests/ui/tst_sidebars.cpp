@@ -175,11 +175,10 @@ private slots:
 
         QMetaObject::invokeMethod(plants, "close");
         QVERIFY(!SidebarFixture::panel(plants)->property("toggle").toBool());
-        QElapsedTimer fade;
-        fade.start();
+        // It fades: still shown right after the close, then gone at no opacity.
+        QVERIFY(plants->isVisible());
         QTRY_VERIFY(!plants->isVisible());
-        // 0.2 s of fade, with room for a loaded machine.
-        QVERIFY2(fade.elapsed() < 1500, qPrintable(QString::number(fade.elapsed())));
+        QCOMPARE(plants->opacity(), 0.0);
     }
 
     void tapLeftOfThePanelClosesATapOnThePanelStaysOnIt()
@@ -286,8 +285,15 @@ private slots:
     {
         QQuickItem *plants = openPlants();
         QQuickItem *button = SidebarFixture::named(plants, "filterButton");
-        QVERIFY(button->width() <= EditorSidebar::WIDTH() - 2 * Theme::scale(EditorSidebar::PADDING));
-        QVERIFY(button->width() > 0);
+        QQuickItem *panel = SidebarFixture::named(plants, "panel");
+        QTRY_COMPARE(panel->x(), Theme::instance()->width() - panel->width());
+        // 448 points wide by design, narrowed where the panel inside its
+        // 60-unit paddings is narrower; never across the paddings.
+        const qreal padding = Theme::scale(60);
+        const QRectF shown = button->mapRectToItem(panel, QRectF(0, 0, button->width(), button->height()));
+        QVERIFY2(shown.left() >= padding - 0.5 && shown.right() <= panel->width() - padding + 0.5,
+                 qPrintable(QStringLiteral("%1 to %2 in a panel %3 wide").arg(shown.left()).arg(shown.right()).arg(panel->width())));
+        QCOMPARE(button->width(), std::min(448.0, panel->width() - 2 * padding));
     }
 
     void informationButtonOnlyWhereThePlantHasADescription_data()

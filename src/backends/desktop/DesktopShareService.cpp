@@ -1,14 +1,14 @@
 #include "DesktopShareService.h"
 
+#include "JpegFile.h"
+#include "SaveLocation.h"
 #include "debug/Debugger.h"
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 void DesktopShareService::share(const QString &text, const QImage &image, const QString &link)
@@ -39,34 +39,83 @@ QUrl DesktopShareService::picturesFolder() const
     return QUrl::fromLocalFile(folder);
 }
 
-void DesktopShareService::saveTo(const QUrl &file)
+bool DesktopShareService::canSave()
 {
     if (!m_pending)
-        return;
-    const QString activity = QString::fromLatin1(ACTIVITY_SAVE);
+        return false;
     if (m_image.isNull()) {
-        finish(Outcome::Failed, activity, QStringLiteral("There is no picture to save."));
+        report(false, QStringLiteral("There is no picture to save."));
+        return false;
+    }
+    return true;
+}
+
+void DesktopShareService::saveToPictures()
+{
+    if (!canSave())
+        return;
+    const QString folder = SaveLocation::picturesFolder();
+    if (!QDir().mkpath(folder)) {
+        report(false, QStringLiteral("Could not save the picture: the folder %1 cannot be made.")
+                          .arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    if (!file.isLocalFile()) {
-        finish(Outcome::Failed, activity, QStringLiteral("Not a local file: ") + file.toString());
-        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    QString error;
+    for (int attempt = 1; attempt <= MAX_NAME_ATTEMPTS; ++attempt) {
+        const QString path = QDir(folder).filePath(SaveLocation::datedName(now, attempt));
+        bool exists = false;
+        if (JpegFile::write(path, m_image, JpegFile::Mode::NewOnly, &error, &exists)) {
+            Debugger::info("[Share] Saved the picture to ", path);
+            report(true, QStringLiteral("Saved to Pictures/") + QLatin1String(SaveLocation::APP_FOLDER));
+            return;
+        }
+        if (!exists)
+            break;
     }
-    QString path = file.toLocalFile();
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg"))
-        path += QStringLiteral(".jpg");
-    // Written aside and renamed, so a failed save never leaves half a file.
-    QSaveFile out(path);
-    QImageWriter writer(&out, "jpeg");
-    writer.setQuality(100);
-    if (!out.open(QIODevice::WriteOnly) || !writer.write(m_image) || !out.commit()) {
-        const QString reason = out.errorString().isEmpty() ? writer.errorString() : out.errorString();
-        finish(Outcome::Failed, activity, QStringLiteral("Could not save ") + path + QStringLiteral(": ") + reason);
-        return;
+    report(false, QStringLiteral("Could not save the picture: ") + error);
+}
+
+DesktopShareService::SaveResult DesktopShareService::saveAs(const QUrl &folder, const QUrl &chosen, bool replace)
+{
+    if (!canSave())
+        return SaveResult::Failed;
+    const QString path = SaveLocation::fromDialog(folder, chosen);
+    if (path.isEmpty()) {
+        report(false, QStringLiteral("Could not save the picture: choose a file on this computer."));
+        return SaveResult::Failed;
+    }
+    QString error;
+    bool exists = false;
+    const JpegFile::Mode mode = replace ? JpegFile::Mode::Replace : JpegFile::Mode::NewOnly;
+    if (!JpegFile::write(path, m_image, mode, &error, &exists)) {
+        if (exists)
+            return SaveResult::Exists;
+        report(false, QStringLiteral("Could not save the picture: ") + error);
+        return SaveResult::Failed;
     }
     Debugger::info("[Share] Saved the picture to ", path);
-    finish(Outcome::Complete, activity);
+    report(true, QStringLiteral("Saved to ") + QDir::toNativeSeparators(path));
+    return SaveResult::Saved;
+}
+
+QString DesktopShareService::displayPath(const QUrl &folder, const QUrl &chosen) const
+{
+    return QDir::toNativeSeparators(SaveLocation::fromDialog(folder, chosen));
+}
+
+void DesktopShareService::report(bool saved, const QString &text)
+{
+    if (saved) {
+        m_saved = true;
+        m_saveError.clear();
+    } else {
+        Debugger::warn("[Share] ", text);
+        m_saveError = text;
+    }
+    m_status = text;
+    m_statusIsError = !saved;
+    emit statusChanged();
 }
 
 void DesktopShareService::copyText()
@@ -83,25 +132,35 @@ void DesktopShareService::copyText()
     finish(Outcome::Complete, activity);
 }
 
-void DesktopShareService::cancel()
-{
-    if (m_pending)
-        finish(Outcome::Cancelled, QString::fromLatin1(ACTIVITY_SAVE));
-}
-
 void DesktopShareService::close()
 {
-    if (m_pending)
+    if (!m_pending)
+        return;
+    const QString activity = QString::fromLatin1(ACTIVITY_SAVE);
+    if (m_saved)
+        finish(Outcome::Complete, activity);
+    else if (!m_saveError.isEmpty())
+        finish(Outcome::Failed, activity, m_saveError);
+    else
         finish(Outcome::Closed, {});
 }
 
-void DesktopShareService::finish(Outcome outcome, const QString &activity, const QString &error)
+void DesktopShareService::finish(Outcome outcome, const QString &activity, const QString &givenError)
 {
+    // The error may be one of the fields cleared below.
+    const QString error = givenError;
     m_pending = false;
     m_image = QImage();
     m_preview = QUrl();
     m_text.clear();
     m_link.clear();
+    m_saved = false;
+    m_saveError.clear();
+    const bool hadStatus = !m_status.isEmpty();
+    m_status.clear();
+    m_statusIsError = false;
     emit pendingChanged();
+    if (hadStatus)
+        emit statusChanged();
     emit finished(outcome, activity, outcomeName(outcome), error);
 }

@@ -16,13 +16,26 @@ QString NurseryFinder::plainDecimal(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
+QString NurseryFinder::siteOf(const QString &setting)
+{
+    // Build folders configured before the setting named the site keep the
+    // page address in their cache; the page path is still added only here.
+    const QString page = QString::fromLatin1(PAGE_PATH).chopped(1);
+    QString site = setting.trimmed();
+    while (site.endsWith(QLatin1Char('/')))
+        site.chop(1);
+    if (site.endsWith(page, Qt::CaseInsensitive)) {
+        site.chop(page.size());
+        while (site.endsWith(QLatin1Char('/')))
+            site.chop(1);
+    }
+    return site;
+}
+
 QUrl NurseryFinder::address(double latitude, double longitude)
 {
-    QString base = Settings::nurseryUrl();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return QUrl(base + QLatin1String(PAGE_PATH) + QStringLiteral("?lat=") + plainDecimal(latitude)
-                + QStringLiteral("&lng=") + plainDecimal(longitude));
+    return QUrl(siteOf(Settings::nurseryUrl()) + QLatin1String(PAGE_PATH) + QStringLiteral("?lat=")
+                + plainDecimal(latitude) + QStringLiteral("&lng=") + plainDecimal(longitude));
 }
 
 bool NurseryFinder::open(const GeolocationController &location, UrlOpener &opener)

@@ -16,6 +16,10 @@ public:
     // Opens the page for the latest known position (0 and 0 without one).
     static bool open(const GeolocationController &location, UrlOpener &opener);
 
+    // The site part of the nursery setting, without a trailing slash and
+    // without the page path when the setting already ends in it.
+    static QString siteOf(const QString &setting);
+
     // A number with as many digits as it needs and never an exponent.
     static QString plainDecimal(double value);
 };

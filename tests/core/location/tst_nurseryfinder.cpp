@@ -1,6 +1,7 @@
 #include "controllers/GeolocationController.h"
 #include "controllers/NurseryFinder.h"
 
+#include "BuildSettings.h"
 #include "FakeLocationService.h"
 #include "RecordingServices.h"
 
@@ -13,6 +14,37 @@ class TestNurseryFinder : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { qputenv("VERDANTA_NURSERY_URL", "https://nurseries.example/"); }
+    void cleanup() { qputenv("VERDANTA_NURSERY_URL", "https://nurseries.example/"); }
+
+    // Whatever the build was configured with, the page path appears once.
+    void theBuildsDefaultGivesThePagePathOnce()
+    {
+        qunsetenv("VERDANTA_NURSERY_URL");
+        const QString address = NurseryFinder::address(0, 0).toString();
+        QCOMPARE(address.count(QStringLiteral("the-nurseries")), 1);
+        QVERIFY2(address.endsWith(QStringLiteral("/the-nurseries/?lat=0&lng=0")), qPrintable(address));
+        QVERIFY2(!address.contains(QStringLiteral("//the-nurseries")), qPrintable(address));
+        const QString site = NurseryFinder::siteOf(QString::fromUtf8(verdanta::build::NurseryUrl));
+        QVERIFY2(!site.isEmpty() && address.startsWith(site + QStringLiteral("/the-nurseries/")), qPrintable(address));
+    }
+
+    // The setting names the site; a page address from an older configuration
+    // still gives the path once.
+    void settingShapes_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("site with slash") << "https://verdanta.example/";
+        QTest::newRow("site without slash") << "https://verdanta.example";
+        QTest::newRow("page address") << "https://verdanta.example/the-nurseries/";
+        QTest::newRow("page without slash") << "https://verdanta.example/the-nurseries";
+    }
+    void settingShapes()
+    {
+        QFETCH(QString, setting);
+        qputenv("VERDANTA_NURSERY_URL", setting.toUtf8());
+        QCOMPARE(NurseryFinder::address(-12.5, 45.5).toString(),
+                 QStringLiteral("https://verdanta.example/the-nurseries/?lat=-12.5&lng=45.5"));
+    }
 
     void address_data()
     {

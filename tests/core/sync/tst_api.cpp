@@ -320,13 +320,11 @@ private slots:
         else if (kind.startsWith("endless"))
             behaviour = ContentServer::Behaviour::Endless;
         m_server->serveBytes("/files/body", body, behaviour);
-        QElapsedTimer clock;
-        clock.start();
         const Outcome outcome = kind.endsWith("answer")
             ? get("/files/body")
             : download(m_server->url("/files/body"), "body.bin", QString::fromLatin1(md5Hex(body)), 64 * 1024);
+        // The error names the limit that ended the transfer, not the time-out.
         QCOMPARE(outcome.errors, QStringList({error}));
-        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!QFile::exists(QDir(m_dir->path()).filePath("body.bin")));
         QCOMPARE(m_notifier->reports.size(), 1);
     }

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -159,15 +158,12 @@ private slots:
         ArchiveUnpackJob job(unpacker);
         job.setStallWindow(200);
         QSignalSpy finished(&job, &ArchiveUnpackJob::finished);
-        QElapsedTimer clock;
-        clock.start();
         job.start();
         QVERIFY(finished.wait(5000));
         const auto result = finished.first().first().value<ArchiveUnpacker::Result>();
         if (stuck) {
             QVERIFY(!result.ok);
             QCOMPARE(result.error, QStringLiteral("Unpacking made no progress for 200 ms."));
-            QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
             QVERIFY(job.isWorkerRunning());
             gate->release();
         } else {

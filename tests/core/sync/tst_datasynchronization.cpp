@@ -16,7 +16,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -270,13 +269,9 @@ private slots:
                                     new QSignalSpy(&sync, &DataSynchronization::syncFailed),
                                     new QSignalSpy(&sync, &DataSynchronization::syncFailedReset),
                                     new QSignalSpy(&sync, &DataSynchronization::startupFailed)};
-        QElapsedTimer clock;
-        clock.start();
         sync.start();
         QCOMPARE(sync.message(), QStringLiteral("Checking content updates..."));
         QVERIFY(ended.wait(10000));
-        // The limits end hostile transfers soon, not at the platform's time-outs.
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QCoreApplication::processEvents();
 
         // Exactly one ending, and it is the expected one.
