@@ -11,6 +11,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
 
 class TestKit : public QObject
@@ -139,6 +141,38 @@ private slots:
         click(named(warning, "closeButton"));
         QTRY_VERIFY(guard.isNull());
         QCOMPARE(closed.count(), 1);
+    }
+
+    // Half-way through its fade a popup is one picture half over what lies
+    // behind: no control of its own lets the panel or the screen show through.
+    void popupFadesInAsOneLayer()
+    {
+        QObject *warning = popup("openWarning", {{"yesLabel", "Start again"}, {"noLabel", "Go back"}});
+        QVERIFY(warning);
+        QMetaObject::invokeMethod(warning, "open");
+        QTRY_VERIFY(warning->property("opened").toBool());
+        QTRY_COMPARE(warning->property("opacity").toDouble(), 1.0);
+        const QImage shown = m_view->grabWindow();
+        warning->setProperty("opacity", 0.0);
+        const QImage behind = m_view->grabWindow();
+        warning->setProperty("opacity", 0.5);
+        const QImage halfway = m_view->grabWindow();
+        grab("kit-popup-halfway");
+        int worst = 0;
+        QPoint at;
+        for (int y = 0; y < halfway.height(); ++y) {
+            for (int x = 0; x < halfway.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = behind.pixel(x, y), m = halfway.pixel(x, y);
+                const int off = std::max({qAbs(qRed(m) - (qRed(a) + qRed(b)) / 2), qAbs(qGreen(m) - (qGreen(a) + qGreen(b)) / 2),
+                                          qAbs(qBlue(m) - (qBlue(a) + qBlue(b)) / 2)});
+                if (off > worst) {
+                    worst = off;
+                    at = QPoint(x, y);
+                }
+            }
+        }
+        QVERIFY2(worst <= 4, qPrintable(QStringLiteral("half-way frame off the even mix by %1 at (%2, %3)").arg(worst).arg(at.x()).arg(at.y())));
+        QMetaObject::invokeMethod(warning, "dismiss", Q_ARG(QVariant, true));
     }
 
     void descriptionPopupShowsGotItOnlyWithTheButton_data()
