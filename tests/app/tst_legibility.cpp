@@ -207,6 +207,74 @@ private slots:
         shoot(QTest::currentDataTag());
         QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
     }
+
+    // The e-mail form: its error line and prompts are texts, the white send
+    // pill's rim an outline; once sending, the button looks out of use.
+    void emailForm_data()
+    {
+        QTest::addColumn<int>("device");
+        for (int d = 0; d < 3; ++d)
+            QTest::newRow(kDevices[d].name) << d;
+    }
+    void emailForm()
+    {
+        QFETCH(int, device);
+        setUpDevice(device);
+        const QString shown = m_stage.showQml(
+            "import QtQuick\nimport Verdanta\nItem { property var popup: DownloadPopup { objectName: \"downloadPopup\" } }");
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        auto *popup = m_stage.root()->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QMetaObject::invokeMethod(popup, "open");
+        QTRY_COMPARE(popup->property("opacity").toDouble(), 1.0);
+        QObject *form = popup->property("form").value<QObject *>();
+        form->setProperty("name", QString());
+        form->setProperty("email", QString());
+        form->setProperty("agreed", false);
+        QMetaObject::invokeMethod(form, "send");
+        QQuickItem *error = m_stage.anywhere(QStringLiteral("errorLine"));
+        QTRY_COMPARE(error->opacity(), 1.0);
+        QQuickWindow *window = m_stage.window();
+        LegibilityMeasure m;
+        m.text(QStringLiteral("error line"), window, error);
+        for (const QString field : {"nameField", "emailField"}) {
+            QQuickItem *input = m_stage.anywhere(field)->property("input").value<QQuickItem *>();
+            QQuickItem *prompt = input->childItems().value(0);
+            QVERIFY(prompt && prompt->isVisible());
+            m.text(field + " prompt", window, prompt);
+        }
+        QQuickItem *send = m_stage.anywhere(QStringLiteral("sendButton"));
+        QQuickItem *rim = findInVisualTree(send, QStringLiteral("rim"));
+        QVERIFY(rim && rim->isVisible());
+        m.picture(QStringLiteral("send button's rim"), window, rim, LegibilityMeasure::sceneBox(send, 3));
+        shoot(QStringLiteral("%1 form").arg(QTest::currentDataTag()));
+        QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
+
+        // Its label while it waits: far fainter than a label that can be pressed.
+        QQuickItem *label = nullptr;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+            if (!label && at->inherits("QQuickText"))
+                label = at;
+            for (QQuickItem *child : at->childItems())
+                walk(child);
+        };
+        walk(send);
+        QVERIFY(label);
+        LegibilityMeasure ready;
+        const double enabled = ready.contrast(QStringLiteral("ready"), window, LegibilityMeasure::sceneBox(label),
+                                              [&] { label->setProperty("color", QColor(Qt::red)); },
+                                              [&] { label->setProperty("color", QColor(Qt::black)); }, 4.5);
+        send->setProperty("isEnabled", false);
+        LegibilityMeasure waiting;
+        const double disabled = waiting.contrast(QStringLiteral("waiting"), window, LegibilityMeasure::sceneBox(label),
+                                                 [&] { label->setProperty("color", QColor(Qt::red)); },
+                                                 [&] { label->setProperty("color", QColor(Qt::black)); }, 0);
+        shoot(QStringLiteral("%1 form sending").arg(QTest::currentDataTag()));
+        QVERIFY2(ready.misses.isEmpty(), qPrintable(ready.misses.join("\n")));
+        QVERIFY2(disabled < 3.0 && disabled < enabled / 3,
+                 qPrintable(QStringLiteral("a disabled label at %1:1, an enabled one at %2:1").arg(disabled).arg(enabled)));
+        QMetaObject::invokeMethod(popup, "dismiss", Q_ARG(QVariant, true));
+    }
 };
 
 QTEST_MAIN(TestLegibility)
