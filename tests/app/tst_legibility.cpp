@@ -1,4 +1,5 @@
 #include "Assets.h"
+#include "DesignMeasure.h"
 #include "LegibilityMeasure.h"
 #include "TestServices.h"
 #include "Theme.h"
@@ -36,9 +37,10 @@ const Device kDevices[] = {
 };
 } // namespace
 
-// The header's title and icons measured in the rendered frames over every
-// photo they are shown on, at each device: a title must keep 4.5:1 and an icon
-// 3:1 against what is really behind it.
+// What the user reads and presses, measured in the rendered frames at each
+// device: the header's title and icons over every photo they are shown on (a
+// text keeps 4.5:1, an icon or an outline 3:1 against what is really behind
+// it), the e-mail form's texts and pills, and labels that keep to their pills.
 class TestLegibility : public QObject
 {
     Q_OBJECT
@@ -274,6 +276,35 @@ private slots:
         QVERIFY2(disabled < 3.0 && disabled < enabled / 3,
                  qPrintable(QStringLiteral("a disabled label at %1:1, an enabled one at %2:1").arg(disabled).arg(enabled)));
         QMetaObject::invokeMethod(popup, "dismiss", Q_ARG(QVariant, true));
+    }
+
+    // The result screen's four pills are of a fixed width: the label and the
+    // picture keep the pill's padding (40 design units) from its ends.
+    void resultButtonsKeepTheirPadding_data()
+    {
+        QTest::addColumn<int>("device");
+        for (int d = 0; d < 3; ++d)
+            QTest::newRow(kDevices[d].name) << d;
+    }
+    void resultButtonsKeepTheirPadding()
+    {
+        QFETCH(int, device);
+        setUpDevice(device);
+        const QString shown = m_stage.showScreen(QStringLiteral("ResultScreenView.qml"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        DesignMeasure m;
+        for (const QString name : {"nurseryButton", "shareButton", "mailButton", "restartButton"}) {
+            QQuickItem *button = item(name);
+            QVERIFY2(button, qPrintable(name));
+            QQuickItem *content = findInVisualTree(button, QStringLiteral("content"));
+            QVERIFY(content);
+            const QRectF pill = LegibilityMeasure::sceneBox(button);
+            const QRectF inside = content->mapRectToScene(QRectF(0, 0, content->width(), content->height()));
+            m.atLeast(name + " content from the pill's left end", inside.left() - pill.left(), 40);
+            m.atLeast(name + " content from the pill's right end", pill.right() - inside.right(), 40);
+        }
+        shoot(QStringLiteral("%1 result").arg(QTest::currentDataTag()));
+        QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
     }
 };
 

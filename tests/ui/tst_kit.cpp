@@ -132,6 +132,10 @@ private slots:
         QQuickItem *yesButton = named(warning, "yesButton");
         QQuickItem *noButton = named(warning, "noButton");
         QCOMPARE(yesButton->property("shownLabel").toString(), QStringLiteral("START AGAIN"));
+        // Its question is centred in the centred panel, like its icon.
+        QCOMPARE(named(warning, "message")->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
+        // Links in the popups' HTML keep the text's colour, not the default blue.
+        QCOMPARE(named(warning, "message")->property("linkColor").value<QColor>(), Theme::COLOR_BLACK);
         // Swapped: NO stands left of YES.
         QVERIFY(noButton->mapToScene({0, 0}).x() < yesButton->mapToScene({0, 0}).x());
         click(yesButton);

@@ -54,12 +54,18 @@ BaseButton {
         layer.effect: ThemeShadow {}
     }
 
+    // In a pill narrower than its content wants, the label and picture
+    // shrink rather than run into the rounded ends: the padding is kept.
+    readonly property real contentFit: width > 0 && content.implicitWidth > width - 2 * paddingPoints
+                                       ? Math.max(0, width - 2 * paddingPoints) / content.implicitWidth : 1
+
     Row {
         id: content
+        objectName: "content"
         anchors.centerIn: parent
         spacing: control.picture !== "" && control.shownLabel !== "" ? Theme.scale(20) : 0
         layoutDirection: control.iconPosition === "right" ? Qt.RightToLeft : Qt.LeftToRight
-        scale: control.pressed ? 0.97 : 1
+        scale: (control.pressed ? 0.97 : 1) * control.contentFit
         // Disabled, the label and picture fade further than the pill, so
         // that a button waiting ("SENDING...") does not look ready.
         opacity: control.isEnabled ? 1 : 0.4
