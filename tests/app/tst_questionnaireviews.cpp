@@ -195,6 +195,51 @@ private slots:
         m.text(QStringLiteral("title"), m_stage.window(), title);
         QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
     }
+
+    // The size help's picture: a plant standing at the bottom of its box. What
+    // it draws, not the box, is centred on the text beside it.
+    void sizeHelpCentresItsPictureOnTheText_data()
+    {
+        addDeviceColumns();
+        QTest::addColumn<QString>("size");
+        for (const auto &[name, d] : kDevices)
+            for (const QString size : {"small", "medium", "large"})
+                QTest::addRow("%s, %s", name, qPrintable(size)) << d.width << d.height << d.dpi << d.os << size;
+    }
+    void sizeHelpCentresItsPictureOnTheText()
+    {
+        QFETCH(QString, size);
+        setUpDevice();
+        const QString shown = show(QStringLiteral("ChoosePlantsScreenView.qml"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        QQuickItem *help = item("help-" + size);
+        QVERIFY(help);
+        QTest::mouseClick(m_stage.window(), Qt::LeftButton, {}, sceneRect(help).center().toPoint());
+        QQuickItem *box = nullptr;
+        QTRY_VERIFY((box = m_stage.anywhere(QStringLiteral("iconBox"))) != nullptr);
+        QQuickItem *text = m_stage.anywhere(QStringLiteral("textColumn"));
+        QVERIFY(text);
+        QQuickItem *popup = box;
+        while (popup && !popup->inherits("QQuickPopupItem"))
+            popup = popup->parentItem();
+        QVERIFY(popup);
+        QTRY_COMPARE(popup->opacity(), 1.0);
+        const QImage frame = m_stage.window()->grabWindow();
+        const QRect area = sceneRect(box).toAlignedRect().intersected(frame.rect());
+        int top = area.bottom(), bottom = area.top();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(frame.pixel(x, y)) < 215) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        QVERIFY2(bottom > top, "the picture is not drawn");
+        DesignMeasure m;
+        m.atMost(QStringLiteral("drawn picture's centre off the text's"),
+                 std::abs((top + bottom + 1) / 2.0 - sceneRect(text).center().y()), 8);
+        shoot(QStringLiteral("size-help-%1").arg(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
+        QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
+    }
 };
 
 QTEST_MAIN(TestQuestionnaireViews)

@@ -33,11 +33,18 @@ PlantItemRenderer {
         color: Theme.colorPureBlack
     }
 
+    VisibleCentre {
+        id: drawn
+        source: row.pictureSource
+    }
+
     Image {
         id: picture
         objectName: "picture"
         x: Theme.scale(row.leftPadding)
         anchors.verticalCenter: parent.verticalCenter
+        // What is drawn sits level with the caption, not the transparent box.
+        anchors.verticalCenterOffset: -drawn.offset.y * paintedHeight
         width: Theme.scale(row.pictureWidth)
         height: Theme.scale(row.pictureHeight)
         source: row.pictureSource
@@ -84,7 +91,15 @@ PlantItemRenderer {
         DescriptionPopup {
             id: popup
             property url picture
+            iconDrawnOffset: infoDrawn.offset
+            iconPaintedHeight: infoPicture.paintedHeight
+
+            VisibleCentre {
+                id: infoDrawn
+                source: popup.picture
+            }
             icon: Image {
+                id: infoPicture
                 width: Theme.scale(370)
                 height: Theme.scale(600)
                 source: popup.picture
