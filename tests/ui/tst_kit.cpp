@@ -2,6 +2,7 @@
 #include "LoadingWipe.h"
 #include "RecordingServices.h"
 #include "TestServices.h"
+#include "VisibleCentre.h"
 #include "Theme.h"
 #include "controllers/AlertPopup.h"
 
@@ -201,6 +202,32 @@ private slots:
         } else {
             QMetaObject::invokeMethod(description, "dismiss", Q_ARG(QVariant, true));
         }
+    }
+
+    // Where a picture's drawn part sits off its centre, as fractions of its size.
+    void drawnCentreOfAPicture_data()
+    {
+        QTest::addColumn<QRect>("drawn");
+        QTest::addColumn<QPointF>("offset");
+        QTest::newRow("standing at the bottom") << QRect(40, 100, 20, 100) << QPointF(0, 0.25);
+        QTest::newRow("centred") << QRect(25, 50, 50, 100) << QPointF(0, 0);
+        QTest::newRow("top left corner") << QRect(0, 0, 50, 100) << QPointF(-0.25, -0.25);
+        QTest::newRow("nothing drawn") << QRect() << QPointF(0, 0);
+    }
+    void drawnCentreOfAPicture()
+    {
+        QFETCH(QRect, drawn);
+        QFETCH(QPointF, offset);
+        QImage picture(100, 200, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        // A faint contact shadow across the whole width does not count.
+        for (int x = 0; x < 100; ++x)
+            picture.setPixel(x, 199, qRgba(0, 0, 0, 12));
+        if (!drawn.isNull())
+            for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+                for (int x = drawn.left(); x <= drawn.right(); ++x)
+                    picture.setPixel(x, y, qRgba(40, 90, 50, 255));
+        QCOMPARE(VisibleCentre::offsetOf(picture), offset);
     }
 
     void loadingWipeSteps_data()
