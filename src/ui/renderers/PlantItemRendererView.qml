@@ -62,6 +62,8 @@ PlantItemRenderer {
         anchors.left: picture.right
         anchors.leftMargin: Theme.scale(row.PICTURE_PADDING)
         anchors.right: accessorySlot.left
+        // A long caption wraps short of the "i" by the gap it keeps from the picture.
+        anchors.rightMargin: row.accessory ? Theme.scale(row.PICTURE_PADDING) : 0
         anchors.verticalCenter: parent.verticalCenter
         text: row.caption
         font: Theme.font(Assets.FONT_GOTHAM_BOOK, 32)
