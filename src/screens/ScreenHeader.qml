@@ -29,7 +29,9 @@ Item {
     // icons: too soft to read as a shape, it takes the glare off pale photos.
     Rectangle {
         objectName: "headerShade"
-        visible: !header.inverted && !header.screen.isBackInverted && !header.screen.isHomeInverted
+        // Only under a title: a screen without one (the result) has panels of
+        // its own at the top that must stay white.
+        visible: !header.inverted && !header.screen.isBackInverted && !header.screen.isHomeInverted && titleText.text !== ""
         x: -header.x
         y: -header.y
         width: Theme.width
