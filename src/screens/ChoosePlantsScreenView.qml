@@ -152,6 +152,7 @@ ChoosePlantsScreen {
             property var size
             title: size ? size.title : ""
             description: size ? size.help : ""
+            iconDrawnOffset: (Assets.revision, Assets.drawnOffset(helpPopup.size ? helpPopup.size.picture : ""))
             icon: AssetImage {
                 name: helpPopup.size ? helpPopup.size.picture : ""
                 width: implicitWidth

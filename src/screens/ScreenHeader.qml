@@ -13,6 +13,11 @@ Item {
     // Pictures are chosen when the header is built, as the screen set them up.
     readonly property color backTint: screen.isInverted || screen.isBackInverted ? Theme.colorBlack : "transparent"
     readonly property color homeTint: screen.isInverted || screen.isHomeInverted ? Theme.colorBlack : "transparent"
+    // Over a photo each light title and icon is held by a dark glow on its own
+    // shapes, a dark icon by a light one, so that they read over any photo
+    // without a shade that shows as a shape of its own.
+    readonly property color backHalo: inverted ? "transparent" : screen.isBackInverted ? Theme.darkIconHaloColor : Theme.titleShadowColor
+    readonly property color homeHalo: inverted ? "transparent" : screen.isHomeInverted ? Theme.darkIconHaloColor : Theme.titleShadowColor
 
     objectName: "screenHeader"
     x: Theme.scale(50)
@@ -20,11 +25,21 @@ Item {
     width: Theme.width - 2 * Theme.scale(50)
     height: Math.max(backButton.height, homeButton.height, titleText.implicitHeight)
 
-    TitleScrim {
-        visible: !header.inverted && titleText.text !== ""
-        anchors.centerIn: titleText
-        width: titleText.width + Theme.scale(360)
-        height: titleText.height + Theme.scale(170)
+    // A faint shade from the top edge of the screen under light titles and
+    // icons: too soft to read as a shape, it takes the glare off pale photos.
+    Rectangle {
+        objectName: "headerShade"
+        // Only under a title: a screen without one (the result) has panels of
+        // its own at the top that must stay white.
+        visible: !header.inverted && !header.screen.isBackInverted && !header.screen.isHomeInverted && titleText.text !== ""
+        x: -header.x
+        y: -header.y
+        width: Theme.width
+        height: header.y + header.height + Theme.scale(140)
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.headerShadeColor }
+            GradientStop { position: 1.0; color: "transparent" }
+        }
     }
 
     Text {
@@ -48,7 +63,7 @@ Item {
         designWidth: 24
         designHeight: 40
         tint: header.backTint
-        shadow: !header.inverted
+        halo: header.backHalo
         onClicked: header.screen.onBackButtonTriggered()
     }
 
@@ -62,7 +77,7 @@ Item {
         designWidth: 57
         designHeight: 53
         tint: header.homeTint
-        shadow: !header.inverted
+        halo: header.homeHalo
         onClicked: header.screen.onHomeButtonTriggered()
     }
 }

@@ -1,4 +1,5 @@
 #include "Assets.h"
+#include "components/VisibleCentre.h"
 
 #include "AppServices.h"
 #include "Theme.h"
@@ -94,6 +95,11 @@ bool Assets::given(double value)
 bool Assets::has(const QString &name) const
 {
     return m_store->contains(name);
+}
+
+QPointF Assets::drawnOffset(const QString &name) const
+{
+    return name.isEmpty() ? QPointF() : VisibleCentre::offsetOf(m_store->ownImage(name));
 }
 
 QString Assets::source(const QString &name) const

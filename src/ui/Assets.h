@@ -70,6 +70,9 @@ public:
                                      double width = 0, double height = 0) const;
     // Points per pixel of a picture drawn at its natural size.
     Q_INVOKABLE double pointsPerPixel(const QString &name) const;
+    // The centre of what the picture draws, off its own centre, as fractions
+    // of its size (see VisibleCentre).
+    Q_INVOKABLE QPointF drawnOffset(const QString &name) const;
     Q_INVOKABLE QStringList getTextures(const QString &prefix) const;
     Q_INVOKABLE void removeAtlas(const QString &prefix = QString());
 

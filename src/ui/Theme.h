@@ -46,7 +46,11 @@ class Theme : public QObject
     Q_PROPERTY(double shadowRadius READ shadowRadius CONSTANT)
     Q_PROPERTY(QColor titleShadowColor READ titleShadowColor CONSTANT)
     Q_PROPERTY(double titleShadowRadius READ titleShadowRadius CONSTANT)
-    Q_PROPERTY(QColor titleScrimColor READ titleScrimColor CONSTANT)
+    Q_PROPERTY(QColor darkIconHaloColor READ darkIconHaloColor CONSTANT)
+    Q_PROPERTY(QColor headerShadeColor READ headerShadeColor CONSTANT)
+    Q_PROPERTY(QColor rimColor READ rimColor CONSTANT)
+    Q_PROPERTY(QColor colorErrorText READ colorErrorText CONSTANT)
+    Q_PROPERTY(QColor colorPrompt READ colorPrompt CONSTANT)
     Q_PROPERTY(QColor tileShadowColor READ tileShadowColor CONSTANT)
     Q_PROPERTY(QColor edgeShadeColor READ edgeShadeColor CONSTANT)
     Q_PROPERTY(double tileShadowRadius READ tileShadowRadius CONSTANT)
@@ -113,10 +117,19 @@ public:
     QColor shadowColor() const { return QColor(0, 0, 0, 26); }
     double shadowRadius() const { return 2; }
     // The soft dark glow under light titles over photos; its radius in design units.
-    QColor titleShadowColor() const { return QColor(0, 0, 0, 190); }
-    double titleShadowRadius() const { return 18; }
-    // The shade a light title sits in over photos.
-    QColor titleScrimColor() const { return QColor(0, 0, 0, 96); }
+    QColor titleShadowColor() const { return QColor(0, 0, 0, 255); }
+    double titleShadowRadius() const { return 10; }
+    // The rim of a light pill button: the theme black, lightened as far as it
+    // can be while it keeps 3:1 against white.
+    QColor rimColor() const { return QColor(0x7A, 0x77, 0x77); }
+    // Error texts: the theme red darkened until it reads at 4.5:1 on white.
+    QColor colorErrorText() const { return QColor(0xC2, 0x3E, 0x1B); }
+    // A text field's prompt: the theme black lightened, at 4.5:1 on white.
+    QColor colorPrompt() const { return QColor(0x6B, 0x68, 0x68); }
+    // The faint shade from the top edge under a light header over photos.
+    QColor headerShadeColor() const { return QColor(0, 0, 0, 56); }
+    // The soft light glow around dark icons over photos.
+    QColor darkIconHaloColor() const { return QColor(0xFF, 0xFF, 0xFF, 255); }
     // The stronger shadow under a photo tile's title card.
     QColor tileShadowColor() const { return QColor(0, 0, 0, 0x80); }
     double tileShadowRadius() const { return 8; }

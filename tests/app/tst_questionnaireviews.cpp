@@ -1,5 +1,6 @@
 #include "Assets.h"
 #include "DesignMeasure.h"
+#include "LegibilityMeasure.h"
 #include "TestServices.h"
 #include "ViewStage.h"
 #include "Theme.h"
@@ -42,17 +43,6 @@ const QList<std::pair<const char *, Device>> kDevices = {
     {"853x480 phone", {2560, 1440, 480, QString()}},
     {"1024x768 iPad", {2048, 1536, 264, QStringLiteral("iPad")}},
 };
-
-double linear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(QRgb pixel)
-{
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
-}
 } // namespace
 
 // The questionnaire's views at each device: the plant-count layout measured in
@@ -199,31 +189,56 @@ private slots:
         QCOMPARE(title->property("text").toString(), QStringLiteral("MY SPACE IS..."));
         shoot(QStringLiteral("space-%1").arg(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
 
-        // The glyphs are where the title's colour shows; the rest of its box
-        // is what the reader sees around them.
-        const QImage light = m_stage.window()->grabWindow();
-        title->setProperty("color", QColor(Qt::black));
-        const QImage dark = m_stage.window()->grabWindow();
-        const QRect box = sceneRect(title).toAlignedRect().intersected(light.rect());
-        QList<double> around;
-        int glyphs = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const QRgb a = light.pixel(x, y);
-                const QRgb b = dark.pixel(x, y);
-                if (qAbs(qGray(a) - qGray(b)) > 8)
-                    ++glyphs;
-                else
-                    around << luminance(a);
-            }
-        }
-        QVERIFY2(glyphs > box.width() * box.height() / 20, "the title's glyphs are not drawn");
-        QVERIFY(!around.isEmpty());
-        std::sort(around.begin(), around.end());
-        // White on the brightest twentieth of what lies around the glyphs.
-        const double bright = around.at(static_cast<int>(around.size() * 0.95));
-        const double contrast = 1.05 / (bright + 0.05);
-        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
+        // The glyphs against what lies right around them; the measure finds
+        // them by drawing the title once more in black.
+        LegibilityMeasure m;
+        m.text(QStringLiteral("title"), m_stage.window(), title);
+        QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
+    }
+
+    // The size help's picture: a plant standing at the bottom of its box. What
+    // it draws, not the box, is centred on the text beside it.
+    void sizeHelpCentresItsPictureOnTheText_data()
+    {
+        addDeviceColumns();
+        QTest::addColumn<QString>("size");
+        for (const auto &[name, d] : kDevices)
+            for (const QString size : {"small", "medium", "large"})
+                QTest::addRow("%s, %s", name, qPrintable(size)) << d.width << d.height << d.dpi << d.os << size;
+    }
+    void sizeHelpCentresItsPictureOnTheText()
+    {
+        QFETCH(QString, size);
+        setUpDevice();
+        const QString shown = show(QStringLiteral("ChoosePlantsScreenView.qml"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        QQuickItem *help = item("help-" + size);
+        QVERIFY(help);
+        QTest::mouseClick(m_stage.window(), Qt::LeftButton, {}, sceneRect(help).center().toPoint());
+        QQuickItem *box = nullptr;
+        QTRY_VERIFY((box = m_stage.anywhere(QStringLiteral("iconBox"))) != nullptr);
+        QQuickItem *text = m_stage.anywhere(QStringLiteral("textColumn"));
+        QVERIFY(text);
+        QQuickItem *popup = box;
+        while (popup && !popup->inherits("QQuickPopupItem"))
+            popup = popup->parentItem();
+        QVERIFY(popup);
+        QTRY_COMPARE(popup->opacity(), 1.0);
+        const QImage frame = m_stage.window()->grabWindow();
+        const QRect area = sceneRect(box).toAlignedRect().intersected(frame.rect());
+        int top = area.bottom(), bottom = area.top();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(frame.pixel(x, y)) < 215) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        QVERIFY2(bottom > top, "the picture is not drawn");
+        DesignMeasure m;
+        m.atMost(QStringLiteral("drawn picture's centre off the text's"),
+                 std::abs((top + bottom + 1) / 2.0 - sceneRect(text).center().y()), 8);
+        shoot(QStringLiteral("size-help-%1").arg(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
+        QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
     }
 };
 

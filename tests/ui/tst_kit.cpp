@@ -2,6 +2,7 @@
 #include "components/LoadingWipe.h"
 #include "RecordingServices.h"
 #include "TestServices.h"
+#include "components/VisibleCentre.h"
 #include "Theme.h"
 #include "controllers/AlertPopup.h"
 
@@ -10,6 +11,8 @@
 #include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
 
@@ -146,6 +149,10 @@ private slots:
         QQuickItem *yesButton = named(warning, "yesButton");
         QQuickItem *noButton = named(warning, "noButton");
         QCOMPARE(yesButton->property("shownLabel").toString(), QStringLiteral("START AGAIN"));
+        // Its question is centred in the centred panel, like its icon.
+        QCOMPARE(named(warning, "message")->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
+        // Links in the popups' HTML keep the text's colour, not the default blue.
+        QCOMPARE(named(warning, "message")->property("linkColor").value<QColor>(), Theme::COLOR_BLACK);
         // Swapped: NO stands left of YES.
         QVERIFY(noButton->mapToScene({0, 0}).x() < yesButton->mapToScene({0, 0}).x());
         click(yesButton);
@@ -155,6 +162,38 @@ private slots:
         click(named(warning, "closeButton"));
         QTRY_VERIFY(guard.isNull());
         QCOMPARE(closed.count(), 1);
+    }
+
+    // Half-way through its fade a popup is one picture half over what lies
+    // behind: no control of its own lets the panel or the screen show through.
+    void popupFadesInAsOneLayer()
+    {
+        QObject *warning = popup("openWarning", {{"yesLabel", "Start again"}, {"noLabel", "Go back"}});
+        QVERIFY(warning);
+        QMetaObject::invokeMethod(warning, "open");
+        QTRY_VERIFY(warning->property("opened").toBool());
+        QTRY_COMPARE(warning->property("opacity").toDouble(), 1.0);
+        const QImage shown = m_view->grabWindow();
+        warning->setProperty("opacity", 0.0);
+        const QImage behind = m_view->grabWindow();
+        warning->setProperty("opacity", 0.5);
+        const QImage halfway = m_view->grabWindow();
+        grab("kit-popup-halfway");
+        int worst = 0;
+        QPoint at;
+        for (int y = 0; y < halfway.height(); ++y) {
+            for (int x = 0; x < halfway.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = behind.pixel(x, y), m = halfway.pixel(x, y);
+                const int off = std::max({qAbs(qRed(m) - (qRed(a) + qRed(b)) / 2), qAbs(qGreen(m) - (qGreen(a) + qGreen(b)) / 2),
+                                          qAbs(qBlue(m) - (qBlue(a) + qBlue(b)) / 2)});
+                if (off > worst) {
+                    worst = off;
+                    at = QPoint(x, y);
+                }
+            }
+        }
+        QVERIFY2(worst <= 4, qPrintable(QStringLiteral("half-way frame off the even mix by %1 at (%2, %3)").arg(worst).arg(at.x()).arg(at.y())));
+        QMetaObject::invokeMethod(warning, "dismiss", Q_ARG(QVariant, true));
     }
 
     void descriptionPopupShowsGotItOnlyWithTheButton_data()
@@ -179,6 +218,32 @@ private slots:
         } else {
             QMetaObject::invokeMethod(description, "dismiss", Q_ARG(QVariant, true));
         }
+    }
+
+    // Where a picture's drawn part sits off its centre, as fractions of its size.
+    void drawnCentreOfAPicture_data()
+    {
+        QTest::addColumn<QRect>("drawn");
+        QTest::addColumn<QPointF>("offset");
+        QTest::newRow("standing at the bottom") << QRect(40, 100, 20, 100) << QPointF(0, 0.25);
+        QTest::newRow("centred") << QRect(25, 50, 50, 100) << QPointF(0, 0);
+        QTest::newRow("top left corner") << QRect(0, 0, 50, 100) << QPointF(-0.25, -0.25);
+        QTest::newRow("nothing drawn") << QRect() << QPointF(0, 0);
+    }
+    void drawnCentreOfAPicture()
+    {
+        QFETCH(QRect, drawn);
+        QFETCH(QPointF, offset);
+        QImage picture(100, 200, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        // A faint contact shadow across the whole width does not count.
+        for (int x = 0; x < 100; ++x)
+            picture.setPixel(x, 199, qRgba(0, 0, 0, 12));
+        if (!drawn.isNull())
+            for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+                for (int x = drawn.left(); x <= drawn.right(); ++x)
+                    picture.setPixel(x, y, qRgba(40, 90, 50, 255));
+        QCOMPARE(VisibleCentre::offsetOf(picture), offset);
     }
 
     void loadingWipeSteps_data()

@@ -1,4 +1,5 @@
 #include "CatalogueFixture.h"
+#include "DesignMeasure.h"
 #include "dragdrop/DragData.h"
 #include "dragdrop/DragDropManager.h"
 #include "sidebars/EditorSidebar.h"
@@ -318,6 +319,16 @@ private slots:
         auto *accessory = row->property("accessory").value<QQuickItem *>();
         QCOMPARE(accessory != nullptr, hasButton);
         QCOMPARE(SidebarFixture::named(row, "infoButton") != nullptr, hasButton);
+        if (hasButton) {
+            // A long caption wraps short of the "i", with the gap it keeps from the picture.
+            QQuickItem *caption = SidebarFixture::named(row, "caption");
+            const qreal captionRight = caption->mapToScene(QPointF(caption->width(), 0)).x();
+            const qreal margin = accessory->property("hitMargin").toReal() / 2;
+            const qreal pictureLeft = accessory->mapToScene(QPointF(margin, 0)).x();
+            DesignMeasure m;
+            m.atLeast(QStringLiteral("caption to the information picture"), pictureLeft - captionRight, 28);
+            QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));
+        }
     }
 
     void informationButtonOpensTheDescription()

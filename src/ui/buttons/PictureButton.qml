@@ -14,6 +14,9 @@ T.AbstractButton {
     property real designHeight: 0
     property color tint: "transparent"
     property bool shadow: false
+    // A glow of this colour hugging the picture, for a picture over a photo;
+    // it replaces the faint shadow.
+    property color halo: "transparent"
     property int hitMargin: Theme.buttonHitArea()
 
     implicitWidth: image.width + hitMargin
@@ -30,8 +33,16 @@ T.AbstractButton {
         height: implicitHeight
         tint: control.tint
         opacity: control.pressed ? 0.6 : 1
-        layer.enabled: control.shadow
-        layer.effect: ThemeShadow {}
+        layer.enabled: control.shadow || control.halo.a > 0
+        layer.effect: control.halo.a > 0 ? haloEffect : shadowEffect
+    }
+    Component {
+        id: shadowEffect
+        ThemeShadow {}
+    }
+    Component {
+        id: haloEffect
+        TitleShadow { color: control.halo }
     }
     background: null
 }

@@ -31,9 +31,22 @@ BaseButton {
     implicitWidth: content.implicitWidth + 2 * paddingPoints
     implicitHeight: content.implicitHeight + 2 * paddingPoints
 
+    // A light pill gets a rim of the theme black, so that it still reads as
+    // a button on the white panels it mostly sits on.
+    readonly property bool hasRim: Qt.color(color).hslLightness > 0.8
+    readonly property int rimWidth: Math.max(1, Theme.scale(3))
+
     background: Item {
         NineSliceImage {
+            objectName: "rim"
+            visible: control.hasRim
             anchors.fill: parent
+            name: "bg-rounded"
+            tint: Theme.rimColor
+        }
+        NineSliceImage {
+            anchors.fill: parent
+            anchors.margins: control.hasRim ? control.rimWidth : 0
             name: "bg-rounded"
             tint: control.color
         }
@@ -41,12 +54,21 @@ BaseButton {
         layer.effect: ThemeShadow {}
     }
 
+    // In a pill narrower than its content wants, the label and picture
+    // shrink rather than run into the rounded ends: the padding is kept.
+    readonly property real contentFit: width > 0 && content.implicitWidth > width - 2 * paddingPoints
+                                       ? Math.max(0, width - 2 * paddingPoints) / content.implicitWidth : 1
+
     Row {
         id: content
+        objectName: "content"
         anchors.centerIn: parent
         spacing: control.picture !== "" && control.shownLabel !== "" ? Theme.scale(20) : 0
         layoutDirection: control.iconPosition === "right" ? Qt.RightToLeft : Qt.LeftToRight
-        scale: control.pressed ? 0.97 : 1
+        scale: (control.pressed ? 0.97 : 1) * control.contentFit
+        // Disabled, the label and picture fade further than the pill, so
+        // that a button waiting ("SENDING...") does not look ready.
+        opacity: control.isEnabled ? 1 : 0.4
 
         AssetImage {
             id: icon

@@ -7,6 +7,9 @@ import Verdanta
 Text {
     textFormat: Text.RichText
     wrapMode: Text.WordWrap
+    // Links keep the text's own colour (they are underlined), not the
+    // default blue, which is off the palette.
+    linkColor: color
     onLinkActivated: link => Browser.open(link)
 
     HoverHandler {

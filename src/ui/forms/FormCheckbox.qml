@@ -13,6 +13,8 @@ Rectangle {
     property string label
     property alias hasError: ruleSet.hasError
     readonly property color currentColor: hasError ? Theme.colorRed : Theme.colorPureBlack
+    // The label's red is darkened so that the small text still reads.
+    readonly property color textColor: hasError ? Theme.colorErrorText : Theme.colorPureBlack
 
     signal changed()
 
@@ -40,7 +42,7 @@ Rectangle {
             width: box.width > 0 ? box.width - 2 * Theme.scale(40) - x : implicitWidth
             text: box.label
             font: Theme.font(Assets.FONT_GOTHAM_BOOK, 28, false, 2)
-            color: box.currentColor
+            color: box.textColor
         }
     }
 

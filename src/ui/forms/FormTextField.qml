@@ -54,8 +54,7 @@ Item {
             visible: input.text === "" && !input.activeFocus
             text: field.shownPrompt
             font: input.font
-            color: Theme.colorBlack
-            opacity: 0.5
+            color: Theme.colorPrompt
             elide: Text.ElideRight
         }
     }

@@ -49,6 +49,14 @@ T.Popup {
         color: Theme.colorWhite
     }
 
+    // While it fades, the panel and everything on it are drawn as one
+    // picture first, so that nothing behind shows through its controls.
+    Binding {
+        target: popup.background ? popup.background.parent.layer : null
+        property: "enabled"
+        value: popup.opacity < 1
+    }
+
     // A child of the popup's content item, as the subclasses' content is;
     // it stays above that content.
     PictureButton {

@@ -13,7 +13,20 @@ AbstractBasePopup {
     property string description
     property bool hasButton: false
 
+    // Where what the icon draws sits off its centre, as fractions of its
+    // size: a plant stands at the bottom of a transparent box, and what is
+    // drawn, not the box, is centred on the text. iconPaintedHeight is the
+    // height the picture is drawn at (the icon's own height when 0).
+    property point iconDrawnOffset: Qt.point(0, 0)
+    property real iconPaintedHeight: 0
+
     onIconChanged: if (icon) { icon.parent = iconBox; icon.anchors.centerIn = iconBox }
+
+    Binding {
+        target: popup.icon ? popup.icon.anchors : null
+        property: "verticalCenterOffset"
+        value: -popup.iconDrawnOffset.y * (popup.iconPaintedHeight > 0 ? popup.iconPaintedHeight : (popup.icon ? popup.icon.height : 0))
+    }
 
     Row {
         anchors.verticalCenter: parent.verticalCenter
@@ -23,6 +36,7 @@ AbstractBasePopup {
 
         Item {
             id: iconBox
+            objectName: "iconBox"
             width: Theme.scale(643)
             // The icon is centred in the box, so the box takes its height
             // from the icon itself, not from where the icon sits.
@@ -31,6 +45,7 @@ AbstractBasePopup {
         }
         Column {
             id: textColumn
+            objectName: "textColumn"
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.scale(38)
             Text {

@@ -99,7 +99,7 @@ AbstractBasePopup {
             required: true
             checked: downloadForm.agreed
             hasError: downloadForm.agreeError
-            label: "I agree to the <a href=\"" + downloadForm.privacyUrl + "\" style=\"color: " + agreeBox.currentColor + "; text-decoration: underline\">Privacy Notice</a>."
+            label: "I agree to the <a href=\"" + downloadForm.privacyUrl + "\" style=\"color: " + agreeBox.textColor + "; text-decoration: underline\">Privacy Notice</a>."
             onChanged: downloadForm.agreed = checked
         }
     }
@@ -115,7 +115,7 @@ AbstractBasePopup {
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         font: Theme.font(Assets.FONT_GOTHAM_BOOK, 28)
-        color: Theme.colorRed
+        color: Theme.colorErrorText
     }
 
     RoundedButton {

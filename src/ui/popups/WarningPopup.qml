@@ -20,6 +20,8 @@ AbstractMessagePopup {
     signal cancel()
 
     message: "Whoah there! Your styling will be lost. Are you sure you want to start again?"
+    // A question in a centred panel reads as one block only when centred too.
+    messageAlignment: Text.AlignHCenter
     icon: mainIcon
     iconWidth: 210
 

@@ -33,11 +33,18 @@ PlantItemRenderer {
         color: Theme.colorPureBlack
     }
 
+    VisibleCentre {
+        id: drawn
+        source: row.pictureSource
+    }
+
     Image {
         id: picture
         objectName: "picture"
         x: Theme.scale(row.leftPadding)
         anchors.verticalCenter: parent.verticalCenter
+        // What is drawn sits level with the caption, not the transparent box.
+        anchors.verticalCenterOffset: -drawn.offset.y * paintedHeight
         width: Theme.scale(row.pictureWidth)
         height: Theme.scale(row.pictureHeight)
         source: row.pictureSource
@@ -55,6 +62,8 @@ PlantItemRenderer {
         anchors.left: picture.right
         anchors.leftMargin: Theme.scale(row.PICTURE_PADDING)
         anchors.right: accessorySlot.left
+        // A long caption wraps short of the "i" by the gap it keeps from the picture.
+        anchors.rightMargin: row.accessory ? Theme.scale(row.PICTURE_PADDING) : 0
         anchors.verticalCenter: parent.verticalCenter
         text: row.caption
         font: Theme.font(Assets.FONT_GOTHAM_BOOK, 32)
@@ -84,7 +93,15 @@ PlantItemRenderer {
         DescriptionPopup {
             id: popup
             property url picture
+            iconDrawnOffset: infoDrawn.offset
+            iconPaintedHeight: infoPicture.paintedHeight
+
+            VisibleCentre {
+                id: infoDrawn
+                source: popup.picture
+            }
             icon: Image {
+                id: infoPicture
                 width: Theme.scale(370)
                 height: Theme.scale(600)
                 source: popup.picture
