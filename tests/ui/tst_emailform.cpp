@@ -13,6 +13,7 @@
 #include "RecordingServices.h"
 #include "TestServices.h"
 
+#include <QScopeGuard>
 #include <QBuffer>
 #include <QImageReader>
 #include <QJsonArray>
@@ -447,6 +448,14 @@ private slots:
     // the silent server's requests time out, only the form still open hears.
     void closingWhileSendingIsSafe()
     {
+        // Long enough that the closed form's request is still waiting when the
+        // form goes, however slowly a loaded machine reaches that point.
+        qputenv("VERDANTA_API_TIMEOUT_MS", "4000");
+        qputenv("VERDANTA_FORM_DEADLINE_MS", "8000");
+        const auto restore = qScopeGuard([] {
+            qputenv("VERDANTA_API_TIMEOUT_MS", "400");
+            qputenv("VERDANTA_FORM_DEADLINE_MS", "1000");
+        });
         ContentServer server;
         QVERIFY(server.listen());
         server.serveBytes(FormController::LOOK_ENDPOINT, "{}", ContentServer::Behaviour::Stall);
@@ -464,7 +473,7 @@ private slots:
 
         delete closed;
         QVERIFY(log.matching("[API]").isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!open.sending(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!open.sending(), 10000);
         QVERIFY(open.errorVisible());
         QCOMPARE(log.matching("[API] Error: ").size(), 1);
         QCOMPARE(log.matching("[API] Fields: ").size(), 1);

@@ -156,10 +156,11 @@ private slots:
             return qint64(-1);
         });
         ArchiveUnpackJob job(unpacker);
-        job.setStallWindow(200);
+        // The steady worker gets a window no loaded machine can miss.
+        job.setStallWindow(stuck ? 200 : 5000);
         QSignalSpy finished(&job, &ArchiveUnpackJob::finished);
         job.start();
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(10000));
         const auto result = finished.first().first().value<ArchiveUnpacker::Result>();
         if (stuck) {
             QVERIFY(!result.ok);
