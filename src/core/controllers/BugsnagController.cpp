@@ -20,7 +20,7 @@ void reportUncaught()
         } catch (...) {
         }
     }
-    Debugger::fatal("[Bugsnag] Uncaught error:", message);
+    Debugger::fatal(lcBugsnag(), "[Bugsnag] Uncaught error:", message);
     // The event loop will not run again: the report goes to a file that the
     // next run sends, and the platform's crash handling is skipped.
     if (CrashCapture::isInstalled())
@@ -48,7 +48,7 @@ void BugsnagController::init(const QString &key)
             && notifier->notifyReleaseStages().contains(notifier->releaseStage()))
             notifier->captureCrashes();
     } catch (...) {
-        Debugger::error("[Bugsnag] Set-up failed.");
+        Debugger::error(lcBugsnag(), "[Bugsnag] Set-up failed.");
     }
 }
 
@@ -63,6 +63,6 @@ void BugsnagController::notifyError(const QString &name, const QString &message,
         const QString trace = stackTrace.isEmpty() ? CrashCapture::stackHere(1) : stackTrace;
         notifier->notify(name, message, trace, QStringLiteral("error"));
     } catch (...) {
-        Debugger::error("[Bugsnag] Could not report:", name, message);
+        Debugger::error(lcBugsnag(), "[Bugsnag] Could not report:", name, message);
     }
 }
