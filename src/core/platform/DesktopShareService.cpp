@@ -65,7 +65,7 @@ void DesktopShareService::saveTo(const QUrl &file)
         finish(Outcome::Failed, activity, QStringLiteral("Could not save ") + path + QStringLiteral(": ") + reason);
         return;
     }
-    Debugger::info("[Share] Saved the picture to ", path);
+    Debugger::info(lcShare(), "[Share] Saved the picture to ", path);
     finish(Outcome::Complete, activity);
 }
 
