@@ -203,7 +203,7 @@ void Main::applySizes()
         m_window->setMinimumSize(windowSize);
         m_window->setMaximumSize(windowSize);
     } catch (const std::exception &e) {
-        Debugger::fatal("[Theme] Could not apply the view port:", e.what());
+        Debugger::fatal(lcTheme(), "[Theme] Could not apply the view port:", e.what());
     }
 }
 
@@ -224,7 +224,7 @@ bool Main::start()
     connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
         for (const QQmlError &warning : warnings) {
             ++m_warnings;
-            Debugger::warn("[QML]", warning.toString());
+            Debugger::warn(lcQml(), "[QML]", warning.toString());
         }
     });
 
@@ -241,7 +241,7 @@ bool Main::start()
     QObject *root = component.beginCreate(m_engine->rootContext());
     m_bootstrap = qobject_cast<Bootstrap *>(root);
     if (!m_bootstrap) {
-        Debugger::fatal("[Main] The root view could not be built:", component.errorString());
+        Debugger::fatal(lcApp(), "[App] The root view could not be built:", component.errorString());
         delete root;
         return false;
     }
@@ -276,22 +276,22 @@ void Main::initializeServices()
         BugsnagController::init(Settings::bugsnagKey());
         FirebaseService &firebase = *m_firebase;
         if (firebase.isSupported()) {
-            Debugger::info("[Firebase] Supported.");
+            Debugger::info(lcFirebase(), "[Firebase] Supported.");
             if (!firebase.initializeApp()) {
-                Debugger::warn("Firebase config files not initialised.");
-                Debugger::info(firebase.options());
+                Debugger::warn(lcFirebase(), "Firebase config files not initialised.");
+                Debugger::info(lcFirebase(), firebase.options());
             } else {
                 firebase.enableCrashlytics();
             }
         } else {
-            Debugger::warn("[Firebase] NOT Supported.");
+            Debugger::warn(lcFirebase(), "[Firebase] NOT Supported.");
         }
         collectDeliveries();
     } catch (const std::exception &e) {
-        Debugger::fatal("ServiceError", e.what(), 0);
-        Debugger::info("(no stack trace)");
+        Debugger::fatal(lcServices(), "ServiceError", e.what(), 0);
+        Debugger::info(lcServices(), "(no stack trace)");
     } catch (...) {
-        Debugger::fatal("ServiceError", "unknown error", 0);
+        Debugger::fatal(lcServices(), "ServiceError", "unknown error", 0);
     }
 }
 
@@ -335,6 +335,6 @@ int Main::runSelfTest()
 {
     SelfTest test(m_engine.get(), m_bootstrap);
     const int failures = test.run() + m_warnings;
-    Debugger::info("[SelfTest] Views, screens, popups and the console checked; failures:", failures);
+    Debugger::info(lcSelfTest(), "[SelfTest] Views, screens, popups and the console checked; failures:", failures);
     return failures == 0 ? 0 : 1;
 }
