@@ -55,14 +55,6 @@ public:
     }
 
     static void write(const QLoggingCategory &category, Level level, QStringList values);
-    // Uncategorised lines, until every caller names its subsystem.
-    template <typename... Values> static void log(const Values &...values) { write(lcApp(), Level::Log, {text(values)...}); }
-    template <typename... Values> static void debug(const Values &...values) { write(lcApp(), Level::Debug, {text(values)...}); }
-    template <typename... Values> static void info(const Values &...values) { write(lcApp(), Level::Info, {text(values)...}); }
-    template <typename... Values> static void warn(const Values &...values) { write(lcApp(), Level::Warn, {text(values)...}); }
-    template <typename... Values> static void error(const Values &...values) { write(lcApp(), Level::Error, {text(values)...}); }
-    template <typename... Values> static void fatal(const Values &...values) { write(lcApp(), Level::Fatal, {text(values)...}); }
-    static void write(Level level, QStringList values) { write(lcApp(), level, std::move(values)); }
 
     // The Qt message type a level is filtered and passed on as: log and debug
     // are debug, error and fatal are critical (a fatal line never aborts).
