@@ -144,7 +144,7 @@ QtMsgType Debugger::messageType(Level level)
 
 void Debugger::write(const QLoggingCategory &category, Level level, QStringList values)
 {
-    if (!category.isEnabled(messageType(level)))
+    if (!isEnabled(category, level))
         return;
     const QString line = record(level, std::move(values));
     if (enableTrace)

@@ -11,17 +11,20 @@
 #include <deque>
 #include <functional>
 
-// The app's log: six levels, each message a list of values logged in one of
-// the subsystem categories (LogCategories.h). A message whose category is
+// The app's log: six levels, each message a list of values logged in the
+// category of its subsystem (LogCategories.h). A message whose category is
 // enabled for its level (QT_LOGGING_RULES) is appended to a coloured HTML log
 // held in memory and, while tracing is on, handed to Qt's message output in
-// its category; the log's own message handler prints it there as the same
-// plain line to standard output (to the platform's log on phones).
+// its category. The log's own message handler, installed with the first
+// traced line, prints it there as the same plain line to standard output (on
+// phones it passes it on to the platform's log); a handler installed over it
+// gets every line with its category and type.
 //
 // Safe to call from any thread (the picture decoders log from their worker
-// threads): each message is formatted, stored and echoed whole, under one
-// lock, so lines never mix. lineAdded and cleared may come from any thread;
-// connect to them with a receiver object so that they arrive queued.
+// threads): each message is stored whole under one lock and printed whole
+// under the same lock, so lines never mix. lineAdded and cleared may come
+// from any thread; connect to them with a receiver object so that they
+// arrive queued.
 class Debugger : public QObject
 {
     Q_OBJECT
@@ -31,27 +34,33 @@ public:
 
     template <typename... Values> static void log(const QLoggingCategory &category, const Values &...values)
     {
-        write(category, Level::Log, {text(values)...});
+        if (isEnabled(category, Level::Log))
+            write(category, Level::Log, {text(values)...});
     }
     template <typename... Values> static void debug(const QLoggingCategory &category, const Values &...values)
     {
-        write(category, Level::Debug, {text(values)...});
+        if (isEnabled(category, Level::Debug))
+            write(category, Level::Debug, {text(values)...});
     }
     template <typename... Values> static void info(const QLoggingCategory &category, const Values &...values)
     {
-        write(category, Level::Info, {text(values)...});
+        if (isEnabled(category, Level::Info))
+            write(category, Level::Info, {text(values)...});
     }
     template <typename... Values> static void warn(const QLoggingCategory &category, const Values &...values)
     {
-        write(category, Level::Warn, {text(values)...});
+        if (isEnabled(category, Level::Warn))
+            write(category, Level::Warn, {text(values)...});
     }
     template <typename... Values> static void error(const QLoggingCategory &category, const Values &...values)
     {
-        write(category, Level::Error, {text(values)...});
+        if (isEnabled(category, Level::Error))
+            write(category, Level::Error, {text(values)...});
     }
     template <typename... Values> static void fatal(const QLoggingCategory &category, const Values &...values)
     {
-        write(category, Level::Fatal, {text(values)...});
+        if (isEnabled(category, Level::Fatal))
+            write(category, Level::Fatal, {text(values)...});
     }
 
     static void write(const QLoggingCategory &category, Level level, QStringList values);
@@ -59,6 +68,10 @@ public:
     // The Qt message type a level is filtered and passed on as: log and debug
     // are debug, error and fatal are critical (a fatal line never aborts).
     static QtMsgType messageType(Level level);
+    static bool isEnabled(const QLoggingCategory &category, Level level)
+    {
+        return category.isEnabled(messageType(level));
+    }
 
     // Routes Qt's own messages (QML, network, SQL and other warnings) into
     // the log as "[Qt]" lines; the handler installed before keeps printing
