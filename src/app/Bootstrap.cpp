@@ -97,5 +97,5 @@ void Bootstrap::buildNavigator()
     if (m_navigator->hasEntry(m_rootScreen))
         m_navigator->setRootScreen(m_rootScreen);
     else
-        Debugger::warn("[Navigator] Root screen is not registered:", m_rootScreen);
+        Debugger::warn(lcNavigator(), "[Navigator] Root screen is not registered:", m_rootScreen);
 }

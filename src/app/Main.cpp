@@ -221,7 +221,7 @@ bool Main::start()
     connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
         for (const QQmlError &warning : warnings) {
             ++m_warnings;
-            Debugger::warn("[QML]", warning.toString());
+            Debugger::warn(lcQml(), "[QML]", warning.toString());
         }
     });
 
@@ -238,7 +238,7 @@ bool Main::start()
     QObject *root = component.beginCreate(m_engine->rootContext());
     m_bootstrap = qobject_cast<Bootstrap *>(root);
     if (!m_bootstrap) {
-        Debugger::fatal("[Main] The root view could not be built:", component.errorString());
+        Debugger::fatal(lcApp(), "[App] The root view could not be built:", component.errorString());
         delete root;
         return false;
     }
@@ -273,15 +273,15 @@ void Main::initializeServices()
     BugsnagController::init(Settings::bugsnagKey());
     FirebaseService &firebase = *m_firebase;
     if (firebase.isSupported()) {
-        Debugger::info("[Firebase] Supported.");
+        Debugger::info(lcFirebase(), "[Firebase] Supported.");
         if (!firebase.initializeApp()) {
-            Debugger::warn("Firebase config files not initialised.");
-            Debugger::info(firebase.options());
+            Debugger::warn(lcFirebase(), "Firebase config files not initialised.");
+            Debugger::info(lcFirebase(), firebase.options());
         } else {
             firebase.enableCrashlytics();
         }
     } else {
-        Debugger::warn("[Firebase] NOT Supported.");
+        Debugger::warn(lcFirebase(), "[Firebase] NOT Supported.");
     }
     collectDeliveries();
 }
@@ -326,6 +326,6 @@ int Main::runSelfTest()
 {
     SelfTest test(m_engine.get(), m_bootstrap);
     const int failures = test.run() + m_warnings;
-    Debugger::info("[SelfTest] Views, screens, popups and the console checked; failures:", failures);
+    Debugger::info(lcSelfTest(), "[SelfTest] Views, screens, popups and the console checked; failures:", failures);
     return failures == 0 ? 0 : 1;
 }

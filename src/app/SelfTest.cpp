@@ -79,7 +79,7 @@ void SelfTest::compileViews()
         QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc") + path));
         if (component.isError()) {
             ++m_failures;
-            Debugger::error("[SelfTest] Does not compile:", path, component.errorString());
+            Debugger::error(lcSelfTest(), "[SelfTest] Does not compile:", path, component.errorString());
         }
     }
 }
@@ -89,7 +89,7 @@ void SelfTest::buildScreens()
     ScreenNavigator *navigator = m_bootstrap ? m_bootstrap->navigator() : nullptr;
     if (!navigator) {
         ++m_failures;
-        Debugger::error("[SelfTest] The navigator was not built.");
+        Debugger::error(lcSelfTest(), "[SelfTest] The navigator was not built.");
         return;
     }
     for (const QString &id : m_bootstrap->registeredScreens()) {
@@ -101,7 +101,7 @@ void SelfTest::buildScreens()
         settle(150);
         if (!m_bootstrap->host()->activeScreen()) {
             ++m_failures;
-            Debugger::error("[SelfTest] Screen could not be built:", id);
+            Debugger::error(lcSelfTest(), "[SelfTest] Screen could not be built:", id);
         }
     }
 }
@@ -117,7 +117,7 @@ void SelfTest::openPopups()
         QObject *object = component.isReady() ? component.beginCreate(m_engine->rootContext()) : nullptr;
         if (!object || !object->inherits("QQuickPopup")) {
             ++m_failures;
-            Debugger::error("[SelfTest] Not a popup:", path, component.errorString());
+            Debugger::error(lcSelfTest(), "[SelfTest] Not a popup:", path, component.errorString());
             if (object)
                 component.completeCreate();
             delete object;
@@ -138,7 +138,7 @@ void SelfTest::openPopups()
             icon->setSize(QSizeF(100, 100));
             popup->setProperty("icon", QVariant::fromValue(icon.data()));
         }
-        Debugger::info("[SelfTest] Opening", path);
+        Debugger::info(lcSelfTest(), "[SelfTest] Opening", path);
         QMetaObject::invokeMethod(popup, "open");
         settle(600);
         if (popup) {
@@ -160,7 +160,7 @@ void SelfTest::openConsole()
 {
     DebugConsole *console = DebugConsole::instance();
     console->showWindow();
-    Debugger::info("[SelfTest] The console shows this line.");
+    Debugger::info(lcSelfTest(), "[SelfTest] The console shows this line.");
     settle(200);
     console->closeWindow();
 }

@@ -59,6 +59,6 @@ void StartupMarks::mark(const QString &name)
 {
     const double ms = now();
     // The frame signal comes from the render thread; the log takes any thread.
-    Debugger::info(QStringLiteral("[Startup] ") + name, QString::number(ms, 'f', 3));
+    Debugger::info(lcStartup(), QStringLiteral("[Startup] ") + name, QString::number(ms, 'f', 3));
     emit marked(name, ms);
 }

@@ -52,7 +52,7 @@ void AbstractScreen::buildHeader()
     QObject *object = component.beginCreate(qmlContext(this));
     m_header = qobject_cast<QQuickItem *>(object);
     if (!m_header) {
-        Debugger::error("[Screen] Could not build the header:", component.errorString());
+        Debugger::error(lcScreen(), "[Screen] Could not build the header:", component.errorString());
         delete object;
         return;
     }

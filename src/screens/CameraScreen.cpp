@@ -65,7 +65,7 @@ void CameraScreen::startCamera()
 
 void CameraScreen::setPreset(const QString &preset)
 {
-    Debugger::info("[Camera] Preset change: ", preset);
+    Debugger::info(lcCamera(), "[Camera] Preset change: ", preset);
     const bool camera = preset == PRESET_CAMERA;
     setTitle(camera ? TITLE : QString());
     if (m_preset == preset)
@@ -157,7 +157,7 @@ void CameraScreen::onCaptured()
 {
     const QImage frame = m_camera->bmd();
     if (frame.isNull()) {
-        Debugger::error("[Camera] The capture has no frame");
+        Debugger::error(lcCamera(), "[Camera] The capture has no frame");
         return;
     }
     keepPhoto(frame, frame);
@@ -184,12 +184,12 @@ void CameraScreen::onPictureSelected(const QImage &photo, const QImage &preview)
     if (!m_cameraRollOpen)
         return;
     if (photo.isNull() || preview.isNull()) {
-        Debugger::fatal("[Camera] ", QStringLiteral("The camera roll handed over an empty picture"));
-        Debugger::fatal("[Camera] ", QStringLiteral("at CameraScreen::onPictureSelected"));
+        Debugger::fatal(lcCamera(), "[Camera] ", QStringLiteral("The camera roll handed over an empty picture"));
+        Debugger::fatal(lcCamera(), "[Camera] ", QStringLiteral("at CameraScreen::onPictureSelected"));
         onCameraRollFailed();
         return;
     }
-    Debugger::info("[Camera] Camera roll picture loaded");
+    Debugger::info(lcCamera(), "[Camera] Camera roll picture loaded");
     setCameraRollOpen(false);
     keepPhoto(photo, preview);
     setPreset(PRESET_PREVIEW);
@@ -199,7 +199,7 @@ void CameraScreen::onCameraRollEnded()
 {
     if (!m_cameraRollOpen)
         return;
-    Debugger::info("[Camera Roll] Terminated");
+    Debugger::info(lcCameraRoll(), "[Camera Roll] Terminated");
     m_camera->connect();
     setCameraRollOpen(false);
 }
@@ -209,7 +209,7 @@ void CameraScreen::onCameraRollFailed()
     if (!m_cameraRollOpen)
         return;
     // The screen stays as it was before "Choose photo": live, the button ready.
-    Debugger::warn("[Camera] The chosen picture cannot be used; back to the live camera");
+    Debugger::warn(lcCamera(), "[Camera] The chosen picture cannot be used; back to the live camera");
     m_camera->connect();
     setCameraRollOpen(false);
 }

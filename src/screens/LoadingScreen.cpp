@@ -76,6 +76,6 @@ void LoadingScreen::handOver()
 {
     m_handedOver = true;
     emit handedOverChanged();
-    Debugger::info("[Sync] Content ready, starting the intro.");
+    Debugger::info(lcSync(), "[Sync] Content ready, starting the intro.");
     raise(IntroScreen::ID);
 }

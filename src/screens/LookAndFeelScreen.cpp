@@ -108,7 +108,7 @@ void LookAndFeelScreen::looksArrived(const QString &error, const LookList &looks
         return;
     }
     if (!m_slider) {
-        Debugger::error("[LookAndFeelScreen] No slider to show the looks in.");
+        Debugger::error(lcScreen(), "[Screen] The looks screen has no slider to show the looks in.");
         return;
     }
     // A look needs at least two plants for the space to be worth styling.

@@ -20,7 +20,7 @@ AppServices *NavigatorScreen::services() const
 {
     AppServices *services = m_services ? m_services.data() : AppServices::of(this);
     if (!services)
-        Debugger::error("[Services]", metaObject()->className(),
+        Debugger::error(lcServices(), "[Services]", metaObject()->className(),
                         "has no services: build it on an engine given AppServices, or give it some.");
     return services;
 }

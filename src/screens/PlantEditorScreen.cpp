@@ -100,7 +100,7 @@ QUrl PlantEditorScreen::photoSource() const
     } else if (all->assets()) {
         m_photoSource = QUrl(all->assets()->imageSource(Theme::loadRoomTemplate(journey->space())));
         if (m_photoSource.isEmpty())
-            Debugger::warn("[PlantEditorScreen] The blank room is missing:", Theme::loadRoomTemplate(journey->space()));
+            Debugger::warn(lcScreen(), "[Screen] The editor's blank room is missing:", Theme::loadRoomTemplate(journey->space()));
     }
     return m_photoSource;
 }
@@ -277,7 +277,7 @@ void PlantEditorScreen::takeScreenshot(bool afterNextFrame)
         // Without the picture the result screen has nothing to show or share:
         // stay, so that "I'M DONE" can be pressed again.
         if (picture.isNull()) {
-            Debugger::error("[PlantEditorScreen] No screenshot of the photo; staying in the editor.");
+            Debugger::error(lcScreenshot(), "[Screenshot] No screenshot of the photo; staying in the editor.");
             return;
         }
         emit screen->screenshotTaken();

@@ -109,11 +109,11 @@ void ResultScreen::shareTriggered()
 {
     track(QStringLiteral("Share and Save"));
     if (!m_share || !m_share->isSupported()) {
-        Debugger::info("[Share] Supported: no");
+        Debugger::info(lcShare(), "[Share] Supported: no");
         m_sidebar->restore(ResultSidebar::Button::Share);
         return;
     }
-    Debugger::info("[Share] Supported: yes");
+    Debugger::info(lcShare(), "[Share] Supported: yes");
     const QImage picture = m_screenshots && m_screenshots->hasCache() ? m_screenshots->cache() : QImage();
     m_share->share(SHARE_TEXT, picture, Settings::websiteUrl());
 }
@@ -121,9 +121,9 @@ void ResultScreen::shareTriggered()
 void ResultScreen::shareFinished(ShareService::Outcome, const QString &activityType, const QString &eventType,
                                  const QString &error)
 {
-    Debugger::info("[Share] Finished, activityType: ", activityType);
-    Debugger::info("[Share] Finished, type: ", eventType);
-    Debugger::info("[Share] Finished, error: ", error);
+    Debugger::info(lcShare(), "[Share] Finished, activityType: ", activityType);
+    Debugger::info(lcShare(), "[Share] Finished, type: ", eventType);
+    Debugger::info(lcShare(), "[Share] Finished, error: ", error);
     if (m_sidebar)
         m_sidebar->restore(ResultSidebar::Button::Share);
 }
@@ -177,7 +177,7 @@ void ResultScreen::mailTriggered()
 void ResultScreen::gaugePictureTaken(const QImage &gauge)
 {
     if (gauge.isNull())
-        Debugger::error("[Screenshot] The rating gauge could not be rendered.");
+        Debugger::error(lcScreenshot(), "[Screenshot] The rating gauge could not be rendered.");
     m_mailGauge = gauge;
     m_preparingMail = false;
     emit mailFormRequested();

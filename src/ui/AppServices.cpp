@@ -39,7 +39,7 @@ AppServices *AppServices::create(QQmlEngine *engine, QJSEngine *)
 {
     AppServices *services = of(engine);
     if (!services) {
-        Debugger::error("[Services] The engine was given no services.");
+        Debugger::error(lcServices(), "[Services] The engine was given no services.");
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(services, QQmlEngine::CppOwnership);

@@ -99,7 +99,7 @@ public:
     {
         T *object = services ? (services->*service)() : nullptr;
         if (!object) {
-            Debugger::error("[Services] The engine was given no", name);
+            Debugger::error(lcServices(), "[Services] The engine was given no", name);
             return nullptr;
         }
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);

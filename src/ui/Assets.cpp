@@ -37,7 +37,7 @@ bool Assets::loadFonts()
     const QStringList files = dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
     for (const QString &file : files) {
         if (QFontDatabase::addApplicationFont(dir.filePath(file)) < 0)
-            Debugger::warn("[Assets] Could not load font", file);
+            Debugger::warn(lcAssets(), "[Assets] Could not load font", file);
     }
     done = !files.isEmpty();
     return done;
@@ -67,10 +67,10 @@ void Assets::load()
     const QString relative = QStringLiteral("assets/images/%1x").arg(scale);
     const QString folder = AppPaths::installDir() + QLatin1Char('/') + relative;
     if (!QDir(folder).exists())
-        Debugger::error("Assets not found.");
-    Debugger::log("[Assets] Assets scale: ", scale);
-    Debugger::log("[Assets] Assets resolution: ", QStringLiteral("%1x").arg(scale));
-    Debugger::log("[Assets] Assets path: ", relative);
+        Debugger::error(lcAssets(), "Assets not found.");
+    Debugger::log(lcAssets(), "[Assets] Assets scale: ", scale);
+    Debugger::log(lcAssets(), "[Assets] Assets resolution: ", QStringLiteral("%1x").arg(scale));
+    Debugger::log(lcAssets(), "[Assets] Assets path: ", relative);
     m_store->loadFolder(folder, scale);
 }
 

@@ -11,7 +11,7 @@ Browser *Browser::create(QQmlEngine *engine, QJSEngine *)
 {
     const AppServices *services = AppServices::of(engine);
     if (!services || !services->urlOpener())
-        Debugger::error("[Services] The engine was given no URL opener.");
+        Debugger::error(lcServices(), "[Services] The engine was given no URL opener.");
     return new Browser(services ? services->urlOpener() : nullptr, services ? services->location() : nullptr);
 }
 
@@ -23,7 +23,7 @@ bool Browser::open(const QString &url)
 bool Browser::openNurseryFinder()
 {
     if (!m_opener || !m_location) {
-        Debugger::error("[Location] No browser or position for the nursery finder.");
+        Debugger::error(lcLocation(), "[Location] No browser or position for the nursery finder.");
         return false;
     }
     return NurseryFinder::open(*m_location, *m_opener);

@@ -9,7 +9,7 @@ QImage PictureSource::readSheet(const QString &path)
     QImageReader reader(path);
     QImage sheet = reader.read();
     if (sheet.isNull()) {
-        Debugger::warn("[Assets] Could not decode", path, reader.errorString());
+        Debugger::warn(lcAssets(), "[Assets] Could not decode", path, reader.errorString());
         return sheet;
     }
     return sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -22,9 +22,9 @@ void ScreenshotController::getScreenshot(QQuickItem *item, Delivery done)
 {
     QElapsedTimer sinceRequest;
     sinceRequest.start();
-    Debugger::info("[Screenshot] Getting screenshot...");
+    Debugger::info(lcScreenshot(), "[Screenshot] Getting screenshot...");
     if (!m_image.isNull()) {
-        Debugger::info("[Screenshot] Elapsed time: ", sinceRequest.elapsed());
+        Debugger::info(lcScreenshot(), "[Screenshot] Elapsed time: ", sinceRequest.elapsed());
         deliver(cache(), done);
         return;
     }
@@ -32,7 +32,7 @@ void ScreenshotController::getScreenshot(QQuickItem *item, Delivery done)
     if (m_rendering)
         return;
     m_sinceRequest = sinceRequest;
-    Debugger::info("[Screenshot] Screenshot does not exist, creating...");
+    Debugger::info(lcScreenshot(), "[Screenshot] Screenshot does not exist, creating...");
     render(item);
 }
 
@@ -41,7 +41,7 @@ void ScreenshotController::render(QQuickItem *item)
     m_rendering = true;
     const int generation = m_generation;
     if (!item || !item->window()) {
-        Debugger::error("[Screenshot] Nothing to render: the photo area is not on the screen.");
+        Debugger::error(lcScreenshot(), "[Screenshot] Nothing to render: the photo area is not on the screen.");
         finish(generation, QImage());
         return;
     }
@@ -57,13 +57,13 @@ void ScreenshotController::finish(int generation, const QImage &bitmap)
     m_rendering = false;
     const bool current = generation == m_generation;
     if (bitmap.isNull()) {
-        Debugger::error("[Screenshot] The photo area could not be rendered.");
+        Debugger::error(lcScreenshot(), "[Screenshot] The photo area could not be rendered.");
     } else {
         if (current)
             m_image = bitmap;
-        Debugger::info("[Screenshot] Screenshot created.");
+        Debugger::info(lcScreenshot(), "[Screenshot] Screenshot created.");
     }
-    Debugger::info("[Screenshot] Elapsed time: ", m_sinceRequest.elapsed());
+    Debugger::info(lcScreenshot(), "[Screenshot] Elapsed time: ", m_sinceRequest.elapsed());
     const QImage result = current && !bitmap.isNull() ? cache() : bitmap;
     const QList<Delivery> waiting = std::exchange(m_waiting, {});
     for (const Delivery &done : waiting)
@@ -93,10 +93,10 @@ void ScreenshotController::getScreenshotAfterNextFrame(QQuickItem *item, Deliver
 QImage ScreenshotController::cache() const
 {
     if (m_image.isNull()) {
-        Debugger::warn("[Screenshot] Getting empty cache");
+        Debugger::warn(lcScreenshot(), "[Screenshot] Getting empty cache");
         return QImage();
     }
-    Debugger::info("[Screenshot] Getting cache, size: ", m_image.width(), "x", m_image.height());
+    Debugger::info(lcScreenshot(), "[Screenshot] Getting cache, size: ", m_image.width(), "x", m_image.height());
     return m_image;
 }
 
@@ -105,6 +105,6 @@ void ScreenshotController::dispose()
     ++m_generation;
     if (m_image.isNull())
         return;
-    Debugger::info("[Screenshot] Disposing cache.");
+    Debugger::info(lcScreenshot(), "[Screenshot] Disposing cache.");
     m_image = QImage();
 }

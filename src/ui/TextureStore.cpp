@@ -52,7 +52,7 @@ TextureStore::Batch TextureStore::decodeFile(const QString &path)
         QImageReader reader(path);
         const QSize size = reader.size();
         if (!size.isValid()) {
-            Debugger::warn("[Assets] Could not decode", path, reader.errorString());
+            Debugger::warn(lcAssets(), "[Assets] Could not decode", path, reader.errorString());
             return batch;
         }
         batch.insert(info.completeBaseName(), Picture{QImage(), QString(), size, PictureSource(path, QRect())});
@@ -63,7 +63,7 @@ TextureStore::Batch TextureStore::decodeFile(const QString &path)
         return batch;
     QFile file(atlasPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        Debugger::warn("[Assets] Could not read atlas", atlasPath);
+        Debugger::warn(lcAssets(), "[Assets] Could not read atlas", atlasPath);
         return batch;
     }
     const QJsonObject frames = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("frames")).toObject();

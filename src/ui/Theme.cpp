@@ -92,7 +92,7 @@ double Theme::originalWidth() const
         double width = DESIGN_WIDTH;
         if (m.fullWidth > DESIGN_WIDTH) {
             width = DESIGN_WIDTH + setup.scale() * 160;
-            Debugger::info("[Theme] Upscaling: ", width);
+            Debugger::info(lcTheme(), "[Theme] Upscaling: ", width);
         }
         m.originalWidth = width;
     }
@@ -140,13 +140,13 @@ QFont Theme::font(const QString &family, double size, bool bold, double letterSp
 void Theme::logMetrics()
 {
     Theme *t = instance();
-    Debugger::info("[Theme] Screen DPI: ", t->screenDPI());
-    Debugger::info("[Theme] Design scale factor: ", t->scaleFactor());
-    Debugger::info("[Theme] Screen scale factor: ", t->screenScale());
-    Debugger::info("[Theme] Stage width: ", t->width());
-    Debugger::info("[Theme] Stage height: ", t->height());
-    Debugger::info("[Theme] Screen width: ", t->screenWidth());
-    Debugger::info("[Theme] Screen height: ", t->screenHeight());
+    Debugger::info(lcTheme(), "[Theme] Screen DPI: ", t->screenDPI());
+    Debugger::info(lcTheme(), "[Theme] Design scale factor: ", t->scaleFactor());
+    Debugger::info(lcTheme(), "[Theme] Screen scale factor: ", t->screenScale());
+    Debugger::info(lcTheme(), "[Theme] Stage width: ", t->width());
+    Debugger::info(lcTheme(), "[Theme] Stage height: ", t->height());
+    Debugger::info(lcTheme(), "[Theme] Screen width: ", t->screenWidth());
+    Debugger::info(lcTheme(), "[Theme] Screen height: ", t->screenHeight());
 }
 
 QString Theme::loadRoomTemplate(int space)

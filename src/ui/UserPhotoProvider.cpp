@@ -30,7 +30,7 @@ QImage UserPhotoProvider::requestImage(const QString &id, QSize *size, const QSi
             photo = m_photo;
     }
     if (photo.isNull()) {
-        Debugger::warn("[UserPhoto] No photo under the key", id);
+        Debugger::warn(lcUserPhoto(), "[UserPhoto] No photo under the key", id);
         return photo;
     }
     if (size)

@@ -6,6 +6,7 @@
 #include "VisualTree.h"
 #include "debug/DebugConsole.h"
 #include "debug/Debugger.h"
+#include "TestLogCategory.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -100,7 +101,7 @@ private slots:
     void opensScrolledToTheEnd()
     {
         for (int i = 0; i < 80; ++i)
-            Debugger::info("[Test] Earlier line", i);
+            Debugger::info(lcTest(), "[Test] Earlier line", i);
         DebugConsole::instance()->showWindow();
         QTRY_VERIFY(shownText().contains(QStringLiteral("Earlier line")));
         QTRY_VERIFY(logView()->property("contentY").toReal() > 0);
@@ -141,7 +142,7 @@ private slots:
         const QString tag = fromWorker ? QStringLiteral("worker") : QStringLiteral("app");
         auto logSome = [tag] {
             for (int i = 0; i < 40; ++i)
-                Debugger::warn(QStringLiteral("[Test] New line from the %1 thread, %2").arg(tag).arg(i));
+                Debugger::warn(lcTest(), QStringLiteral("[Test] New line from the %1 thread, %2").arg(tag).arg(i));
         };
         if (fromWorker)
             std::thread(logSome).join();
@@ -154,12 +155,12 @@ private slots:
 
     void clearEmptiesTheShownLog()
     {
-        Debugger::info("[Test] Before the clear");
+        Debugger::info(lcTest(), "[Test] Before the clear");
         DebugConsole::instance()->showWindow();
         QTRY_VERIFY(shownText().contains(QStringLiteral("Before the clear")));
         click(QStringLiteral("consoleClear"));
         QTRY_VERIFY(!shownText().contains(QStringLiteral("Before the clear")));
-        Debugger::info("[Test] After the clear");
+        Debugger::info(lcTest(), "[Test] After the clear");
         QTRY_VERIFY(shownText().contains(QStringLiteral("After the clear")));
     }
 
@@ -240,7 +241,7 @@ private slots:
         console->setScale(3);
         console->resetGeometry();
         console->clear();
-        Debugger::info("[Test] Address:", "https://example.org/console-link");
+        Debugger::info(lcTest(), "[Test] Address:", "https://example.org/console-link");
         console->showWindow();
         QTRY_VERIFY(shownText().contains(QStringLiteral("console-link")));
         QQuickItem *text = find(QStringLiteral("consoleText"));
@@ -288,7 +289,7 @@ private slots:
         m_app->services()->helpers()->createWellbeingPopup();
         QTRY_VERIFY(find(QStringLiteral("gotItButton")) && find(QStringLiteral("gotItButton"))->isVisible());
         DebugConsole::instance()->showWindow();
-        Debugger::info("[Test] Over the popup");
+        Debugger::info(lcTest(), "[Test] Over the popup");
         QTRY_VERIFY(shownText().contains(QStringLiteral("Over the popup")));
         // Once the popup has faded in fully.
         QQuickItem *panel = find(QStringLiteral("gotItButton"));

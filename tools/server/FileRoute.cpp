@@ -52,7 +52,7 @@ HttpResponse FileRoute::answer(const HttpRequest &request) const
     const QString path = QDir(m_library.folderOf(release->version)).filePath(listed->file);
     const QFileInfo info(path);
     if (!info.isFile() || info.size() != listed->size) {
-        Debugger::error(QStringLiteral("[Server] %1 does not match its manifest").arg(path));
+        Debugger::error(lcServer(), QStringLiteral("[Server] %1 does not match its manifest").arg(path));
         return HttpResponse::text(500, QStringLiteral("release file damaged"));
     }
 

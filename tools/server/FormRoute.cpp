@@ -74,7 +74,7 @@ void FormRoute::answer(Submission::Kind kind, const HttpRequest &request, const 
     const QString key = QString::fromLatin1(request.header("idempotency-key"));
     // A resent form is answered as it was the first time, before any work.
     if (const auto first = m_store.answerFor(kind, key)) {
-        Debugger::info(QStringLiteral("[Server] Repeat of %1 form with key %2: first answer given again")
+        Debugger::info(lcServer(), QStringLiteral("[Server] Repeat of %1 form with key %2: first answer given again")
                            .arg(kind == Submission::Kind::Look ? QStringLiteral("look") : QStringLiteral("result"), key));
         reply(repeated(*first));
         return;
@@ -121,10 +121,10 @@ HttpResponse FormRoute::store(const Submission &submission) const
     }
     if (added != SubmissionStore::Added::Stored) {
         m_outbox.remove(messageFile);
-        Debugger::error(QStringLiteral("[Server] Submission %1 not kept: %2").arg(submission.id, error));
+        Debugger::error(lcServer(), QStringLiteral("[Server] Submission %1 not kept: %2").arg(submission.id, error));
         return HttpResponse::envelopeError(500, QStringLiteral("Sorry, we could not send your list. Please try again later."));
     }
-    Debugger::info(QStringLiteral("[Server] Stored %1 submission %2; its e-mail waits in %3")
+    Debugger::info(lcServer(), QStringLiteral("[Server] Stored %1 submission %2; its e-mail waits in %3")
                        .arg(submission.kindName(), submission.id, QDir(m_outbox.dir()).filePath(messageFile)));
     if (m_stored)
         m_stored();

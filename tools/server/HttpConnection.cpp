@@ -109,7 +109,7 @@ void HttpConnection::checkBodyRate()
 void HttpConnection::logRefusal(int status, const QString &reason, const QString &what)
 {
     // One multi-argument arg(): a "%2" inside the target must not be filled in again.
-    Debugger::warn(QStringLiteral("[Server] Refused %1 from %2: %3 %4").arg(what, m_peer, QString::number(status), reason));
+    Debugger::warn(lcServer(), QStringLiteral("[Server] Refused %1 from %2: %3 %4").arg(what, m_peer, QString::number(status), reason));
     emit refused(status, reason);
 }
 
@@ -155,7 +155,7 @@ void HttpConnection::onTimeout()
         respond(HttpResponse::text(408, QStringLiteral("request timed out")), {});
         return;
     case Phase::Responding:
-        Debugger::warn(QStringLiteral("[Server] Cut %1: the client stopped reading the answer").arg(m_peer));
+        Debugger::warn(lcServer(), QStringLiteral("[Server] Cut %1: the client stopped reading the answer").arg(m_peer));
         emit refused(408, QStringLiteral("client stopped reading"));
         closeNow();
         return;
@@ -272,7 +272,7 @@ void HttpConnection::respond(const HttpResponse &response, const QString &reques
     if (!response.refusal.isEmpty() && !requestSummary.isEmpty())
         logRefusal(response.status, response.refusal, requestSummary);
     else if (!requestSummary.isEmpty())
-        Debugger::log(QStringLiteral("[Server] %1 from %2: %3").arg(requestSummary, m_peer, QString::number(response.status)));
+        Debugger::log(lcServer(), QStringLiteral("[Server] %1 from %2: %3").arg(requestSummary, m_peer, QString::number(response.status)));
     HttpResponse answer = response;
     // After a malformed or refused request the stream cannot be trusted to continue.
     if (m_parser.state() == HttpRequestParser::State::Failed || answer.status == 408)
@@ -284,7 +284,7 @@ void HttpConnection::respond(const HttpResponse &response, const QString &reques
         if (!answer.filePath.isEmpty()) {
             m_file = std::make_unique<QFile>(answer.filePath);
             if (!m_file->open(QIODevice::ReadOnly) || !m_file->seek(answer.fileOffset)) {
-                Debugger::error(QStringLiteral("[Server] Cannot read %1: %2").arg(answer.filePath, m_file->errorString()));
+                Debugger::error(lcServer(), QStringLiteral("[Server] Cannot read %1: %2").arg(answer.filePath, m_file->errorString()));
                 m_file.reset();
                 closeNow(); // the head promised bytes that cannot come
                 return;
@@ -321,7 +321,7 @@ void HttpConnection::pumpFile()
     while (m_file && m_fileLeft > 0 && m_socket->bytesToWrite() < HIGH_WATER) {
         const QByteArray chunk = m_file->read(std::min(CHUNK, m_fileLeft));
         if (chunk.isEmpty()) {
-            Debugger::error(QStringLiteral("[Server] %1 ended early: %2").arg(m_file->fileName(), m_file->errorString()));
+            Debugger::error(lcServer(), QStringLiteral("[Server] %1 ended early: %2").arg(m_file->fileName(), m_file->errorString()));
             closeNow();
             return;
         }

@@ -69,7 +69,7 @@ void OutboxSender::sendNext()
     const QByteArray message = file.readAll();
     const QString recipient = recipientOf(message);
     if (recipient.isEmpty()) {
-        Debugger::error(QStringLiteral("[Mail] %1 has no valid recipient; left in the outbox").arg(name));
+        Debugger::error(lcMail(), QStringLiteral("[Mail] %1 has no valid recipient; left in the outbox").arg(name));
         emit messageFailed(name, QStringLiteral("no valid recipient"));
         sendNext();
         return;
@@ -85,13 +85,13 @@ void OutboxSender::sendNext()
         dir.mkpath(QStringLiteral("sent"));
         if (!QFile::rename(dir.filePath(name), dir.filePath(QStringLiteral("sent/") + name)))
             QFile::remove(dir.filePath(name));
-        Debugger::info(QStringLiteral("[Mail] Sent %1").arg(name));
+        Debugger::info(lcMail(), QStringLiteral("[Mail] Sent %1").arg(name));
         emit messageSent(name);
         sendNext();
     });
     connect(m_client, &SmtpClient::failed, this, [this, name, finish](const QString &reason) {
         finish();
-        Debugger::warn(QStringLiteral("[Mail] %1 not sent, trying again later: %2").arg(name, reason));
+        Debugger::warn(lcMail(), QStringLiteral("[Mail] %1 not sent, trying again later: %2").arg(name, reason));
         emit messageFailed(name, reason);
         m_queue.clear();
         m_again = false;

@@ -63,13 +63,13 @@ bool VerdantaServer::start(QString *error)
                      .arg(m_http->errorString());
         return false;
     }
-    Debugger::info(QStringLiteral("[Server] Listening on %1, serving %2, files from %3")
+    Debugger::info(lcServer(), QStringLiteral("[Server] Listening on %1, serving %2, files from %3")
                        .arg(baseUrl(), m_config.releasesDir, filesUrl()));
     if (m_sender) {
-        Debugger::info(QStringLiteral("[Mail] Sending the outbox through %1:%2").arg(m_config.smtp.host).arg(m_config.smtp.port));
+        Debugger::info(lcMail(), QStringLiteral("[Mail] Sending the outbox through %1:%2").arg(m_config.smtp.host).arg(m_config.smtp.port));
         m_sender->sendPending();
     } else {
-        Debugger::info(QStringLiteral("[Mail] No SMTP server set; e-mails wait in %1").arg(m_config.outboxDir));
+        Debugger::info(lcMail(), QStringLiteral("[Mail] No SMTP server set; e-mails wait in %1").arg(m_config.outboxDir));
     }
     return true;
 }

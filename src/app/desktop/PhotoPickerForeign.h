@@ -22,7 +22,7 @@ public:
         const AppServices *services = AppServices::of(engine);
         auto *desktop = services ? qobject_cast<DesktopPhotoPicker *>(services->photoPicker()) : nullptr;
         if (!desktop) {
-            Debugger::error("[Services] The engine was given no", "desktop photo picker");
+            Debugger::error(lcServices(), "[Services] The engine was given no", "desktop photo picker");
             return nullptr;
         }
         QQmlEngine::setObjectOwnership(desktop, QQmlEngine::CppOwnership);

@@ -47,7 +47,7 @@ QQmlComponent *ScreenHost::component(const NavigatorEntry &entry)
         return nullptr;
     auto *created = new QQmlComponent(engine, entry.view, QQmlComponent::PreferSynchronous, this);
     if (created->isError())
-        Debugger::error("[Navigator] Screen view failed to load:", entry.id, created->errorString());
+        Debugger::error(lcNavigator(), "[Navigator] Screen view failed to load:", entry.id, created->errorString());
     m_components.insert(entry.id, created);
     return created;
 }
@@ -61,7 +61,7 @@ NavigatorScreen *ScreenHost::build(const QString &id)
     QObject *object = factory->beginCreate(qmlContext(this));
     auto *screen = qobject_cast<NavigatorScreen *>(object);
     if (!screen) {
-        Debugger::error("[Navigator] The view of", id, "is not a screen.");
+        Debugger::error(lcNavigator(), "[Navigator] The view of", id, "is not a screen.");
         delete object;
         return nullptr;
     }
@@ -78,7 +78,7 @@ void ScreenHost::show(const QString &id, ScreenTransition transition, int durati
     finishTransition();
     NavigatorScreen *incoming = build(id);
     if (!incoming)
-        Debugger::error("[Navigator] Screen could not be built:", id);
+        Debugger::error(lcNavigator(), "[Navigator] Screen could not be built:", id);
 
     if (m_active)
         disconnect(m_active, nullptr, m_navigator, nullptr);

@@ -34,7 +34,7 @@ bool ScreenNavigator::handleEvent(const QString &eventType)
     if (target == active->pushEvents.constEnd())
         return false;
     if (!m_entries.contains(target.value())) {
-        Debugger::warn("[Navigator] Push to a screen that is not registered:", target.value(), "from", active->id);
+        Debugger::warn(lcNavigator(), "[Navigator] Push to a screen that is not registered:", target.value(), "from", active->id);
         return false;
     }
     push(target.value());
@@ -71,7 +71,7 @@ bool ScreenNavigator::popToRoot()
 void ScreenNavigator::replaceRoot(const QString &id, ScreenTransition transition, int durationMs)
 {
     if (!m_entries.contains(id)) {
-        Debugger::error("[Navigator] Cannot replace the root with an unknown screen:", id);
+        Debugger::error(lcNavigator(), "[Navigator] Cannot replace the root with an unknown screen:", id);
         return;
     }
     m_stack = {id};

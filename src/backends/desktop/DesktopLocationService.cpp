@@ -95,6 +95,6 @@ void DesktopLocationService::forwardError(QGeoPositionInfoSource::Error error)
     // No fix yet is the normal state indoors, not a fault.
     if (error == QGeoPositionInfoSource::UpdateTimeoutError)
         return;
-    Debugger::warn("[Location] Position source error: ",
+    Debugger::warn(lcLocation(), "[Location] Position source error: ",
                    QString::fromLatin1(QMetaEnum::fromType<QGeoPositionInfoSource::Error>().valueToKey(error)));
 }

@@ -66,7 +66,7 @@ void DesktopShareService::saveToPictures()
         const QString path = QDir(folder).filePath(SaveLocation::datedName(now, attempt));
         bool exists = false;
         if (JpegFile::write(path, m_image, JpegFile::Mode::NewOnly, &error, &exists)) {
-            Debugger::info("[Share] Saved the picture to ", path);
+            Debugger::info(lcShare(), "[Share] Saved the picture to ", path);
             report(true, QStringLiteral("Saved to Pictures/") + QLatin1String(SaveLocation::APP_FOLDER));
             return;
         }
@@ -94,7 +94,7 @@ DesktopShareService::SaveResult DesktopShareService::saveAs(const QUrl &folder, 
         report(false, QStringLiteral("Could not save the picture: ") + error);
         return SaveResult::Failed;
     }
-    Debugger::info("[Share] Saved the picture to ", path);
+    Debugger::info(lcShare(), "[Share] Saved the picture to ", path);
     report(true, QStringLiteral("Saved to ") + QDir::toNativeSeparators(path));
     return SaveResult::Saved;
 }
@@ -110,7 +110,7 @@ void DesktopShareService::report(bool saved, const QString &text)
         m_saved = true;
         m_saveError.clear();
     } else {
-        Debugger::warn("[Share] ", text);
+        Debugger::warn(lcShare(), "[Share] ", text);
         m_saveError = text;
     }
     m_status = text;

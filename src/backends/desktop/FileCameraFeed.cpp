@@ -90,7 +90,7 @@ void FileCameraFeed::fail(const QString &reason)
 {
     if (!m_running)
         return;
-    Debugger::error("[Camera] file camera lost: ", reason);
+    Debugger::error(lcCamera(), "[Camera] file camera lost: ", reason);
     stop();
     emit lost(reason);
 }

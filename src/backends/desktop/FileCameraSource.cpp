@@ -28,7 +28,7 @@ int FileCameraSource::sensorOrientation()
     const int degrees = text.toInt(&ok);
     if (ok && (degrees == 0 || degrees == 90 || degrees == 180 || degrees == 270))
         return degrees;
-    Debugger::warn("[Camera] VERDANTA_CAMERA_ORIENTATION is not 0, 90, 180 or 270: ", text);
+    Debugger::warn(lcCamera(), "[Camera] VERDANTA_CAMERA_ORIENTATION is not 0, 90, 180 or 270: ", text);
     return 0;
 }
 

@@ -55,7 +55,7 @@ void QtCameraFeed::chooseFormat(const Mode &mode)
     if (chosen < 0)
         return;
     const QCameraFormat &format = formats.at(chosen);
-    Debugger::info("[Camera] capture mode: ", format.resolution().width(), "x", format.resolution().height(), " at ",
+    Debugger::info(lcCamera(), "[Camera] capture mode: ", format.resolution().width(), "x", format.resolution().height(), " at ",
                    format.maxFrameRate(), "fps");
     m_camera->setCameraFormat(format);
 }
@@ -66,7 +66,7 @@ void QtCameraFeed::onError(QCamera::Error error, const QString &text)
         return;
     // The back ends give no error code for a refused device, only its text.
     if (text.contains(QLatin1String("ermission"), Qt::CaseInsensitive)) {
-        Debugger::error("[Camera] permission refused: ", text);
+        Debugger::error(lcCamera(), "[Camera] permission refused: ", text);
         const bool wasRunning = m_running;
         stop();
         if (wasRunning)
@@ -93,7 +93,7 @@ void QtCameraFeed::fail(const QString &reason)
 {
     if (!m_running)
         return;
-    Debugger::error("[Camera] camera lost: ", reason);
+    Debugger::error(lcCamera(), "[Camera] camera lost: ", reason);
     stop();
     emit lost(reason);
 }

@@ -95,12 +95,12 @@ void NetworkCrashNotifier::rememberSent(const QString &reportPath)
         QSaveFile ledger(path);
         if (ledger.open(QIODevice::WriteOnly | QIODevice::Text)
             && ledger.write((kept.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) >= 0 && ledger.commit()) {
-            Debugger::info("[Bugsnag] A sent crash report could not be removed; noted as sent:", id);
+            Debugger::info(lcBugsnag(), "[Bugsnag] A sent crash report could not be removed; noted as sent:", id);
             return;
         }
     }
     unnotedSentReports().insert(id);
-    Debugger::warn("[Bugsnag] A sent crash report could not be removed nor noted as sent; this run will not send it "
+    Debugger::warn(lcBugsnag(), "[Bugsnag] A sent crash report could not be removed nor noted as sent; this run will not send it "
                    "again:",
                    id);
 }
@@ -122,12 +122,12 @@ void NetworkCrashNotifier::sendEarlierReports()
         }
         const std::optional<ErrorReportFormat::Error> error = CrashReportReader::read(path);
         if (!error) {
-            Debugger::warn("[Bugsnag] Skipped a crash report that was cut short or damaged:",
+            Debugger::warn(lcBugsnag(), "[Bugsnag] Skipped a crash report that was cut short or damaged:",
                            QFileInfo(path).fileName());
             file.remove();
             continue;
         }
-        Debugger::info("[Bugsnag] Sending the crash report of an earlier run:", error->errorClass);
+        Debugger::info(lcBugsnag(), "[Bugsnag] Sending the crash report of an earlier run:", error->errorClass);
         m_delivery->enqueue(ErrorReportFormat::event(*error), path);
     }
 }
@@ -146,7 +146,7 @@ void NetworkCrashNotifier::notify(const QString &name, const QString &message, c
     }
     // The innermost frame only: a whole stack would swamp the log and the
     // breadcrumbs of later reports.
-    Debugger::error("[Bugsnag] " + severity + ":", name, message, stackTrace.section(QLatin1Char('\n'), 0, 0));
+    Debugger::error(lcBugsnag(), "[Bugsnag] " + severity + ":", name, message, stackTrace.section(QLatin1Char('\n'), 0, 0));
 }
 
 void NetworkCrashNotifier::captureCrashes()
@@ -154,7 +154,7 @@ void NetworkCrashNotifier::captureCrashes()
     if (!m_delivery || m_capturing)
         return;
     if (!CrashCapture::install(m_reportDirectory)) {
-        Debugger::warn("[Bugsnag] Crash capture is off: its report file could not be opened.");
+        Debugger::warn(lcBugsnag(), "[Bugsnag] Crash capture is off: its report file could not be opened.");
         return;
     }
     m_capturing = true;

@@ -45,7 +45,7 @@ void NetworkFirebase::enableCrashlytics()
     // Crashlytics has no collection protocol of its own to speak here: this
     // build's crashes are captured and sent by the crash-report service.
     m_crashCollection = true;
-    Debugger::info("[Firebase] Crash collection is left to the crash-report service.");
+    Debugger::info(lcFirebase(), "[Firebase] Crash collection is left to the crash-report service.");
 }
 
 void NetworkFirebase::setCurrentScreen(const QString &screenName)

@@ -30,8 +30,26 @@ QMutex &logLock()
 // Set while this thread holds the log's lock, so that a Qt message raised
 // there is passed on instead of logged (which would wait on the lock).
 thread_local bool t_writing = false;
+// Set while a line of the log's own is on its way through Qt's message output,
+// so that the handler prints it instead of logging it again.
+thread_local bool t_tracing = false;
 
-QtMessageHandler s_previousHandler = nullptr;
+std::atomic<QtMessageHandler> s_previousHandler = nullptr;
+std::atomic<bool> s_logQtMessages = false;
+
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+// Nobody reads standard output there; the platform's log is the trace.
+constexpr bool TRACE_TO_PLATFORM_LOG = true;
+#else
+constexpr bool TRACE_TO_PLATFORM_LOG = false;
+#endif
+
+void printLine(const QString &text)
+{
+    const QByteArray line = text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
+}
 
 QElapsedTimer &processTimer()
 {
@@ -111,14 +129,32 @@ QString Debugger::formatHtml(Level level, const QStringList &values)
     return line;
 }
 
-void Debugger::write(Level level, QStringList values)
+QtMsgType Debugger::messageType(Level level)
 {
-    record(level, std::move(values), enableTrace);
+    switch (level) {
+    case Level::Log:
+    case Level::Debug: return QtDebugMsg;
+    case Level::Info: return QtInfoMsg;
+    case Level::Warn: return QtWarningMsg;
+    case Level::Error:
+    case Level::Fatal: return QtCriticalMsg;
+    }
+    return QtDebugMsg;
 }
 
-void Debugger::record(Level level, QStringList values, bool echo)
+void Debugger::write(const QLoggingCategory &category, Level level, QStringList values)
+{
+    if (!isEnabled(category, level))
+        return;
+    const QString line = record(level, std::move(values));
+    if (enableTrace)
+        trace(category, level, line);
+}
+
+QString Debugger::record(Level level, QStringList values)
 {
     QString htmlLine;
+    QString plainLine;
     {
         QMutexLocker locker(&logLock());
         t_writing = true;
@@ -129,34 +165,57 @@ void Debugger::record(Level level, QStringList values, bool echo)
             else
                 values[0].prepend(stamp);
         }
-        if (echo) {
-            const QByteArray line = values.join(QLatin1Char(' ')).toUtf8() + '\n';
-            std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-            std::fflush(stdout);
-        }
+        plainLine = values.join(QLatin1Char(' '));
         htmlLine = formatHtml(level, values);
         s_lines.push_back(htmlLine);
         const int cap = maxLines;
         while (cap > 0 && static_cast<int>(s_lines.size()) > cap)
             s_lines.pop_front();
-        s_recent.push_back(levelName(level) + QStringLiteral(": ") + values.join(QLatin1Char(' ')));
+        s_recent.push_back(levelName(level) + QStringLiteral(": ") + plainLine);
         if (static_cast<int>(s_recent.size()) > RECENT_LINES)
             s_recent.pop_front();
         t_writing = false;
     }
     // Outside the lock: a receiver may log in turn.
     emit notifier()->lineAdded(htmlLine);
+    return plainLine;
+}
+
+void Debugger::trace(const QLoggingCategory &category, Level level, const QString &line)
+{
+    installHandler();
+    const QMessageLogContext context(nullptr, 0, nullptr, category.categoryName());
+    t_tracing = true;
+    qt_message_output(messageType(level), context, line);
+    t_tracing = false;
+}
+
+void Debugger::installHandler()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { s_previousHandler = qInstallMessageHandler(&Debugger::handleMessage); });
 }
 
 void Debugger::installMessageHandler()
 {
-    static std::once_flag installed;
-    std::call_once(installed, [] { s_previousHandler = qInstallMessageHandler(&Debugger::handleQtMessage); });
+    s_logQtMessages = true;
+    installHandler();
 }
 
-void Debugger::handleQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void Debugger::handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!t_writing) {
+    const QtMessageHandler previous = s_previousHandler;
+    if (t_tracing) {
+        if (TRACE_TO_PLATFORM_LOG && previous) {
+            previous(type, context, message);
+        } else {
+            // Under the log's lock, so that lines from several threads stay whole.
+            QMutexLocker locker(&logLock());
+            printLine(message);
+        }
+        return;
+    }
+    if (s_logQtMessages && !t_writing) {
         Level level = Level::Log;
         switch (type) {
         case QtDebugMsg: level = Level::Debug; break;
@@ -169,11 +228,11 @@ void Debugger::handleQtMessage(QtMsgType type, const QMessageLogContext &context
         const bool named = category != QLatin1String("default");
         const QString prefix = named ? QStringLiteral("[Qt] ") + category : QStringLiteral("[Qt]");
         // The previous handler prints it; the log only keeps it.
-        record(level, {prefix, message}, false);
+        record(level, {prefix, message});
         emit notifier()->qtMessageLogged(level, category, message);
     }
-    if (s_previousHandler)
-        s_previousHandler(type, context, message);
+    if (previous)
+        previous(type, context, message);
 }
 
 QString Debugger::html()

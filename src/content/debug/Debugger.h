@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LogCategories.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,14 +11,20 @@
 #include <deque>
 #include <functional>
 
-// The app's log: six levels, each message a list of values. Every message is
-// appended to a coloured HTML log held in memory and, while tracing is on,
-// echoed as one plain line to standard output.
+// The app's log: six levels, each message a list of values logged in the
+// category of its subsystem (LogCategories.h). A message whose category is
+// enabled for its level (QT_LOGGING_RULES) is appended to a coloured HTML log
+// held in memory and, while tracing is on, handed to Qt's message output in
+// its category. The log's own message handler, installed with the first
+// traced line, prints it there as the same plain line to standard output (on
+// phones it passes it on to the platform's log); a handler installed over it
+// gets every line with its category and type.
 //
 // Safe to call from any thread (the picture decoders log from their worker
-// threads): each message is formatted, stored and echoed whole, under one
-// lock, so lines never mix. lineAdded and cleared may come from any thread;
-// connect to them with a receiver object so that they arrive queued.
+// threads): each message is stored whole under one lock and printed whole
+// under the same lock, so lines never mix. lineAdded and cleared may come
+// from any thread; connect to them with a receiver object so that they
+// arrive queued.
 class Debugger : public QObject
 {
     Q_OBJECT
@@ -24,14 +32,46 @@ public:
     enum class Level { Log, Debug, Info, Warn, Error, Fatal };
     Q_ENUM(Level)
 
-    template <typename... Values> static void log(const Values &...values) { write(Level::Log, {text(values)...}); }
-    template <typename... Values> static void debug(const Values &...values) { write(Level::Debug, {text(values)...}); }
-    template <typename... Values> static void info(const Values &...values) { write(Level::Info, {text(values)...}); }
-    template <typename... Values> static void warn(const Values &...values) { write(Level::Warn, {text(values)...}); }
-    template <typename... Values> static void error(const Values &...values) { write(Level::Error, {text(values)...}); }
-    template <typename... Values> static void fatal(const Values &...values) { write(Level::Fatal, {text(values)...}); }
+    template <typename... Values> static void log(const QLoggingCategory &category, const Values &...values)
+    {
+        if (isEnabled(category, Level::Log))
+            write(category, Level::Log, {text(values)...});
+    }
+    template <typename... Values> static void debug(const QLoggingCategory &category, const Values &...values)
+    {
+        if (isEnabled(category, Level::Debug))
+            write(category, Level::Debug, {text(values)...});
+    }
+    template <typename... Values> static void info(const QLoggingCategory &category, const Values &...values)
+    {
+        if (isEnabled(category, Level::Info))
+            write(category, Level::Info, {text(values)...});
+    }
+    template <typename... Values> static void warn(const QLoggingCategory &category, const Values &...values)
+    {
+        if (isEnabled(category, Level::Warn))
+            write(category, Level::Warn, {text(values)...});
+    }
+    template <typename... Values> static void error(const QLoggingCategory &category, const Values &...values)
+    {
+        if (isEnabled(category, Level::Error))
+            write(category, Level::Error, {text(values)...});
+    }
+    template <typename... Values> static void fatal(const QLoggingCategory &category, const Values &...values)
+    {
+        if (isEnabled(category, Level::Fatal))
+            write(category, Level::Fatal, {text(values)...});
+    }
 
-    static void write(Level level, QStringList values);
+    static void write(const QLoggingCategory &category, Level level, QStringList values);
+
+    // The Qt message type a level is filtered and passed on as: log and debug
+    // are debug, error and fatal are critical (a fatal line never aborts).
+    static QtMsgType messageType(Level level);
+    static bool isEnabled(const QLoggingCategory &category, Level level)
+    {
+        return category.isEnabled(messageType(level));
+    }
 
     // Routes Qt's own messages (QML, network, SQL and other warnings) into
     // the log as "[Qt]" lines; the handler installed before keeps printing
@@ -85,8 +125,11 @@ private:
     }
 
     static QString formatHtml(Level level, const QStringList &values);
-    static void record(Level level, QStringList values, bool echo);
-    static void handleQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    // Stores the line; returns its plain text (values joined by blanks).
+    static QString record(Level level, QStringList values);
+    static void trace(const QLoggingCategory &category, Level level, const QString &line);
+    static void installHandler();
+    static void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     static std::deque<QString> s_lines;
     static std::deque<QString> s_recent;

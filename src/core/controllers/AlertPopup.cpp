@@ -6,7 +6,7 @@ void AlertPopup::show(const QString &title, const QString &text, std::function<v
 {
     const int id = m_nextId++;
     m_callbacks[id] = std::move(onOk);
-    Debugger::warn("[Alert]", title, text);
+    Debugger::warn(lcAlert(), "[Alert]", title, text);
     emit requested(id, title.toUpper(), text);
 }
 

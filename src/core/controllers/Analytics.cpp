@@ -55,7 +55,7 @@ void Analytics::init()
 void Analytics::screen(const QString &name)
 {
     guarded("screen", [&] {
-        Debugger::log("[Analytics] Screen: ", name);
+        Debugger::log(lcAnalytics(), "[Analytics] Screen: ", name);
         init();
         GoogleAnalyticsService &ga = *m_googleAnalytics;
         if (!ga.isSupported())
@@ -75,7 +75,7 @@ void Analytics::event(const QString &category, const QString &action, const QStr
         if (ga.isSupported())
             ga.sendEvent(category, action, label);
         const QString c = cleaned(category), a = cleaned(action), l = cleaned(label);
-        Debugger::log("[Analytics] Event: ", c + " / " + a + " / " + l);
+        Debugger::log(lcAnalytics(), "[Analytics] Event: ", c + " / " + a + " / " + l);
         FirebaseService &firebase = *m_firebase;
         if (firebase.isSupported())
             firebase.logEvent(c, {{QStringLiteral("action"), a}, {QStringLiteral("label"), l}});
@@ -86,7 +86,7 @@ void Analytics::event(const QString &category, const QString &action, const QStr
 void Analytics::eventFb(const QString &eventName)
 {
     guarded("eventFb", [&] {
-        Debugger::log("[FB] Event: ", eventName);
+        Debugger::log(lcFacebook(), "[FB] Event: ", eventName);
         FacebookService &facebook = *m_facebook;
         if (facebook.isSupported())
             facebook.logEvent(eventName);

@@ -20,7 +20,7 @@ void reportUncaught()
         } catch (...) {
         }
     }
-    Debugger::fatal("[Bugsnag] Uncaught error:", message);
+    Debugger::fatal(lcBugsnag(), "[Bugsnag] Uncaught error:", message);
     // The event loop will not run again: the report goes to a file that the
     // next run sends, and the platform's crash handling is skipped.
     if (CrashCapture::isInstalled())

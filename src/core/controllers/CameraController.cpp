@@ -146,12 +146,12 @@ void CameraController::findOrientation(const QString &cameraName, int cameraInde
     if (!m_service || !m_service->isSupported())
         return;
     for (const CameraService::Device &device : m_service->devices()) {
-        Debugger::log("[Camera] device info: ", cameraIndex, cameraName, device.name, device.orientation);
+        Debugger::log(lcCamera(), "[Camera] device info: ", cameraIndex, cameraName, device.name, device.orientation);
         if (device.name != cameraName)
             continue;
         const int rotation = rotationFor(device.orientation);
-        Debugger::info("[Camera] device found: ", cameraIndex, cameraName, device.name, device.orientation);
-        Debugger::info("[Camera] setting orientation to: ", rotation, "deg");
+        Debugger::info(lcCamera(), "[Camera] device found: ", cameraIndex, cameraName, device.name, device.orientation);
+        Debugger::info(lcCamera(), "[Camera] setting orientation to: ", rotation, "deg");
         if (rotation != m_orientation) {
             m_orientation = rotation;
             emit orientationChanged();
@@ -163,14 +163,14 @@ void CameraController::capture()
 {
     const QVideoFrame frame = m_feed ? sink()->videoFrame() : QVideoFrame();
     if (!frame.isValid()) {
-        Debugger::warn("[Camera] No frame to capture yet");
+        Debugger::warn(lcCamera(), "[Camera] No frame to capture yet");
         return;
     }
     // The one CPU copy of a frame: the photo.
     m_bmd = frame.toImage();
     m_upright = QImage();
     if (m_bmd.isNull()) {
-        Debugger::error("[Camera] The frame could not be copied");
+        Debugger::error(lcCamera(), "[Camera] The frame could not be copied");
         return;
     }
     emit captureSucceeded();
@@ -202,7 +202,7 @@ void CameraController::disconnect()
 
 void CameraController::onFeedLost(const QString &reason)
 {
-    Debugger::error("[Camera] The camera was lost: ", reason);
+    Debugger::error(lcCamera(), "[Camera] The camera was lost: ", reason);
     disconnect();
     emit cameraMissing();
 }

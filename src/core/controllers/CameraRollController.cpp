@@ -61,10 +61,10 @@ void CameraRollController::choosePictures()
 
 void CameraRollController::requestAccess()
 {
-    Debugger::info("[Camera Roll] Requesting access...");
+    Debugger::info(lcCameraRoll(), "[Camera Roll] Requesting access...");
     PhotoLibraryService &service = library();
     if (!service.isSupported()) {
-        Debugger::warn("[Camera Roll] Not supported");
+        Debugger::warn(lcCameraRoll(), "[Camera Roll] Not supported");
         emit terminated();
         return;
     }
@@ -76,7 +76,7 @@ void CameraRollController::requestAccess()
     case PhotoLibraryService::Authorisation::Denied:
     case PhotoLibraryService::Authorisation::Unknown:
     case PhotoLibraryService::Authorisation::Restricted:
-        Debugger::warn("[Camera Roll] ACCESS DENIED: You should inform your user appropriately");
+        Debugger::warn(lcCameraRoll(), "[Camera Roll] ACCESS DENIED: You should inform your user appropriately");
         emit terminated();
         break;
     case PhotoLibraryService::Authorisation::Authorised:
@@ -89,7 +89,7 @@ void CameraRollController::onAuthorisationChanged(PhotoLibraryService::Authorisa
 {
     switch (state) {
     case PhotoLibraryService::Authorisation::ShouldExplain:
-        Debugger::warn("[Camera Roll] SHOULD_EXPLAIN: Should display a reason you need this feature.");
+        Debugger::warn(lcCameraRoll(), "[Camera Roll] SHOULD_EXPLAIN: Should display a reason you need this feature.");
         emit terminated();
         break;
     case PhotoLibraryService::Authorisation::Authorised:
@@ -97,7 +97,7 @@ void CameraRollController::onAuthorisationChanged(PhotoLibraryService::Authorisa
         break;
     case PhotoLibraryService::Authorisation::Restricted:
     case PhotoLibraryService::Authorisation::Denied:
-        Debugger::warn("[Camera Roll] RESTRICTED / DENIED");
+        Debugger::warn(lcCameraRoll(), "[Camera Roll] RESTRICTED / DENIED");
         emit terminated();
         break;
     case PhotoLibraryService::Authorisation::NotDetermined:
@@ -109,7 +109,7 @@ void CameraRollController::onAuthorisationChanged(PhotoLibraryService::Authorisa
 
 void CameraRollController::onAccessAuthorized()
 {
-    Debugger::info("[Camera Roll] Access granted!");
+    Debugger::info(lcCameraRoll(), "[Camera Roll] Access granted!");
     PhotoLibraryService &service = library();
     connect(&service, &PhotoLibraryService::assetsLoaded, this, &CameraRollController::onAssetsLoaded,
             Qt::UniqueConnection);
@@ -127,8 +127,8 @@ void CameraRollController::onAssetsLoaded(const QList<PhotoLibraryService::Asset
         return;
     }
     const PhotoLibraryService::Asset &asset = assets.first();
-    Debugger::info("[Camera Roll] Asset loaded");
-    Debugger::info("[Camera Roll] -> orientation: ", asset.orientation);
+    Debugger::info(lcCameraRoll(), "[Camera Roll] Asset loaded");
+    Debugger::info(lcCameraRoll(), "[Camera Roll] -> orientation: ", asset.orientation);
     if (asset.bitmap.isNull()) {
         fail(QStringLiteral("the picture is empty"), QStringLiteral("no bitmap with the asset"));
         return;
@@ -170,13 +170,13 @@ void CameraRollController::onAssetLoadFailed(const QString &message, const QStri
 
 void CameraRollController::onPickerCanceled()
 {
-    Debugger::info("[Camera Roll] Canceled");
+    Debugger::info(lcCameraRoll(), "[Camera Roll] Canceled");
     emit canceled();
 }
 
 void CameraRollController::dispose()
 {
-    Debugger::info("[Camera Roll] Disposing...");
+    Debugger::info(lcCameraRoll(), "[Camera Roll] Disposing...");
     ++m_generation;
     PhotoLibraryService &service = library();
     disconnect(&service, &PhotoLibraryService::authorisationChanged, this, &CameraRollController::onAuthorisationChanged);
@@ -188,7 +188,7 @@ void CameraRollController::dispose()
 
 void CameraRollController::fail(const QString &message, const QString &detail)
 {
-    Debugger::fatal("[Camera Roll] onAssetLoaded_handler error: ", message);
-    Debugger::fatal("[Camera Roll] ", detail);
+    Debugger::fatal(lcCameraRoll(), "[Camera Roll] onAssetLoaded_handler error: ", message);
+    Debugger::fatal(lcCameraRoll(), "[Camera Roll] ", detail);
     emit pictureFailed(message);
 }

@@ -142,7 +142,7 @@ void FormController::post(FormReceiver *popup, const QString &apiUrl, const char
         QString::fromLatin1(endpoint), body,
         [api, receiver, journey](const QJsonObject &answer) {
             api->deleteLater();
-            Debugger::info("[API]", jsonText(answer));
+            Debugger::info(lcApi(), "[API]", jsonText(answer));
             if (journey)
                 journey->setListDownloaded(true);
             if (receiver)
@@ -150,7 +150,7 @@ void FormController::post(FormReceiver *popup, const QString &apiUrl, const char
         },
         [api, receiver, isResult, fields](const QString &message) {
             api->deleteLater();
-            Debugger::error("[API] Error: ", message);
+            Debugger::error(lcApi(), "[API] Error: ", message);
             if (!isResult) {
                 // The person's name and address stay out of the log.
                 QJsonObject sent;
@@ -158,7 +158,7 @@ void FormController::post(FormReceiver *popup, const QString &apiUrl, const char
                     if (name != QLatin1String("name") && name != QLatin1String("email"))
                         sent.insert(name, value);
                 }
-                Debugger::error("[API] Fields: ", jsonText(sent));
+                Debugger::error(lcApi(), "[API] Fields: ", jsonText(sent));
             }
             if (receiver)
                 receiver->error(message);

@@ -33,7 +33,7 @@ void GeolocationController::getLocation()
 {
     LocationService &service = *m_service;
     if (!service.isSupported()) {
-        Debugger::fatal("[Location] Not supported.");
+        Debugger::fatal(lcLocation(), "[Location] Not supported.");
         return;
     }
 
@@ -44,35 +44,35 @@ void GeolocationController::getLocation()
             Qt::UniqueConnection);
 
     if (service.playServicesStatus() != 0)
-        Debugger::fatal("[Location] Google Play Services are NOT available or NOT up-to-date");
+        Debugger::fatal(lcLocation(), "[Location] Google Play Services are NOT available or NOT up-to-date");
 
     const LocationService::Authorisation state = service.authorisationStatus();
-    Debugger::info("[Location]: authorisationStatus: ", LocationService::authorisationName(state));
-    Debugger::info("[Location]: hasAuthorisation: ", service.hasAuthorisation());
-    Debugger::info("[Location]: isAvailable: ", service.isAvailable());
+    Debugger::info(lcLocation(), "[Location]: authorisationStatus: ", LocationService::authorisationName(state));
+    Debugger::info(lcLocation(), "[Location]: hasAuthorisation: ", service.hasAuthorisation());
+    Debugger::info(lcLocation(), "[Location]: isAvailable: ", service.isAvailable());
 
     switch (state) {
     case LocationService::Authorisation::Always:
     case LocationService::Authorisation::InUse:
-        Debugger::info("[Location] User allowed access: ", LocationService::authorisationName(state));
+        Debugger::info(lcLocation(), "[Location] User allowed access: ", LocationService::authorisationName(state));
         startMonitoring();
         break;
     case LocationService::Authorisation::NotDetermined:
     case LocationService::Authorisation::ShouldExplain:
-        Debugger::warn("[Location] Requesting location...");
+        Debugger::warn(lcLocation(), "[Location] Requesting location...");
         service.requestInUseAuthorisation();
         break;
     case LocationService::Authorisation::Restricted:
     case LocationService::Authorisation::Denied:
     case LocationService::Authorisation::Unknown:
-        Debugger::warn("[Location] User denied access.");
+        Debugger::warn(lcLocation(), "[Location] User denied access.");
         break;
     }
 }
 
 void GeolocationController::onAuthorisationChanged(LocationService::Authorisation state)
 {
-    Debugger::info("[Location] Authorisation has changed to: ", LocationService::authorisationName(state));
+    Debugger::info(lcLocation(), "[Location] Authorisation has changed to: ", LocationService::authorisationName(state));
     if (LocationService::grants(state))
         startMonitoring();
 }
@@ -80,7 +80,7 @@ void GeolocationController::onAuthorisationChanged(LocationService::Authorisatio
 void GeolocationController::onPositionUpdated(double latitude, double longitude)
 {
     if (std::isnan(m_latitude) || m_latitude == 0)
-        Debugger::info("[Location] We got the GPS: ", latitude, ", ", longitude);
+        Debugger::info(lcLocation(), "[Location] We got the GPS: ", latitude, ", ", longitude);
     if (latitude == m_latitude && longitude == m_longitude)
         return;
     m_latitude = latitude;

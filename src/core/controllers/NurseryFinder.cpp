@@ -41,6 +41,6 @@ QUrl NurseryFinder::address(double latitude, double longitude)
 bool NurseryFinder::open(const GeolocationController &location, UrlOpener &opener)
 {
     const QUrl url = address(location.lat(), location.lng());
-    Debugger::info("[Location] Opening the nursery finder: ", url.toString());
+    Debugger::info(lcLocation(), "[Location] Opening the nursery finder: ", url.toString());
     return opener.open(url);
 }

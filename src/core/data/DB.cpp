@@ -67,7 +67,7 @@ DB::~DB()
 void DB::init(const QString &databaseFile)
 {
     m_file = catalogueFile(databaseFile);
-    Debugger::log("[Database] Loading file: ", QUrl::fromLocalFile(m_file).toString());
+    Debugger::log(lcDb(), "[Database] Loading file: ", QUrl::fromLocalFile(m_file).toString());
     m_open = false;
     QMetaObject::invokeMethod(m_worker, [worker = m_worker, file = m_file] { worker->open(file); }, Qt::QueuedConnection);
 }
@@ -80,7 +80,7 @@ void DB::onOpened(bool ok, const QString &error)
         emit databaseSetupSuccess();
         return;
     }
-    Debugger::error("[Database] Cannot open ", QUrl::fromLocalFile(m_file).toString(), error);
+    Debugger::error(lcDb(), "[Database] Cannot open ", QUrl::fromLocalFile(m_file).toString(), error);
     emit databaseSetupError();
 }
 
@@ -121,7 +121,7 @@ void DB::onFinished(const QueryResult &result)
     if (pending.build)
         pending.build(result.rows);
     if (!result.error.isEmpty()) {
-        Debugger::log("[Database] Query failed: ", result.statement, result.error);
+        Debugger::log(lcDb(), "[Database] Query failed: ", result.statement, result.error);
         m_alerts->show(QString::fromLatin1(QueryErrorTitle), QString::fromLatin1(QueryErrorText) + result.error);
         emit queryFailed(result.statement, result.error);
     }

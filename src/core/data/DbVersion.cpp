@@ -33,9 +33,9 @@ void DbVersion::getInfo(const QString &localFile, const QString &storageFile)
     m_listening = true;
     loadVersion(localFile, Member::Local, [this, storageFile] {
         loadVersion(storageFile, Member::Storage, [this] {
-            Debugger::log("[Sync] Versions loaded");
-            Debugger::log("[Sync] Local: ", s_versions.local.value_or(0));
-            Debugger::log("[Sync] Storage: ", s_versions.storage.value_or(0));
+            Debugger::log(lcSync(), "[Sync] Versions loaded");
+            Debugger::log(lcSync(), "[Sync] Local: ", s_versions.local.value_or(0));
+            Debugger::log(lcSync(), "[Sync] Storage: ", s_versions.storage.value_or(0));
             m_listening = false;
             emit versionsLoaded(s_versions);
         });
@@ -44,7 +44,7 @@ void DbVersion::getInfo(const QString &localFile, const QString &storageFile)
 
 void DbVersion::loadVersion(const QString &file, Member member, std::function<void()> next)
 {
-    Debugger::log(QStringLiteral("[Versions] Lookup for \"%1\" version.").arg(memberName(member)));
+    Debugger::log(lcVersions(), QStringLiteral("[Versions] Lookup for \"%1\" version.").arg(memberName(member)));
     auto *watcher = new QFutureWatcher<Lookup>(this);
     connect(watcher, &QFutureWatcher<Lookup>::finished, this, [this, watcher, file, member, next = std::move(next)] {
         const Lookup lookup = watcher->result();
@@ -52,11 +52,11 @@ void DbVersion::loadVersion(const QString &file, Member member, std::function<vo
         std::optional<double> &slot = member == Member::Local ? s_versions.local : s_versions.storage;
         switch (lookup.outcome) {
         case Lookup::Outcome::Missing:
-            Debugger::error(QStringLiteral("DB \"%1\" does not exist.").arg(fileUrl(file)));
+            Debugger::error(lcVersions(), QStringLiteral("DB \"%1\" does not exist.").arg(fileUrl(file)));
             slot = 0;
             break;
         case Lookup::Outcome::Unopenable:
-            Debugger::error(QStringLiteral("DB \"%1\" could not be opened.").arg(fileUrl(file)), lookup.error);
+            Debugger::error(lcVersions(), QStringLiteral("DB \"%1\" could not be opened.").arg(fileUrl(file)), lookup.error);
             slot = 0;
             break;
         case Lookup::Outcome::Read:
@@ -78,7 +78,7 @@ void DbVersion::onQueryError(const Lookup &lookup)
         return;
     m_listening = false;
     BugsnagController::notifyError(QStringLiteral("QueryError"), lookup.error);
-    Debugger::error("onQueryError: ", lookup.statement);
-    Debugger::log(lookup.error);
+    Debugger::error(lcVersions(), "onQueryError: ", lookup.statement);
+    Debugger::log(lcVersions(), lookup.error);
     emit versionsFailed();
 }

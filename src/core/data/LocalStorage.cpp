@@ -30,13 +30,13 @@ QVariantMap readFile(const QString &path)
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly)) {
-        Debugger::warn("[LocalStorage] Could not read the store, starting empty:", file.errorString());
+        Debugger::warn(lcLocalStorage(), "[LocalStorage] Could not read the store, starting empty:", file.errorString());
         return {};
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        Debugger::warn("[LocalStorage] The store is damaged, starting empty:", error.errorString());
+        Debugger::warn(lcLocalStorage(), "[LocalStorage] The store is damaged, starting empty:", error.errorString());
         return {};
     }
     return document.object().toVariantMap();
@@ -120,10 +120,10 @@ void LocalStorage::write()
     const Store &s = store();
     QSaveFile file(s.path);
     if (!file.open(QIODevice::WriteOnly)) {
-        Debugger::warn("[LocalStorage] Could not write the store:", file.errorString());
+        Debugger::warn(lcLocalStorage(), "[LocalStorage] Could not write the store:", file.errorString());
         return;
     }
     file.write(QJsonDocument(QJsonObject::fromVariantMap(s.values)).toJson(QJsonDocument::Compact));
     if (!file.commit())
-        Debugger::warn("[LocalStorage] Could not write the store:", file.errorString());
+        Debugger::warn(lcLocalStorage(), "[LocalStorage] Could not write the store:", file.errorString());
 }

@@ -206,7 +206,7 @@ void SharedData::loadPlants(std::function<void()> callback)
         lookId,
         [this, callback = std::move(callback)](const QString &, const PlantList &plants) {
             setSelectedPlants(plants);
-            Debugger::log("Loading plants: ", plants.length());
+            Debugger::log(lcSharedData(), "Loading plants: ", plants.length());
             if (callback)
                 callback();
         },
@@ -218,7 +218,7 @@ void SharedData::loadObjects(std::function<void()> callback)
     m_database->getItems(
         [this, callback = std::move(callback)](const QString &, const ItemList &objects) {
             setSelectedObjects(objects);
-            Debugger::log("Loading objects: ", objects.length());
+            Debugger::log(lcSharedData(), "Loading objects: ", objects.length());
             if (callback)
                 callback();
         },
@@ -278,7 +278,7 @@ int SharedData::countUniquePlants() const
 bool SharedData::arePlantsSame() const
 {
     const int unique = countUniquePlants();
-    Debugger::info("[SharedData] arePlantsSame: ", unique, m_diffPlantsCounter);
+    Debugger::info(lcSharedData(), "[SharedData] arePlantsSame: ", unique, m_diffPlantsCounter);
     return unique + m_diffPlantsCounter <= 1;
 }
 
@@ -292,7 +292,7 @@ void SharedData::addListItem(qreal x, qreal y, qreal scale, const QSharedPointer
 
 void SharedData::addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model)
 {
-    Debugger::log("Adding plant at ", x, y, "scale", scale);
+    Debugger::log(lcSharedData(), "[SharedData] Adding plant at ", x, y, "scale", scale);
     m_plants.append(PlacedItem{x, y, scale, model});
     emit placedItemsChanged();
 }

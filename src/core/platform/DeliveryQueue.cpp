@@ -30,7 +30,7 @@ QString networkErrorName(QNetworkReply::NetworkError error)
 
 DeliveryQueue::DeliveryQueue(const QString &logPrefix, const QString &storageName, const DeliveryFormat *format,
                              QNetworkAccessManager *network, const DeliveryPolicy &policy, QObject *parent)
-    : QObject(parent), m_logPrefix(logPrefix), m_storageName(storageName), m_format(format), m_network(network),
+    : QObject(parent), m_logPrefix(logPrefix), m_logCategory(&LogCategories::forTag(logPrefix)), m_storageName(storageName), m_format(format), m_network(network),
       m_policy(policy), m_retryDelay(policy.firstRetryDelayMs)
 {
     m_retryTimer.setSingleShot(true);
@@ -75,7 +75,7 @@ void DeliveryQueue::keepWithinLimit()
             QFile::remove(oldest.ownFile);
             emit ownFileFinished(oldest.ownFile);
         }
-        Debugger::warn(m_logPrefix, QStringLiteral("Pending limit of %1 reached, dropped the oldest:")
+        Debugger::warn(*m_logCategory, m_logPrefix, QStringLiteral("Pending limit of %1 reached, dropped the oldest:")
                                         .arg(m_policy.maxPending),
                        m_format->describe(oldest.payload));
     }
@@ -129,7 +129,7 @@ void DeliveryQueue::onFinished()
         m_retryDelay = m_policy.firstRetryDelayMs;
         emit batchDelivered(count);
     } else if (status >= 400 && status < 500) {
-        Debugger::warn(m_logPrefix, QStringLiteral("The service refused %1 item(s) with HTTP %2, dropped:")
+        Debugger::warn(*m_logCategory, m_logPrefix, QStringLiteral("The service refused %1 item(s) with HTTP %2, dropped:")
                                         .arg(count).arg(status),
                        m_format->describe(m_inFlight.first().payload));
         m_dropped += count;
@@ -143,7 +143,7 @@ void DeliveryQueue::onFinished()
         keepWithinLimit();
         const QString why = status ? QStringLiteral("HTTP %1").arg(status) : networkErrorName(reply->error());
         if (!m_holding) {
-            Debugger::info(m_logPrefix, QStringLiteral("Sending failed (%1), %2 pending, retrying in %3 ms")
+            Debugger::info(*m_logCategory, m_logPrefix, QStringLiteral("Sending failed (%1), %2 pending, retrying in %3 ms")
                                             .arg(why).arg(pendingCount()).arg(m_retryDelay));
             m_retryTimer.start(m_retryDelay);
             m_retryDelay = std::min(m_retryDelay * 2, m_policy.maxRetryDelayMs);
@@ -188,12 +188,12 @@ void DeliveryQueue::store()
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        Debugger::warn(m_logPrefix, "Could not store the pending items:", file.errorString());
+        Debugger::warn(*m_logCategory, m_logPrefix, "Could not store the pending items:", file.errorString());
         return;
     }
     file.write(QJsonDocument(items).toJson(QJsonDocument::Compact));
     if (!file.commit()) {
-        Debugger::warn(m_logPrefix, "Could not store the pending items:", file.errorString());
+        Debugger::warn(*m_logCategory, m_logPrefix, "Could not store the pending items:", file.errorString());
         return;
     }
     m_stored = true;
@@ -207,7 +207,7 @@ void DeliveryQueue::restore()
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     file.close();
     if (!document.isArray()) {
-        Debugger::warn(m_logPrefix, "The stored pending items are damaged, removed.");
+        Debugger::warn(*m_logCategory, m_logPrefix, "The stored pending items are damaged, removed.");
         QFile::remove(storagePath());
         return;
     }
@@ -218,7 +218,7 @@ void DeliveryQueue::restore()
     m_stored = true;
     keepWithinLimit();
     if (!m_queue.empty())
-        Debugger::info(m_logPrefix, QStringLiteral("%1 item(s) from the last run to send").arg(m_queue.size()));
+        Debugger::info(*m_logCategory, m_logPrefix, QStringLiteral("%1 item(s) from the last run to send").arg(m_queue.size()));
     scheduleSend();
 }
 

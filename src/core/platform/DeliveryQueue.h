@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -72,6 +73,8 @@ private:
     void keepWithinLimit();
 
     QString m_logPrefix;
+    // The subsystem its prefix tags.
+    const QLoggingCategory *m_logCategory;
     QString m_storageName;
     const DeliveryFormat *m_format;
     QNetworkAccessManager *m_network;

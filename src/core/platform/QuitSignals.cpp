@@ -32,7 +32,7 @@ void onQuitSignal(int signal)
 QuitSignals::QuitSignals(QObject *parent) : QObject(parent)
 {
     if (s_pipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, s_pipe) != 0) {
-        Debugger::warn("[App] Quit signals are not handled: the platform's default applies.");
+        Debugger::warn(lcApp(), "[App] Quit signals are not handled: the platform's default applies.");
         return;
     }
     m_notifier = new QSocketNotifier(s_pipe[1], QSocketNotifier::Read, this);
@@ -67,7 +67,7 @@ void QuitSignals::onSignal()
         signal = static_cast<unsigned char>(byte);
     if (!signal)
         return;
-    Debugger::info("[App] Quit signal", signal, "received: quitting.");
+    Debugger::info(lcApp(), "[App] Quit signal", signal, "received: quitting.");
     emit quitRequested(signal);
     QCoreApplication::quit();
 }

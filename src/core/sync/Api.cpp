@@ -23,21 +23,10 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <memory>
 
 namespace {
-// A low-level line that goes straight to the trace output, without a level.
-void trace(const QString &text)
-{
-    if (!Debugger::enableTrace)
-        return;
-    const QByteArray line = text.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-    std::fflush(stdout);
-}
-
 bool isHttpStatusError(QNetworkReply *reply)
 {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
@@ -119,7 +108,7 @@ QNetworkRequest Api::makeRequest(const QUrl &url) const
 void Api::get(const QString &endpoint, SuccessCallback onSuccess, ErrorCallback onError)
 {
     const QUrl url(m_url + endpoint);
-    trace(QStringLiteral("Resolving API url: ") + url.toString());
+    Debugger::log(lcApi(), QStringLiteral("Resolving API url: ") + url.toString());
     if (!checkUrl(url, onError))
         return;
     sendJson(m_network->get(makeRequest(url)), std::move(onSuccess), std::move(onError));
@@ -134,7 +123,7 @@ void Api::postEncoded(const QString &endpoint, const QByteArray &body, SuccessCa
                       const QByteArray &idempotencyKey)
 {
     const QUrl url(m_url + endpoint);
-    trace(QStringLiteral("Resolving API url: ") + url.toString());
+    Debugger::log(lcApi(), QStringLiteral("Resolving API url: ") + url.toString());
     if (!checkUrl(url, onError))
         return;
     QNetworkRequest request = makeRequest(url);
@@ -255,7 +244,7 @@ void Api::download(const QString &source, const QString &dest, const QString &ha
 
 void Api::fail(const QString &message, const ErrorCallback &onError)
 {
-    Debugger::error("[API] Request failed:", NetworkText::forLog(message));
+    Debugger::error(lcApi(), "[API] Request failed:", NetworkText::forLog(message));
     BugsnagController::notifyError(QStringLiteral("ApiError"), message);
     if (onError)
         onError(message);

@@ -34,7 +34,7 @@ void CatalogueOpener::onSetupError()
         emit failed();
         return;
     }
-    Debugger::error("[Sync] The downloaded database does not open, using the shipped one:",
+    Debugger::error(lcSync(), "[Sync] The downloaded database does not open, using the shipped one:",
                     NetworkText::forLog(m_db->setupError()));
     DataSynchronization::discardDownload();
     tryOpen(DataSynchronization::localDbFile());

@@ -93,7 +93,7 @@ void DataSynchronization::setMessage(const QString &message)
 void DataSynchronization::start()
 {
     if (m_started) {
-        Debugger::warn("[Sync] A run is already under way.");
+        Debugger::warn(lcSync(), "[Sync] A run is already under way.");
         return;
     }
     m_started = true;
@@ -113,29 +113,30 @@ void DataSynchronization::start()
 
 void DataSynchronization::onVersions(qint64 local, qint64 storage)
 {
-    Debugger::info("[Sync] Getting API information...");
+    Debugger::info(lcSync(), "[Sync] Getting API information...");
     const bool missing = !QFileInfo(storageDbFile()).isFile();
     const QVariant flag = LocalStorage::get(QString::fromLatin1(LocalStorage::SYNC_STATUS));
-    const bool corrupted = !(flag.typeId() == QMetaType::Bool && flag.toBool());
-    const bool old = storage < local;
+    // A download that is not there is neither damaged nor out of date.
+    const bool corrupted = !missing && !(flag.typeId() == QMetaType::Bool && flag.toBool());
+    const bool old = !missing && storage < local;
 
     qint64 current = storage;
     if (!missing && !corrupted && !old) {
-        Debugger::info("[Sync] Using downloaded DB.");
+        Debugger::info(lcSync(), "[Sync] Using downloaded DB.");
     } else {
         current = local;
         m_dbFile = localDbFile();
-        Debugger::info("[Sync] Downloaded DB is missing, corrupted or old. Using embeded DB.");
-        Debugger::info("[Sync] -> missing: ", missing);
-        Debugger::info("[Sync] -> corrupted: ", corrupted);
-        Debugger::info("[Sync] -> old: ", old);
-        Debugger::info("[Sync] -> storageTimestamp: ", storage);
-        Debugger::info("[Sync] -> localTimestamp: ", local);
+        Debugger::info(lcSync(), "[Sync] Downloaded DB is missing, corrupted or old. Using embeded DB.");
+        Debugger::info(lcSync(), "[Sync] -> missing: ", missing);
+        Debugger::info(lcSync(), "[Sync] -> corrupted: ", corrupted);
+        Debugger::info(lcSync(), "[Sync] -> old: ", old);
+        Debugger::info(lcSync(), "[Sync] -> storageTimestamp: ", storage);
+        Debugger::info(lcSync(), "[Sync] -> localTimestamp: ", local);
     }
 
     if (!QFileInfo(m_dbFile).isFile()) {
         const QString error = QStringLiteral("DB file is missing or is corrupted.");
-        Debugger::error("[Sync] Start-up failed:", error);
+        Debugger::error(lcSync(), "[Sync] Start-up failed:", error);
         BugsnagController::notifyError(QStringLiteral("SyncError"), error);
         end(EVENT_SYNC_STARTUP_FAILED, localDbFile());
         return;
@@ -145,7 +146,7 @@ void DataSynchronization::onVersions(qint64 local, qint64 storage)
 
 void DataSynchronization::requestInfo(qint64 current, qint64 local, qint64 storage)
 {
-    Debugger::info("[Sync] Loading API information for file: ", fileUrl(m_dbFile));
+    Debugger::info(lcSync(), "[Sync] Loading API information for file: ", fileUrl(m_dbFile));
     // The label comes from the build; encoding it keeps a stray "/" or "?" from
     // changing the path while a dotted version stays as it is.
     const QString label = QString::fromLatin1(QUrl::toPercentEncoding(Settings::version()));
@@ -158,12 +159,12 @@ void DataSynchronization::onInfo(const QJsonObject &answer)
 {
     m_apiResult = InfoAnswer::read(answer);
     if (!m_apiResult.database()) {
-        Debugger::info("[Sync] No change here, using ", fileUrl(m_dbFile));
+        Debugger::info(lcSync(), "[Sync] No change here, using ", fileUrl(m_dbFile));
         end(EVENT_SYNC_ALLUPTODATE, m_dbFile);
         return;
     }
     const QString source = m_apiResult.database()->file;
-    Debugger::info("[Sync] Downloading file: ", NetworkText::forLog(source));
+    Debugger::info(lcSync(), "[Sync] Downloading file: ", NetworkText::forLog(source));
     setMessage(QString::fromLatin1(MESSAGE_DOWNLOADING_DB));
     emit progressDb();
     m_api->download(source, QString::fromLatin1(STAGED_DATABASE_FILE), m_apiResult.database()->hash,
@@ -210,26 +211,26 @@ void DataSynchronization::installDatabase(const QString &stagedFile, const QStri
         failWithoutReset(error);
         return;
     }
-    Debugger::info("[Sync] DB downloaded.");
+    Debugger::info(lcSync(), "[Sync] DB downloaded.");
     m_dbFile = target;
     downloadArchive();
 }
 
 void DataSynchronization::failWithoutReset(const QString &error)
 {
-    Debugger::error("[Sync] Error: ", NetworkText::forLog(error));
+    Debugger::error(lcSync(), "[Sync] Error: ", NetworkText::forLog(error));
     end(EVENT_SYNC_FAILED, m_dbFile);
 }
 
 void DataSynchronization::downloadArchive()
 {
     if (!m_apiResult.assets()) {
-        Debugger::info("[Sync] No new assets");
+        Debugger::info(lcSync(), "[Sync] No new assets");
         succeed();
         return;
     }
     const QString source = m_apiResult.assets()->file;
-    Debugger::info("[Sync] Downloading assets from: ", NetworkText::forLog(source));
+    Debugger::info(lcSync(), "[Sync] Downloading assets from: ", NetworkText::forLog(source));
     setMessage(QString::fromLatin1(MESSAGE_DOWNLOADING_ASSETS));
     emit progressAssets();
     m_api->download(source, QString::fromLatin1(ARCHIVE_FILE), m_apiResult.assets()->hash,
@@ -239,7 +240,7 @@ void DataSynchronization::downloadArchive()
 
 void DataSynchronization::unpackArchive(const QString &archive)
 {
-    Debugger::info("[Sync] Assets downloaded, unzipping...");
+    Debugger::info(lcSync(), "[Sync] Assets downloaded, unzipping...");
     setMessage(QString::fromLatin1(MESSAGE_UNPACKING));
     emit progressUnzipping();
 
@@ -262,12 +263,12 @@ void DataSynchronization::unpackArchive(const QString &archive)
 void DataSynchronization::onUnpacked(const ArchiveUnpacker::Result &result)
 {
     for (const auto &[level, values] : result.log)
-        Debugger::write(level, values);
+        Debugger::write(lcSync(), level, values);
     if (!result.ok) {
         resetUpdate(result.error);
         return;
     }
-    Debugger::info("[Sync] Unpacked files: ", result.written.size(), "skipped: ", result.skipped.size());
+    Debugger::info(lcSync(), "[Sync] Unpacked files: ", result.written.size(), "skipped: ", result.skipped.size());
     succeed();
 }
 
@@ -279,7 +280,7 @@ void DataSynchronization::succeed()
 
 void DataSynchronization::resetUpdate(const QString &error)
 {
-    Debugger::error("[Sync] Error: ", NetworkText::forLog(error));
+    Debugger::error(lcSync(), "[Sync] Error: ", NetworkText::forLog(error));
     BugsnagController::notifyError(QStringLiteral("SyncError"), error);
     const QString discarded = storageDbFile();
     discardDownload();
@@ -313,7 +314,7 @@ void DataSynchronization::end(const char *outcome, const QString &databaseFile)
         setMessage(QString::fromLatin1(MESSAGE_SYNC_FAILED));
         emit startupFailed();
     }
-    Debugger::info("[Sync] Finished with", event, "opening", fileUrl(m_databaseFile));
+    Debugger::info(lcSync(), "[Sync] Finished with", event);
     emit outcomeChanged();
     emit syncEnded(m_outcome, m_databaseFile);
 }

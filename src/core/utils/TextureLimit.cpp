@@ -36,7 +36,7 @@ int TextureLimit::query()
     QOffscreenSurface surface;
     surface.create();
     if (!context.create() || !context.makeCurrent(&surface)) {
-        Debugger::warn("[Camera Roll] No GPU to ask for its texture size; using ", FALLBACK_SIZE);
+        Debugger::warn(lcCameraRoll(), "[Camera Roll] No GPU to ask for its texture size; using ", FALLBACK_SIZE);
         return FALLBACK_SIZE;
     }
     GLint size = 0;

@@ -276,7 +276,7 @@ bool DragDropManager::fail(ErrorKind kind, const QString &message)
 {
     m_lastErrorKind = kind;
     m_lastError = message;
-    Debugger::error("[DragDrop]", message);
+    Debugger::error(lcDragDrop(), "[DragDrop]", message);
     emit errorRaised(kind, message);
     return false;
 }

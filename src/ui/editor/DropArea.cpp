@@ -261,7 +261,7 @@ void DropArea::ensureSkin(PlantDropItem *item)
                                                             m_itemSkin->creationContext());
     auto *skin = qobject_cast<QQuickItem *>(made);
     if (!skin) {
-        Debugger::error("[DropArea] The placed item's look could not be made:", m_itemSkin->errorString());
+        Debugger::error(lcDropArea(), "[DropArea] The placed item's look could not be made:", m_itemSkin->errorString());
         delete made;
         return;
     }
@@ -373,7 +373,7 @@ PlantDropItem *DropArea::draggedItem(const DragDropEvent &event)
 void DropArea::placeDragged(PlantDropItem *item, const QPointF &at)
 {
     if (!item) {
-        Debugger::warn("[DropArea] A drag without an item to place was dropped; nothing placed.");
+        Debugger::warn(lcDropArea(), "[DropArea] A drag without an item to place was dropped; nothing placed.");
         return;
     }
     if (m_activePlant) {

@@ -44,7 +44,7 @@ const QImage &PictureHitMask::alpha() const
     QImageReader reader(file);
     const QImage read = reader.read();
     if (read.isNull()) {
-        Debugger::warn("[DropArea] The picture could not be read for hit testing:", file, reader.errorString());
+        Debugger::warn(lcDropArea(), "[DropArea] The picture could not be read for hit testing:", file, reader.errorString());
         return m_alpha;
     }
     m_alpha = read.convertToFormat(QImage::Format_Alpha8);

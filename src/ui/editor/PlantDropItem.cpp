@@ -58,7 +58,7 @@ void PlantDropItem::setSource(const QString &source)
     m_pictureMissing = file.isEmpty() || !QFileInfo::exists(file);
     m_pictureUrl = m_pictureMissing ? QUrl() : QUrl::fromLocalFile(file);
     if (m_pictureMissing)
-        Debugger::warn("[DropArea] Picture file missing, showing an empty box:", source);
+        Debugger::warn(lcDropArea(), "[DropArea] Picture file missing, showing an empty box:", source);
     emit sourceChanged();
     polish();
 }
@@ -151,7 +151,7 @@ QRectF PlantDropItem::controlRect(int alignment, const QSizeF &size, int side) c
     case CONTROLS_POSITION_LEFT:
         return {QPointF(f.left() - size.width(), acrossY), size};
     default:
-        Debugger::error("[DropArea]", ERROR_UNKNOWN_ALIGNMENT, alignment);
+        Debugger::error(lcDropArea(), "[DropArea]", ERROR_UNKNOWN_ALIGNMENT, alignment);
         return {};
     }
 }

@@ -79,7 +79,7 @@ void DownloadForm::useLookForm()
 {
     const AppServices *app = services();
     if (!app || !app->journey()) {
-        Debugger::error("[API] The e-mail form has no journey to send.");
+        Debugger::error(lcApi(), "[API] The e-mail form has no journey to send.");
         return;
     }
     const LookFormData data = LookFormData::fromJourney(*app->journey());
@@ -91,7 +91,7 @@ void DownloadForm::useResultForm(const QImage &screenshot, const QImage &gauge)
 {
     const AppServices *app = services();
     if (!app || !app->journey() || !app->rating()) {
-        Debugger::error("[API] The e-mail form has no journey to send.");
+        Debugger::error(lcApi(), "[API] The e-mail form has no journey to send.");
         return;
     }
     const ResultFormData data = ResultFormData::fromJourney(*app->journey(), *app->rating(), screenshot, gauge);

@@ -41,7 +41,7 @@ void ConfirmationActions::like()
     const QString page = Settings::socialUrl();
     if (page.isEmpty()) {
         // An unconfigured page would open an empty address.
-        Debugger::warn("[FB] No social-network page is configured; nothing to open.");
+        Debugger::warn(lcFacebook(), "[FB] No social-network page is configured; nothing to open.");
         return;
     }
     if (const AppServices *app = services(); app && app->urlOpener())
@@ -65,11 +65,11 @@ void ConfirmationActions::share()
     }
     const QString feedDialog = Settings::feedDialogUrl();
     if (feedDialog.isEmpty()) {
-        Debugger::warn("[FB] No feed dialog is configured; nothing to open.");
+        Debugger::warn(lcFacebook(), "[FB] No feed dialog is configured; nothing to open.");
         return;
     }
     const QUrl address = feedDialogAddress(feedDialog, share);
-    Debugger::info("[FB] Opening the feed dialog: ", address.toString());
+    Debugger::info(lcFacebook(), "[FB] Opening the feed dialog: ", address.toString());
     if (app->urlOpener())
         app->urlOpener()->open(address);
 }

@@ -36,7 +36,7 @@ QQuickItem *PlantDragFactory::makeAvatar(QQmlComponent *component, const QUrl &p
     QObject *made = component->createWithInitialProperties({{QStringLiteral("picture"), picture}});
     auto *avatar = qobject_cast<QQuickItem *>(made);
     if (!avatar) {
-        Debugger::error("[Assets] The drag picture could not be made:", component->errorString());
+        Debugger::error(lcAssets(), "[Assets] The drag picture could not be made:", component->errorString());
         delete made;
         return nullptr;
     }

@@ -185,7 +185,7 @@ QSharedPointer<QQuickItem> PlantItemRenderer::makeAccessory()
     QObject *made = m_accessoryComponent->create(engine->rootContext());
     auto *item = qobject_cast<QQuickItem *>(made);
     if (!item) {
-        Debugger::error("[Assets] The information button could not be made:", m_accessoryComponent->errorString());
+        Debugger::error(lcAssets(), "[Assets] The information button could not be made:", m_accessoryComponent->errorString());
         delete made;
         return {};
     }
@@ -221,7 +221,7 @@ void PlantItemRenderer::showInfo()
 void PlantItemRenderer::reportMissingPicture()
 {
     const ListItem *item = listItem();
-    Debugger::warn("[Assets] Picture not found: ", item ? item->file() : QString());
+    Debugger::warn(lcAssets(), "[Assets] Picture not found: ", item ? item->file() : QString());
 }
 
 DragDropManager *PlantItemRenderer::dragManager() const
@@ -283,7 +283,7 @@ void PlantItemRenderer::onLongPress()
         return;
     DragDropManager *manager = dragManager();
     if (!manager) {
-        Debugger::error("[DragDrop] No drag manager was handed to this list; the drag cannot start.");
+        Debugger::error(lcDragDrop(), "[DragDrop] No drag manager was handed to this list; the drag cannot start.");
         return;
     }
     QQuickItem *avatar = PlantDragFactory::makeAvatar(m_avatarComponent, pictureSource(), this);
@@ -291,7 +291,7 @@ void PlantItemRenderer::onLongPress()
     const qreal offsetX = avatar ? -avatar->width() / 2 : 0;
     const qreal offsetY = avatar ? -avatar->height() / 2 : 0;
     if (!manager->startDrag(this, m_touch, data, avatar, offsetX, offsetY)) {
-        Debugger::error("[DragDrop] The drag could not start:", manager->lastError());
+        Debugger::error(lcDragDrop(), "[DragDrop] The drag could not start:", manager->lastError());
         delete avatar;
         delete data;
         return;

@@ -59,10 +59,10 @@ void LooksSlider::pageSettled(int index)
     if (AppServices *app = services())
         app->analytics()->event(CATEGORY, QStringLiteral("Swipe"), before <= index ? SWIPE_FORWARD : SWIPE_BACK);
     else
-        Debugger::warn("[Analytics] The looks slider has no services; the swipe is not reported.");
+        Debugger::warn(lcAnalytics(), "[Analytics] The looks slider has no services; the swipe is not reported.");
 }
 
 void LooksSlider::reportMissingPhoto(int index) const
 {
-    Debugger::warn("[Look file] The photo cannot be read:", m_photos.value(index).toString());
+    Debugger::warn(lcLookFile(), "[Look file] The photo cannot be read:", m_photos.value(index).toString());
 }

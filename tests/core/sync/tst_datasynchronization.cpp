@@ -2,6 +2,7 @@
 
 #include "ContentServer.h"
 #include "FixtureDatabase.h"
+#include "LogRecorder.h"
 #include "RecordingNotifier.h"
 #include "TestArchive.h"
 #include "controllers/AlertPopup.h"
@@ -476,6 +477,41 @@ private slots:
         QCOMPARE(messages, QStringList({"Checking content updates...", "Downloading database...", "Downloading assets...",
                                         "Unpacking assets...", "Content updated."}));
         QVERIFY(sync.isDone());
+    }
+
+    // The diagnostics after "Using embeded DB." name the one reason that
+    // holds: a download that is not there is neither damaged nor out of date.
+    void diagnosticsNameWhyTheDownloadIsNotUsed_data()
+    {
+        QTest::addColumn<int>("storage");
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("no download yet: missing only")
+            << 0 << false << QStringList{"[Sync] -> missing:  true", "[Sync] -> corrupted:  false", "[Sync] -> old:  false"};
+        QTest::newRow("download not marked good: corrupted")
+            << 800 << false << QStringList{"[Sync] -> missing:  false", "[Sync] -> corrupted:  true", "[Sync] -> old:  false"};
+        QTest::newRow("download older than the shipped one: old")
+            << 600 << true << QStringList{"[Sync] -> missing:  false", "[Sync] -> corrupted:  false", "[Sync] -> old:  true"};
+    }
+    void diagnosticsNameWhyTheDownloadIsNotUsed()
+    {
+        QFETCH(int, storage);
+        QFETCH(bool, flag);
+        QFETCH(QStringList, lines);
+        if (storage > 0)
+            QVERIFY(FixtureDatabase::create(m_storage + "/database.sqlite", storage));
+        if (flag)
+            LocalStorage::add(LocalStorage::SYNC_STATUS, true);
+        serve("nothing", "", "");
+        LogRecorder log;
+        DataSynchronization sync(m_server->baseUrl(), nullptr);
+        QSignalSpy ended(&sync, &DataSynchronization::syncEnded);
+        sync.start();
+        QVERIFY(ended.wait(5000));
+        QStringList reasons;
+        for (const QString &line : log.matching("[Sync] -> "))
+            reasons << line.section('|', 1);
+        QCOMPARE(reasons.mid(0, 3), lines);
     }
 
     void secondStartIsIgnored()

@@ -23,6 +23,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+Q_LOGGING_CATEGORY(lcTest, "verdanta.test")
+
 namespace {
 [[gnu::noinline]] void writeThrough(volatile int *target)
 {
@@ -58,7 +60,7 @@ int main(int argc, char *argv[])
         QStringLiteral("http://127.0.0.1:9"), &network,
         AppPaths::privateStorage() + QLatin1Char('/') + QLatin1String(CrashCapture::FOLDER)));
     BugsnagController::init(Settings::bugsnagKey());
-    Debugger::info("[Test] About to crash by", mode);
+    Debugger::info(lcTest(), "[Test] About to crash by", mode);
     if (mode == "null-write")
         writeThrough(static_cast<volatile int *>(nullptr));
     else if (mode == "abort")

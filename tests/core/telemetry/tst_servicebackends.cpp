@@ -3,6 +3,7 @@
 #include "controllers/BugsnagController.h"
 #include "data/LocalStorage.h"
 #include "debug/Debugger.h"
+#include "TestLogCategory.h"
 #include "platform/DeliveryQueue.h"
 #include "platform/DeviceServices.h"
 #include "platform/InstallationId.h"
@@ -233,7 +234,7 @@ private slots:
     {
         installNotifier(BUGSNAG_KEY);
         for (int i = 0; i < 30; ++i)
-            Debugger::info("[Test] step", i);
+            Debugger::info(lcTest(), "[Test] step", i);
         BugsnagController::notifyError("QueryError", "no such table: plants", "DB::query\nSharedData::init");
         QTRY_COMPARE_WITH_TIMEOUT(m_bugsnag.count(), 1, 5000);
         const ServiceFixture::Request &request = m_bugsnag.requests().first();

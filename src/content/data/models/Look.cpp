@@ -43,7 +43,7 @@ QUrl Look::fileUrl(int scale) const
 {
     // Asked for once per load, unlike the file property that bindings read.
     const QString path = file();
-    Debugger::log(QStringLiteral("[Look file] Attempt to load file \"") + path + QLatin1Char('"'));
+    Debugger::log(lcLookFile(), QStringLiteral("[Look file] Attempt to load file \"") + path + QLatin1Char('"'));
     return withScale(path, scale);
 }
 
