@@ -126,7 +126,7 @@ void DataSynchronization::onVersions(qint64 local, qint64 storage)
     } else {
         current = local;
         m_dbFile = localDbFile();
-        Debugger::info(lcSync(), "[Sync] Downloaded DB is missing, corrupted or old. Using embeded DB.");
+        Debugger::info(lcSync(), "[Sync] Downloaded DB is missing, corrupted or old. Using embedded DB.");
         Debugger::info(lcSync(), "[Sync] -> missing: ", missing);
         Debugger::info(lcSync(), "[Sync] -> corrupted: ", corrupted);
         Debugger::info(lcSync(), "[Sync] -> old: ", old);

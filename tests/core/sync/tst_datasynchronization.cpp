@@ -479,7 +479,7 @@ private slots:
         QVERIFY(sync.isDone());
     }
 
-    // The diagnostics after "Using embeded DB." name the one reason that
+    // The diagnostics after "Using embedded DB." name the one reason that
     // holds: a download that is not there is neither damaged nor out of date.
     void diagnosticsNameWhyTheDownloadIsNotUsed_data()
     {
