@@ -15,11 +15,30 @@ ServerProcess::~ServerProcess()
 
 bool ServerProcess::start(const QString &releasesDir, const QString &workDir, QString *error)
 {
+    return start(releasesDir, workDir, {}, error);
+}
+
+quint16 ServerProcess::port() const
+{
+    return quint16(m_baseUrl.mid(m_baseUrl.lastIndexOf(QLatin1Char(':')) + 1).toUInt());
+}
+
+void ServerProcess::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+bool ServerProcess::start(const QString &releasesDir, const QString &workDir, const QProcessEnvironment &settings,
+                          QString *error)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VERDANTA_SERVER_ADDRESS"), QStringLiteral("127.0.0.1"));
     environment.insert(QStringLiteral("VERDANTA_SERVER_PORT"), QStringLiteral("0"));
     environment.insert(QStringLiteral("VERDANTA_SERVER_DIR"), workDir);
     environment.insert(QStringLiteral("VERDANTA_RELEASES_DIR"), releasesDir);
+    for (const QString &name : settings.keys())
+        environment.insert(name, settings.value(name));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.start(QStringLiteral(VERDANTA_SERVER_EXECUTABLE), {});

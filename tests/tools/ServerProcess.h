@@ -15,6 +15,12 @@ public:
     // Starts it on `releasesDir` with its other files below `workDir`; waits
     // until it says where it listens.
     bool start(const QString &releasesDir, const QString &workDir, QString *error);
+    // The same with further VERDANTA_<NAME> settings.
+    bool start(const QString &releasesDir, const QString &workDir, const QProcessEnvironment &settings, QString *error);
+    quint16 port() const;
+    qint64 pid() const { return m_process.processId(); }
+    // Ends it at once, as a crash would.
+    void kill();
     QString baseUrl() const { return m_baseUrl; }
     QString output() const { return m_output; }
 
