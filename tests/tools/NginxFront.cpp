@@ -48,7 +48,7 @@ bool NginxFront::start(const QString &runDir, const QString &releasesDir, const 
     if (m_port == 0)
         reservePort();
     const QHash<QString, QString> values{
-        {QStringLiteral("WORKERS"), QStringLiteral("2")},
+        {QStringLiteral("WORKERS"), QString::number(limits.workers)},
         {QStringLiteral("RUN_DIR"), runDir},
         {QStringLiteral("RELEASES_DIR"), releasesDir},
         {QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1")},

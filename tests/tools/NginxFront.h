@@ -17,6 +17,7 @@ public:
         int infoBurst = 40;
         int formsPerMinute = 30;
         int formBurst = 10;
+        int workers = 2;
     };
 
     NginxFront() = default;

@@ -22,10 +22,12 @@ public:
     // Ends it at once, as a crash would.
     void kill();
     QString baseUrl() const { return m_baseUrl; }
-    QString output() const { return m_output; }
+    // What it has logged so far.
+    QString output() const;
 
 private:
     QProcess m_process;
     QString m_baseUrl;
     QString m_output;
+    QString m_logFile;
 };
