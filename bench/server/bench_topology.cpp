@@ -39,7 +39,7 @@
 namespace {
 int s_seconds = 8;
 // nginx's workers, the same for the topology and for nginx alone.
-constexpr int WORKERS = 4;
+constexpr int WORKERS = 8;
 
 struct Load
 {
@@ -47,15 +47,44 @@ struct Load
     QString transferPerSecond;
 };
 
+Load parseWrk(const QString &url, const QString &out);
+
+QStringList wrkArguments(const QString &url, int threads, int connections)
+{
+    return {QStringLiteral("-t%1").arg(threads), QStringLiteral("-c%1").arg(connections),
+            QStringLiteral("-d%1s").arg(s_seconds), url};
+}
+
 // wrk with four threads and `connections` for the run's seconds.
 Load wrk(const QString &url, int connections = 64)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("wrk"), {QStringLiteral("-t4"), QStringLiteral("-c%1").arg(connections),
-                                          QStringLiteral("-d%1s").arg(s_seconds), url});
+    process.start(QStringLiteral("wrk"), wrkArguments(url, 4, connections));
     process.waitForFinished((s_seconds + 30) * 1000);
-    const QString out = QString::fromUtf8(process.readAll());
+    return parseWrk(url, QString::fromUtf8(process.readAll()));
+}
+
+// One wrk per address at the same time (two threads, 32 connections each);
+// the rates summed.
+double wrkTogether(const QStringList &urls)
+{
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (const QString &url : urls) {
+        runs.push_back(std::make_unique<QProcess>());
+        runs.back()->setProcessChannelMode(QProcess::MergedChannels);
+        runs.back()->start(QStringLiteral("wrk"), wrkArguments(url, 2, 32));
+    }
+    double sum = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        runs[i]->waitForFinished((s_seconds + 30) * 1000);
+        sum += parseWrk(urls.at(qsizetype(i)), QString::fromUtf8(runs[i]->readAll())).requestsPerSecond;
+    }
+    return sum;
+}
+
+Load parseWrk(const QString &url, const QString &out)
+{
     Load load;
     static const QRegularExpression rate(QStringLiteral("Requests/sec:\\s+([0-9.]+)"));
     static const QRegularExpression transfer(QStringLiteral("Transfer/sec:\\s+(\\S+)"));
@@ -190,6 +219,13 @@ int main(int argc, char *argv[])
     const Load triple = wrk(three.baseUrl() + info);
     std::printf("  1 instance %9.0f/s  3 instances %9.0f/s  ratio %.2f (goal >= 2.5)\n", single.requestsPerSecond,
                 triple.requestsPerSecond, triple.requestsPerSecond / std::max(1.0, single.requestsPerSecond));
+    QStringList direct;
+    for (const quint16 port : std::as_const(ports))
+        direct << QStringLiteral("http://127.0.0.1:%1").arg(port) + info;
+    const double directOne = wrkTogether(direct.mid(0, 1));
+    const double directThree = wrkTogether(direct);
+    std::printf("  straight to the instances, without nginx: 1 instance %9.0f/s  3 instances %9.0f/s  ratio %.2f\n",
+                directOne, directThree, directThree / std::max(1.0, directOne));
     std::fflush(stdout);
 
     std::printf("Attacks of one host, a legitimate client on 127.0.0.2 asking 10 info a second for %d s\n", s_seconds);

@@ -235,6 +235,30 @@ private slots:
         QCOMPARE(waitingMail(), 0);
     }
 
+    // A message the mail server refuses waits for its retry time in the
+    // table, and goes once the time has come and the server takes it.
+    void refusedMailIsTriedAgain()
+    {
+        const qsizetype before = m_smtp.deliveries.size();
+        m_smtp.refuseRecipients = true;
+        const RawHttp::Answer answer = RawHttp::exchange(
+            m_front.port(), formRequest("/api-v2/look/", lookFormFor("retry@example.org"), "retry-key"), 10000);
+        QCOMPARE(answer.status, 200);
+        const auto waitingLater = [this] {
+            QSqlQuery query(m_db);
+            return query.exec("SELECT count(*) FROM outbox WHERE sent IS NULL AND attempts = 1"
+                              " AND next_attempt > now() + interval '30 seconds'")
+                && query.next() && query.value(0).toInt() == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waitingLater(), 10000);
+        m_smtp.refuseRecipients = false;
+        QSqlQuery due(m_db);
+        QVERIFY(due.exec("UPDATE outbox SET next_attempt = now() WHERE sent IS NULL"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_smtp.deliveries.size(), before + 1, 10000);
+        QCOMPARE(m_smtp.deliveries.last().to, QByteArray("<retry@example.org>"));
+        QTRY_COMPARE_WITH_TIMEOUT(waitingMail(), 0, 10000);
+    }
+
     // Forms keep coming while one instance dies; the app resends each form
     // that got no answer with its key. Every form is stored once and mailed
     // once, and the instance comes back on its port.
@@ -247,25 +271,36 @@ private slots:
             pending << QByteArray::number(i);
         const quint16 killedPort = m_instances[0]->port();
         int rounds = 0;
+        int resent = 0;
         bool killed = false;
         while (!pending.isEmpty() && rounds++ < 8) {
             QList<QByteArray> requests;
             for (const QByteArray &i : std::as_const(pending))
                 requests << formRequest("/api-v2/look/", lookFormFor(QString("kill-%1@example.org").arg(i)), "kill-" + i);
-            if (!killed) {
-                // Mid-load: the forms are in flight when it goes.
-                QTimer::singleShot(30, this, [this] { m_instances[0]->kill(); });
-                killed = true;
-            }
+            // Mid-load: it goes once a few of the forms are stored and the
+            // others are still on their way.
+            QTimer watch;
+            watch.setInterval(2);
+            connect(&watch, &QTimer::timeout, this, [&] {
+                if (!killed && storedLike("kill-%") >= FORMS / 4) {
+                    m_instances[0]->kill();
+                    killed = true;
+                }
+            });
+            watch.start();
             const QList<RawHttp::Answer> answers = RawHttp::exchangeTogether(m_front.port(), requests, 20000);
+            watch.stop();
             QList<QByteArray> unanswered;
             for (qsizetype j = 0; j < answers.size(); ++j) {
                 if (answers[j].status != 200)
                     unanswered << pending[j];
             }
+            resent += int(unanswered.size());
             pending = unanswered;
         }
+        QVERIFY(killed);
         QVERIFY2(pending.isEmpty(), qPrintable("never answered: " + pending.join(' ')));
+        qInfo("%d forms answered after %d rounds of sending, %d of them sent again", FORMS, rounds, resent);
         QTRY_COMPARE_WITH_TIMEOUT(m_smtp.deliveries.size(), before + FORMS, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(waitingMail(), 0, 10000);
         const QStringList sent = recipients();
@@ -335,6 +370,14 @@ private:
         QSqlQuery query(m_db);
         query.prepare("SELECT count(*) FROM submissions WHERE idempotency_key = ?");
         query.addBindValue(QString::fromLatin1(key));
+        return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    }
+
+    int storedLike(const QString &pattern)
+    {
+        QSqlQuery query(m_db);
+        query.prepare("SELECT count(*) FROM submissions WHERE idempotency_key LIKE ?");
+        query.addBindValue(pattern);
         return query.exec() && query.next() ? query.value(0).toInt() : -1;
     }
 

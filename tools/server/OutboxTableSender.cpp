@@ -102,10 +102,8 @@ void OutboxTableSender::sendNext()
                                  " next_attempt = now() + (? || ' milliseconds')::interval WHERE id = ?"),
                   QString::number(m_settings.retryMs));
         Debugger::warn(QStringLiteral("[Mail] %1 not sent, trying again later: %2").arg(name, reason));
+        // The others wait for the next poll: the mail server is likely down.
         emit messageFailed(name, reason);
-        // Others waiting are taken at the next poll; the mail server is likely down.
-        if (m_again)
-            sendNext();
     });
     m_client->send(m_from, recipient, message);
 }
