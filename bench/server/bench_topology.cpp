@@ -172,7 +172,9 @@ int main(int argc, char *argv[])
         QProcessEnvironment settings;
         settings.insert(QStringLiteral("VERDANTA_SUBMISSIONS_DB"), postgres.url());
         settings.insert(QStringLiteral("VERDANTA_FILES_URL"), three.baseUrl() + QStringLiteral("/files"));
-        settings.insert(QStringLiteral("VERDANTA_MAX_CONNECTIONS_PER_CLIENT"), QStringLiteral("256"));
+        // As scripts/serve sets them: nginx is the only client.
+        settings.insert(QStringLiteral("VERDANTA_MAX_CONNECTIONS"), QStringLiteral("1024"));
+        settings.insert(QStringLiteral("VERDANTA_MAX_CONNECTIONS_PER_CLIENT"), QStringLiteral("1024"));
         instances[i] = std::make_unique<ServerProcess>();
         if (!instances[i]->start(releases, dir.filePath(QStringLiteral("instance-%1").arg(i)), settings, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -215,8 +217,8 @@ int main(int argc, char *argv[])
 
     std::printf("Info answers, wrk -t4 -c64 -d%ds through nginx\n", s_seconds);
     const QString info = QStringLiteral("/api-v2/info/0/0,0,1.0");
-    const Load single = wrk(one.baseUrl() + info);
     const Load triple = wrk(three.baseUrl() + info);
+    const Load single = wrk(one.baseUrl() + info);
     std::printf("  1 instance %9.0f/s  3 instances %9.0f/s  ratio %.2f (goal >= 2.5)\n", single.requestsPerSecond,
                 triple.requestsPerSecond, triple.requestsPerSecond / std::max(1.0, single.requestsPerSecond));
     QStringList direct;

@@ -347,7 +347,8 @@ private:
         settings.insert("VERDANTA_SERVER_PORT", QString::number(port));
         settings.insert("VERDANTA_SUBMISSIONS_DB", m_postgres.url());
         settings.insert("VERDANTA_FILES_URL", m_front.baseUrl() + "/files");
-        settings.insert("VERDANTA_MAX_CONNECTIONS_PER_CLIENT", "256");
+        settings.insert("VERDANTA_MAX_CONNECTIONS", "1024");
+        settings.insert("VERDANTA_MAX_CONNECTIONS_PER_CLIENT", "1024");
         settings.insert("VERDANTA_SMTP_HOST", "127.0.0.1");
         settings.insert("VERDANTA_SMTP_PORT", QString::number(m_smtp.serverPort()));
         settings.insert("VERDANTA_SMTP_SECURITY", "none");
