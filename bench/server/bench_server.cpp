@@ -1,8 +1,9 @@
-// verdanta-server under load, beside Python's http.server on the same file.
+// verdanta-server under load, beside nginx alone serving the same file.
 // Both run as child processes on 127.0.0.1; the clients are raw Qt sockets
 // for the info requests and curl processes for the large file.
 // Run by hand: build/bench/bench_server [--quick]
 
+#include "PlainNginx.h"
 #include "ReleaseFile.h"
 #include "ReleaseManifest.h"
 
@@ -172,6 +173,8 @@ int main(int argc, char *argv[])
     const double infoSeconds = quick ? 1.0 : 3.0;
 
     QTemporaryDir dir;
+    // nginx may run as another user (as root it runs as postgres), and reads the release from here.
+    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ReadOther);
     const QString release = dir.filePath(QStringLiteral("releases/1000"));
     QDir().mkpath(release);
     if (!writeRandomFile(release + QStringLiteral("/database.sqlite"), size)) {
@@ -194,14 +197,8 @@ int main(int argc, char *argv[])
     server.setStandardOutputFile(dir.filePath(QStringLiteral("server.log")));
     server.setStandardErrorFile(dir.filePath(QStringLiteral("server.log")));
     server.start(QStringLiteral(VERDANTA_SERVER_EXECUTABLE), {});
-    const quint16 pythonPort = freePort();
-    QProcess python;
-    python.setStandardOutputFile(QProcess::nullDevice());
-    python.setStandardErrorFile(QProcess::nullDevice());
-    python.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
-                                             QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), release,
-                                             QString::number(pythonPort)});
-    if (!waitForPort(ourPort) || !waitForPort(pythonPort)) {
+    PlainNginx nginx(1);
+    if (!waitForPort(ourPort) || !nginx.start(dir.filePath(QStringLiteral("nginx")), release)) {
         std::fprintf(stderr, "a server did not start\n");
         return 1;
     }
@@ -215,10 +212,9 @@ int main(int argc, char *argv[])
     const Download ours = downloadAll(QStringLiteral("http://127.0.0.1:%1/files/1000/database.sqlite").arg(ourPort), size,
                                       clients, server.processId());
     const long ourPeakKb = memoryKb(server.processId(), "VmHWM:");
-    const Download theirs = downloadAll(QStringLiteral("http://127.0.0.1:%1/database.sqlite").arg(pythonPort), size,
-                                        clients, python.processId());
+    const Download theirs = downloadAll(QStringLiteral("http://127.0.0.1:%1/database.sqlite").arg(nginx.port()), size,
+                                        clients, nginx.pid());
     stop(server);
-    stop(python);
 
     const double total = double(size) * clients / 1e6;
     std::printf("verdanta-server benchmark (%s)\n\n", quick ? "quick" : "full");
@@ -229,7 +225,7 @@ int main(int argc, char *argv[])
     std::printf("  %-22s %8s %10s %9s %14s\n", "server", "seconds", "MB/s", "failed", "peak RSS (MB)");
     std::printf("  %-22s %8.2f %10.0f %9d %14.1f\n", "verdanta-server", ours.seconds, total / ours.seconds, ours.failed,
                 ours.peakRssKb / 1024.0);
-    std::printf("  %-22s %8.2f %10.0f %9d %14.1f\n", "python3 -m http.server", theirs.seconds, total / theirs.seconds,
+    std::printf("  %-22s %8.2f %10.0f %9d %14.1f\n", "nginx, 1 worker", theirs.seconds, total / theirs.seconds,
                 theirs.failed, theirs.peakRssKb / 1024.0);
     std::printf("\nverdanta-server memory: %.1f MB idle, %.1f MB peak (VmHWM) over the whole run\n", idleKb / 1024.0,
                 ourPeakKb / 1024.0);

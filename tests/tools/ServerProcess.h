@@ -15,11 +15,19 @@ public:
     // Starts it on `releasesDir` with its other files below `workDir`; waits
     // until it says where it listens.
     bool start(const QString &releasesDir, const QString &workDir, QString *error);
+    // The same with further VERDANTA_<NAME> settings.
+    bool start(const QString &releasesDir, const QString &workDir, const QProcessEnvironment &settings, QString *error);
+    quint16 port() const;
+    qint64 pid() const { return m_process.processId(); }
+    // Ends it at once, as a crash would.
+    void kill();
     QString baseUrl() const { return m_baseUrl; }
-    QString output() const { return m_output; }
+    // What it has logged so far.
+    QString output() const;
 
 private:
     QProcess m_process;
     QString m_baseUrl;
     QString m_output;
+    QString m_logFile;
 };

@@ -2,6 +2,7 @@
 
 #include "FormFields.h"
 #include "MailMessage.h"
+#include "Outbox.h"
 #include "SubmissionCheck.h"
 #include "debug/Debugger.h"
 
@@ -9,7 +10,7 @@
 #include <QMetaObject>
 #include <QThreadPool>
 
-FormRoute::FormRoute(SubmissionStore &store, const Outbox &outbox, const QString &mailFrom, const Share &share,
+FormRoute::FormRoute(SubmissionStore &store, const MailQueue &outbox, const QString &mailFrom, const Share &share,
                      QThreadPool *checkers, QObject *context, std::function<void()> stored)
     : m_store(store), m_outbox(outbox), m_mailFrom(mailFrom), m_share(share), m_checkers(checkers),
       m_context(context), m_stored(std::move(stored))
@@ -112,7 +113,7 @@ HttpResponse FormRoute::store(const Submission &submission) const
     const QByteArray message = MailMessage::compose(submission, m_mailFrom);
     const SubmissionStore::Added added = m_store.add(
         submission, messageFile, answer.body,
-        [&](QString *deliverError) { return m_outbox.write(messageFile, message, deliverError); }, &error);
+        [&](QString *deliverError) { return m_outbox.put(messageFile, message, deliverError); }, &error);
     if (added == SubmissionStore::Added::Repeat) {
         // Its twin, checked at the same time, was stored first.
         if (const auto first = m_store.answerFor(submission.kind, submission.idempotencyKey))
@@ -125,7 +126,7 @@ HttpResponse FormRoute::store(const Submission &submission) const
         return HttpResponse::envelopeError(500, QStringLiteral("Sorry, we could not send your list. Please try again later."));
     }
     Debugger::info(lcServer(), QStringLiteral("[Server] Stored %1 submission %2; its e-mail waits in %3")
-                       .arg(submission.kindName(), submission.id, QDir(m_outbox.dir()).filePath(messageFile)));
+                       .arg(submission.kindName(), submission.id, m_outbox.describe(messageFile)));
     if (m_stored)
         m_stored();
     return answer;

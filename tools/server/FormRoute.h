@@ -2,7 +2,7 @@
 
 #include "HttpRequest.h"
 #include "HttpResponse.h"
-#include "Outbox.h"
+#include "MailQueue.h"
 #include "Submission.h"
 #include "SubmissionStore.h"
 
@@ -12,7 +12,7 @@ class QObject;
 class QThreadPool;
 
 // POST "/api-v2/look/" and "/api-v2/result/": checks the form, stores the
-// submission, writes its e-mail into the outbox, and answers with the "share"
+// submission, puts its e-mail into the outbox, and answers with the "share"
 // object the confirmation offers. Nothing is stored or written for a refusal.
 // A form with an Idempotency-Key already stored for its route is answered with
 // the answer stored for it, and nothing new is stored or written.
@@ -34,7 +34,7 @@ public:
     // Forms are decoded and their pictures checked on `checkers`, whose
     // threads bound how many run at once; their answers come back on the
     // thread of `context`, and are dropped once it is gone.
-    FormRoute(SubmissionStore &store, const Outbox &outbox, const QString &mailFrom, const Share &share,
+    FormRoute(SubmissionStore &store, const MailQueue &outbox, const QString &mailFrom, const Share &share,
               QThreadPool *checkers, QObject *context, std::function<void()> stored = {});
 
     // Calls `reply` once, on the context's thread.
@@ -47,7 +47,7 @@ private:
     QJsonObject shareFor(const Submission &submission) const;
 
     SubmissionStore &m_store;
-    Outbox m_outbox;
+    const MailQueue &m_outbox;
     QString m_mailFrom;
     Share m_share;
     QThreadPool *m_checkers;

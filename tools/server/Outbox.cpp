@@ -10,7 +10,7 @@ QString Outbox::fileNameFor(const Submission &submission)
         + submission.id + QStringLiteral(".eml");
 }
 
-bool Outbox::write(const QString &fileName, const QByteArray &message, QString *error) const
+bool Outbox::put(const QString &fileName, const QByteArray &message, QString *error) const
 {
     if (!QDir().mkpath(m_dir)) {
         *error = QStringLiteral("cannot create the outbox ") + m_dir;
@@ -27,4 +27,9 @@ bool Outbox::write(const QString &fileName, const QByteArray &message, QString *
 void Outbox::remove(const QString &fileName) const
 {
     QFile::remove(QDir(m_dir).filePath(fileName));
+}
+
+QString Outbox::describe(const QString &fileName) const
+{
+    return QDir(m_dir).filePath(fileName);
 }

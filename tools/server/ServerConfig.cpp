@@ -62,6 +62,8 @@ ServerConfig ServerConfig::fromSettings(QString *error)
     if (!whole("MAX_CONNECTIONS_PER_CLIENT", config.limits.maxConnectionsPerClient, 1, &perClient, error)
         || !whole("BODY_BUDGET_MB", int(config.limits.maxBufferedBodyBytes / (1024 * 1024)), 1, &budgetMb, error))
         return config;
+    if (!whole("OUTBOX_POLL_MS", config.outboxPollMs, 100, &config.outboxPollMs, error))
+        return config;
     config.limits.maxConnectionsPerClient = perClient;
     config.limits.maxBufferedBodyBytes = qint64(budgetMb) * 1024 * 1024;
     config.port = quint16(port);

@@ -14,6 +14,7 @@ struct ServerConfig
     QHostAddress address = QHostAddress::LocalHost;
     quint16 port = 8080;
     QString releasesDir;
+    // An SQLite file, or a postgresql:// URL shared by several instances.
     QString storeFile;
     QString outboxDir;
     // Base address the release files are served from, without a trailing
@@ -25,6 +26,9 @@ struct ServerConfig
     HttpLimits limits;
     // Threads that decode and check forms at once; more forms wait their turn.
     int checkerThreads = 2;
+    // How often an instance on a shared store looks for mail to send that
+    // another instance stored.
+    int outboxPollMs = 2000;
     SmtpSettings smtp;
 
     // From the VERDANTA_<NAME> environment variables, falling back to defaults

@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <QUuid>
 
-SubmissionStore::SubmissionStore(const QString &file)
-    : m_file(file), m_connection(QStringLiteral("verdanta.submissions.") + QUuid::createUuid().toString(QUuid::Id128))
+SubmissionStore::SubmissionStore(const QString &location)
+    : m_address(StoreAddress::parse(location, &m_addressError)), m_connection(QStringLiteral("verdanta.submissions.") + QUuid::createUuid().toString(QUuid::Id128))
 {
 }
 
@@ -24,14 +24,23 @@ SubmissionStore::~SubmissionStore()
 
 bool SubmissionStore::open(QString *error)
 {
-    QDir().mkpath(QFileInfo(m_file).absolutePath());
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(m_file);
+    if (!m_addressError.isEmpty()) {
+        *error = m_addressError;
+        return false;
+    }
+    if (!m_address.shared())
+        QDir().mkpath(QFileInfo(m_address.file()).absolutePath());
+    QSqlDatabase db = m_address.addConnection(m_connection);
     if (!db.open()) {
         *error = db.lastError().text();
         return false;
     }
-    QSqlQuery query(db);
+    return m_address.shared() ? createPostgresTables(error) : createSqliteTables(error);
+}
+
+bool SubmissionStore::createSqliteTables(QString *error) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS submissions ("
                                    " id TEXT PRIMARY KEY NOT NULL,"
                                    " kind TEXT NOT NULL,"
@@ -62,6 +71,58 @@ bool SubmissionStore::open(QString *error)
     if (!query.exec(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS submissions_key"
                                    " ON submissions (kind, idempotency_key)"))) {
         *error = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool SubmissionStore::createPostgresTables(QString *error) const
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    // Instances starting together would race on CREATE ... IF NOT EXISTS;
+    // the lock lets one create while the others wait and then find the tables.
+    const QStringList steps{
+        QStringLiteral("SELECT pg_advisory_xact_lock(2212)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS submissions ("
+                       " id TEXT PRIMARY KEY NOT NULL,"
+                       " kind TEXT NOT NULL,"
+                       " received TEXT NOT NULL,"
+                       " name TEXT NOT NULL,"
+                       " email TEXT NOT NULL,"
+                       " fields TEXT NOT NULL,"
+                       " image BYTEA,"
+                       " rating BYTEA,"
+                       " message TEXT NOT NULL,"
+                       " idempotency_key TEXT,"
+                       " answer TEXT)"),
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS submissions_key ON submissions (kind, idempotency_key)"),
+        // The outbox: a message is waiting until `sent` is set; `problem`
+        // marks one that can never be sent, kept for a person to look at.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS outbox ("
+                       " id BIGSERIAL PRIMARY KEY,"
+                       " name TEXT NOT NULL UNIQUE,"
+                       " message BYTEA NOT NULL,"
+                       " created TIMESTAMPTZ NOT NULL DEFAULT now(),"
+                       " attempts INTEGER NOT NULL DEFAULT 0,"
+                       " next_attempt TIMESTAMPTZ NOT NULL DEFAULT now(),"
+                       " sent TIMESTAMPTZ,"
+                       " problem TEXT)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS outbox_waiting ON outbox (next_attempt)"
+                       " WHERE sent IS NULL AND problem IS NULL")};
+    if (!db.transaction()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    for (const QString &step : steps) {
+        if (!query.exec(step)) {
+            *error = query.lastError().text();
+            db.rollback();
+            return false;
+        }
+    }
+    if (!db.commit()) {
+        *error = db.lastError().text();
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoreAddress.h"
 #include "Submission.h"
 
 #include <QString>
@@ -7,23 +8,28 @@
 #include <functional>
 #include <optional>
 
-// The SQLite file of accepted submissions: one row each, with the fields, the
-// pictures, the name of its message in the outbox, and the client's key with
-// the answer it was given. A key is unique per form, so a repeat of one
-// submission is never stored twice. Values are always bound.
+// The store of accepted submissions, an SQLite file or a shared PostgreSQL
+// database: one row each, with the fields, the pictures, the name of its
+// message in the outbox, and the client's key with the answer it was given. A
+// key is unique per form, so a repeat of one submission is never stored twice,
+// even when two instances take it at once. On PostgreSQL the store also holds
+// the outbox table. Values are always bound.
 class SubmissionStore
 {
 public:
     enum class Added { Stored, Repeat, Failed };
 
-    explicit SubmissionStore(const QString &file);
+    // `location` is a file or a postgresql:// URL (see StoreAddress).
+    explicit SubmissionStore(const QString &location);
     ~SubmissionStore();
     SubmissionStore(const SubmissionStore &) = delete;
     SubmissionStore &operator=(const SubmissionStore &) = delete;
 
     // Opens the file, creating it and its table when missing.
     bool open(QString *error);
-    QString file() const { return m_file; }
+    const StoreAddress &address() const { return m_address; }
+    // The open connection, for what must share its transactions.
+    QString connectionName() const { return m_connection; }
 
     // Stores the row with `answer`, then runs `deliver` (which writes the
     // outbox message) inside the same transaction: either both happen or
@@ -36,6 +42,10 @@ public:
     int count() const;
 
 private:
-    QString m_file;
+    bool createSqliteTables(QString *error) const;
+    bool createPostgresTables(QString *error) const;
+
+    StoreAddress m_address;
+    QString m_addressError;
     QString m_connection;
 };

@@ -2,7 +2,10 @@
 
 #include "ContentService.h"
 #include "HttpServer.h"
+#include "Outbox.h"
 #include "OutboxSender.h"
+#include "OutboxTable.h"
+#include "OutboxTableSender.h"
 #include "SubmissionStore.h"
 #include "debug/Debugger.h"
 
@@ -36,19 +39,33 @@ bool VerdantaServer::start(QString *error)
         *error = QStringLiteral("cannot create the releases folder ") + m_config.releasesDir;
         return false;
     }
+    const StoreAddress &store = m_store->address();
     if (!m_store->open(error)) {
-        *error = QStringLiteral("cannot open the submission store %1: %2").arg(m_config.storeFile, *error);
+        *error = QStringLiteral("cannot open the submission store %1: %2").arg(store.describe(), *error);
         return false;
     }
-    if (m_config.smtp.enabled())
+    if (store.shared())
+        m_outbox = std::make_unique<OutboxTable>(m_store->connectionName());
+    else
+        m_outbox = std::make_unique<Outbox>(m_config.outboxDir);
+    if (m_config.smtp.enabled() && store.shared()) {
+        m_tableSender = new OutboxTableSender(store, m_config.mailFrom, m_config.smtp, m_config.outboxPollMs, this);
+        if (!m_tableSender->open(error)) {
+            *error = QStringLiteral("cannot open the outbox table of %1: %2").arg(store.describe(), *error);
+            return false;
+        }
+    } else if (m_config.smtp.enabled()) {
         m_sender = new OutboxSender(m_config.outboxDir, m_config.mailFrom, m_config.smtp, this);
+    }
     const ReleaseLibrary library(m_config.releasesDir);
     m_service = std::make_unique<ContentService>(
         InfoRoute(library, [this] { return filesUrl(); }), FileRoute(library),
-        FormRoute(*m_store, Outbox(m_config.outboxDir), m_config.mailFrom, {m_config.shareLink, m_config.shareAppId},
+        FormRoute(*m_store, *m_outbox, m_config.mailFrom, {m_config.shareLink, m_config.shareAppId},
                   &m_checkers, this, [this] {
                       if (m_sender)
                           m_sender->sendPending();
+                      if (m_tableSender)
+                          m_tableSender->sendPending();
                   }));
     m_http = new HttpServer(m_config.limits,
                             [service = m_service.get()](const HttpRequest &request, HttpConnection::Reply reply) {
@@ -63,13 +80,17 @@ bool VerdantaServer::start(QString *error)
                      .arg(m_http->errorString());
         return false;
     }
-    Debugger::info(lcServer(), QStringLiteral("[Server] Listening on %1, serving %2, files from %3")
-                       .arg(baseUrl(), m_config.releasesDir, filesUrl()));
-    if (m_sender) {
+    Debugger::info(lcServer(), QStringLiteral("[Server] Listening on %1, serving %2, files from %3, submissions in %4")
+                       .arg(baseUrl(), m_config.releasesDir, filesUrl(), store.describe()));
+    if (m_tableSender) {
+        Debugger::info(lcMail(), QStringLiteral("[Mail] Sending the outbox table through %1:%2").arg(m_config.smtp.host).arg(m_config.smtp.port));
+        m_tableSender->sendPending();
+    } else if (m_sender) {
         Debugger::info(lcMail(), QStringLiteral("[Mail] Sending the outbox through %1:%2").arg(m_config.smtp.host).arg(m_config.smtp.port));
         m_sender->sendPending();
     } else {
-        Debugger::info(lcMail(), QStringLiteral("[Mail] No SMTP server set; e-mails wait in %1").arg(m_config.outboxDir));
+        Debugger::info(lcMail(), QStringLiteral("[Mail] No SMTP server set; e-mails wait in %1")
+                           .arg(store.shared() ? QStringLiteral("the outbox table") : m_config.outboxDir));
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // verdanta-server: the content server of the app. Settings come from the
 // VERDANTA_<NAME> environment variables (see the README); it prints the
 // address it listens on and logs every refusal.
+#include "ReleaseEtagMap.h"
 #include "VerdantaServer.h"
 #include "debug/Debugger.h"
 
@@ -29,6 +30,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Serves content releases and accepts the app's e-mail requests."));
     parser.addHelpOption();
+    const QCommandLineOption etagMap(QStringLiteral("etag-map"),
+                                     QStringLiteral("Print the nginx map of the release files' ETags, then quit."));
+    parser.addOption(etagMap);
     parser.process(app);
     Debugger::enableTrace = true;
     Debugger::showTimestamp = true;
@@ -38,6 +42,11 @@ int main(int argc, char *argv[])
     if (!error.isEmpty()) {
         std::fprintf(stderr, "verdanta-server: %s\n", qPrintable(error));
         return 2;
+    }
+    if (parser.isSet(etagMap)) {
+        const QByteArray map = ReleaseEtagMap::text(ReleaseLibrary(config.releasesDir));
+        std::fwrite(map.constData(), 1, size_t(map.size()), stdout);
+        return 0;
     }
     VerdantaServer server(config);
     if (!server.start(&error)) {
