@@ -104,6 +104,7 @@ void CameraRollController::onAccessAuthorized()
             Qt::UniqueConnection);
     connect(&service, &PhotoLibraryService::pickerCanceled, this, &CameraRollController::onPickerCanceled,
             Qt::UniqueConnection);
+    service.setPhotoBound(PhotoBound(m_stagePixels, TextureLimit::maxTextureSize()));
     service.openPicker();
 }
 
@@ -125,9 +126,10 @@ void CameraRollController::onAssetsLoaded(const QList<PhotoLibraryService::Asset
 
 void CameraRollController::turnUpright(const PhotoLibraryService::Asset &asset)
 {
-    // Turning a full-resolution photo takes a while; the screen keeps moving.
+    // Turning a photo takes a while; the screen keeps moving.
     const int turns = quarterTurnsFor(asset.orientation);
     const int limit = TextureLimit::maxTextureSize();
+    const PhotoBound bound(m_stagePixels, limit);
     const int generation = m_generation;
     auto *watcher = new QFutureWatcher<UprightPicture>(this);
     connect(watcher, &QFutureWatcher<UprightPicture>::finished, this, [this, watcher, generation] {
@@ -142,9 +144,16 @@ void CameraRollController::turnUpright(const PhotoLibraryService::Asset &asset)
         emit pictureSelected(picture.photo, picture.preview);
     });
     const QImage bitmap = asset.bitmap;
-    watcher->setFuture(QtConcurrent::run([bitmap, turns, limit] {
+    watcher->setFuture(QtConcurrent::run([bitmap, turns, limit, bound] {
         UprightPicture picture;
-        picture.photo = turns == 0 ? bitmap : bitmap.transformed(QTransform().rotate(-90.0 * turns));
+        // A library that hands over more than the bound is shrunk before turning.
+        const QSize stored = bitmap.size();
+        QSize wanted = bound.fit((turns % 2) ? stored.transposed() : stored);
+        if (turns % 2)
+            wanted.transpose();
+        const QImage fitted =
+            wanted == stored ? bitmap : bitmap.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.photo = turns == 0 ? fitted : fitted.transformed(QTransform().rotate(-90.0 * turns));
         picture.preview = TextureLimit::fitted(picture.photo, limit);
         return picture;
     }));

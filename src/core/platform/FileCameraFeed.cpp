@@ -1,10 +1,14 @@
 #include "FileCameraFeed.h"
 
 #include "debug/Debugger.h"
+#include "utils/PhotoBound.h"
+#include "utils/TextureLimit.h"
 
 #include <QImage>
 #include <QImageReader>
+#include <QFutureWatcher>
 #include <QMediaPlayer>
+#include <QtConcurrent>
 #include <QUrl>
 #include <QVideoFrameFormat>
 #include <QVideoSink>
@@ -35,6 +39,7 @@ void FileCameraFeed::start(QVideoSink *sink, const Mode &mode)
 
 void FileCameraFeed::stop()
 {
+    ++m_generation;
     m_running = false;
     m_timer.stop();
     m_frame = QVideoFrame();
@@ -50,19 +55,45 @@ void FileCameraFeed::stop()
 
 void FileCameraFeed::startPicture(const Mode &mode)
 {
-    // The file is what the sensor sees: no stored orientation applies.
-    QImageReader reader(m_path);
-    reader.setAutoTransform(false);
-    const QImage picture = reader.read();
-    m_frame = frameFrom(picture);
-    if (!m_frame.isValid()) {
-        // Reported from the event loop, as a camera failing to open would be.
-        const QString reason = QStringLiteral("Cannot read ") + m_path + QStringLiteral(": ") + reader.errorString();
-        QMetaObject::invokeMethod(this, [this, reason] { fail(reason); }, Qt::QueuedConnection);
-        return;
-    }
+    struct Decoded
+    {
+        QVideoFrame frame;
+        QString error;
+    };
+    const PhotoBound bound(mode.size, TextureLimit::maxTextureSize());
     const qreal fps = mode.fps > 0 ? mode.fps : 30;
-    m_timer.start(qMax(1, qRound(1000 / fps)));
+    const int generation = m_generation;
+    auto *watcher = new QFutureWatcher<Decoded>(this);
+    connect(watcher, &QFutureWatcher<Decoded>::finished, this, [this, watcher, generation, fps] {
+        const Decoded decoded = watcher->result();
+        watcher->deleteLater();
+        if (generation != m_generation)
+            return;
+        if (!decoded.frame.isValid()) {
+            fail(QStringLiteral("Cannot read ") + m_path + QStringLiteral(": ") + decoded.error);
+            return;
+        }
+        m_frame = decoded.frame;
+        m_timer.start(qMax(1, qRound(1000 / fps)));
+        pushFrame();
+    });
+    const QString path = m_path;
+    watcher->setFuture(QtConcurrent::run([path, bound] {
+        // The file is what the sensor sees: no stored orientation applies.
+        QImageReader reader(path);
+        reader.setAutoTransform(false);
+        const QSize stored = reader.size();
+        if (stored.isValid()) {
+            const QSize wanted = bound.fitSensor(stored);
+            if (wanted != stored)
+                reader.setScaledSize(wanted);
+        }
+        Decoded decoded;
+        decoded.frame = frameFrom(reader.read());
+        if (!decoded.frame.isValid())
+            decoded.error = reader.errorString();
+        return decoded;
+    }));
 }
 
 void FileCameraFeed::startVideo()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "PhotoLibraryService.h"
+#include "utils/PhotoBound.h"
 
-// Loads one picture file at full resolution with its orientation tag. Safe to
-// run off the GUI thread. The reader's own turning stays off: the tag is read
-// here and applied by whoever shows the picture.
+// Loads one picture file with its orientation tag, decoded straight at the
+// size the bound allows for it once upright (the whole picture when
+// unbounded). Safe to run off the GUI thread. The reader's own turning stays
+// off: the tag is read here and applied by whoever shows the picture.
 class PhotoLoader
 {
 public:
@@ -15,9 +17,10 @@ public:
         QString error;
     };
 
-    static Result load(const QString &path);
+    static Result load(const QString &path, const PhotoBound &bound = PhotoBound());
 
-    // Room for a 12,000 by 9,000 photo at four bytes a pixel, and a bound
+    // Room for a 12,000 by 9,000 photo at four bytes a pixel (a decoder
+    // without a scaled decode holds it whole for a moment), and a bound
     // against pictures made to exhaust memory.
     static constexpr int ALLOCATION_LIMIT_MB = 512;
 };
