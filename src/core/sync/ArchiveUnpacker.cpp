@@ -1,8 +1,8 @@
 #include "ArchiveUnpacker.h"
 
 #include "sync/NetworkText.h"
+#include "sync/WindowedFileReader.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -199,19 +199,10 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         log(Debugger::Level::Info, {QStringLiteral("[Sync] -> removed unfinished files of an earlier run:"),
                                     QString::number(result.staleParts)});
 
-    // The archive is read from memory: the zip library seeks before every
-    // block it reads, and on a file each of those is a system call.
-    QFile archive(m_archive);
-    QBuffer mapped;
-    if (archive.open(QIODevice::ReadOnly) && archive.size() > 0) {
-        if (uchar *bytes = archive.map(0, archive.size())) {
-            mapped.setData(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), archive.size()));
-            mapped.open(QIODevice::ReadOnly);
-        }
-    }
-    QuaZip zip(m_archive);
-    if (mapped.isOpen())
-        zip.setIoDevice(&mapped);
+    // The zip library seeks before every block it reads; on a plain file
+    // each of those is a system call.
+    WindowedFileReader archive(m_archive);
+    QuaZip zip(&archive);
     if (!zip.open(QuaZip::mdUnzip)) {
         result.error = QStringLiteral("The archive could not be opened (error %1).").arg(zip.getZipError());
         return result;
