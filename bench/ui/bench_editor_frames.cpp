@@ -137,7 +137,8 @@ PlantEditorScreen *showEditor(Main &entry)
 void placeItems(PlantEditorScreen *screen, const SharedData &journey, int count)
 {
     const auto plants = journey.selectedPlants().records();
-    const double rowStep = count > 20 ? 300.0 / ((count + 9) / 10) : 140.0;
+    // Rows packed closer for many items, so that the active one and its drag stay in the window.
+    const double rowStep = count > 20 ? 200.0 / ((count + 9) / 10) : 140.0;
     for (int i = 0; i < count && !plants.isEmpty(); ++i) {
         auto *item = new PlantDropItem;
         const auto plant = plants.at(i % plants.size());
