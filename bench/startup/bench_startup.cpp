@@ -2,15 +2,20 @@
 // launches both in turn, interleaved, N times, and reports the medians of the
 // first frame, the app's hand-over to the intro and its home screen (times
 // since launch), and the resident and peak memory at the home screen (at the
-// bare window's first frame plus a short settle), with the ratios.
+// bare window's first frame plus a short settle), with the ratios. Both
+// windows are the device's stage, drawn at the device's real pixel count
+// (1920x1080@320 unless --device says otherwise; --points draws one pixel per
+// point).
 //
-//   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_startup [--runs N] [--screen WxH]
-//       [--app PATH] [app options]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_startup [--runs N]
+//       [--device WxH,DPI[,OS]] [--points] [--app PATH] [app options]
 //
 // --app runs another build of the app (set VERDANTA_INSTALL_DIR when it does
 // not sit beside its assets).
 //
 // Offline unless VERDANTA_API_URL is set; each app run gets a fresh data folder.
+
+#include "BenchDevice.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -140,10 +145,13 @@ double median(std::vector<double> samples)
 
 int main(int argc, char **argv)
 {
+    const BenchDevice device = BenchDevice::fromArguments(argc, argv);
+    device.applyPixelRatio();
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int runs = 10;
-    QString screen = QStringLiteral("960x540");
+    const QSize stage = device.stagePoints();
+    const QString screen = QStringLiteral("%1x%2").arg(stage.width()).arg(stage.height());
     QStringList appArgs;
     QString appPath = QStringLiteral(VERDANTA_APP_PATH);
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -151,12 +159,12 @@ int main(int argc, char **argv)
             runs = std::max(1, args.at(++i).toInt());
         else if (args.at(i) == QLatin1String("--app") && i + 1 < args.size())
             appPath = args.at(++i);
-        else if (args.at(i) == QLatin1String("--screen") && i + 1 < args.size())
-            screen = args.at(++i);
-        else
+        else if (args.at(i) == QLatin1String("--device") && i + 1 < args.size())
+            ++i;
+        else if (args.at(i) != QLatin1String("--points"))
             appArgs << args.at(i);
     }
-    appArgs << QStringLiteral("--screen") << screen;
+    appArgs << device.appArguments();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VERDANTA_STARTUP_MARKS"), QStringLiteral("1"));
@@ -210,7 +218,7 @@ int main(int argc, char **argv)
                    .arg(b > 0 ? QString::number(b, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit) : QStringLiteral("-"), 12)
                    .arg(QString::number(a / ratioTo, 'f', 2) + QLatin1Char('x'), 8);
     };
-    out << "\nDevice " << screen << ", medians of " << runs << " interleaved runs\n";
+    out << "\nDevice " << device.label() << ", medians of " << runs << " interleaved runs\n";
     out << QStringLiteral("%1 %2 %3 %4\n").arg(QStringLiteral("measure"), -40).arg(QStringLiteral("app"), 12)
                .arg(QStringLiteral("bare"), 12).arg(QStringLiteral("ratio"), 8);
     row("process start -> first frame", median(appFirst), bf, bf, "ms");

@@ -21,18 +21,15 @@ inline void benchWaitMs(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// The real app, offline on storage of its own, as the 1920 x 1080 device,
-// brought to its home screen.
+// The real app, offline on storage of its own, as the given device (the
+// benchmark's BenchDevice), brought to its home screen.
 class BenchApp
 {
 public:
-    BenchApp()
+    explicit BenchApp(const DeviceOptions &options)
     {
         qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
         qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
-        DeviceOptions options;
-        options.screen = QSize(1920, 1080);
-        options.dpi = 320;
         m_main = std::make_unique<Main>(options);
     }
 

@@ -2,10 +2,12 @@
 // the active one is moved under a finger and then pinched, beside the same
 // photo with nothing placed and the same finger motion. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_droparea_frames [--seconds N] [--brightness B]
+//       [--device WxH,DPI[,OS]] [--points]
 #include "editor/DropArea.h"
 #include "FrameIntervals.h"
 #include "editor/PlantDropItem.h"
 #include "TestServices.h"
+#include "BenchDevice.h"
 #include "Theme.h"
 #include "TouchDriver.h"
 #include "data/models/Plant.h"
@@ -94,6 +96,8 @@ FrameIntervals::Figures drive(QQuickView *view, const QPoint &centre, int second
 
 int main(int argc, char *argv[])
 {
+    const BenchDevice device = BenchDevice::fromArguments(argc, argv);
+    device.applyPixelRatio();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     auto option = [&args](const char *name, double fallback) {
@@ -105,7 +109,9 @@ int main(int argc, char *argv[])
 
     QTemporaryDir data;
     qputenv("VERDANTA_DATA_DIR", data.path().toUtf8());
-    Theme::setupStage(1920, 1080, 320, 160, QString());
+    const DeviceOptions options = device.options();
+    Theme::setupStage(unsigned(options.screen.width()), unsigned(options.screen.height()), options.dpi, options.dpi,
+                      options.os);
     TestServices services;
     services.assets.load();
     while (!services.assets.isLoaded())
@@ -127,10 +133,12 @@ int main(int argc, char *argv[])
     const FrameIntervals::Figures placed = drive(full.get(), onItem, seconds);
 
     std::printf("editor photo, %d s moving then %d s pinching, frame interval in ms\n", seconds, seconds);
+    std::printf("device %s\n", qPrintable(device.label()));
     std::printf("%-26s %8s %8s %8s\n", "", "frames", "median", "p99");
     std::printf("%-26s %8zu %8.2f %8.2f\n", "nothing placed", none.frames, none.median, none.p99);
     std::printf("%-26s %8zu %8.2f %8.2f\n", qPrintable(QStringLiteral("20 placed, brightness %1").arg(brightness)),
                 placed.frames, placed.median, placed.p99);
-    std::printf("p99 ratio to nothing placed: %.2f\n", none.p99 > 0 ? placed.p99 / none.p99 : 0.0);
+    std::printf("p99 ratio to nothing placed: %.2f (%.2f ms beside %.2f ms)\n", none.p99 > 0 ? placed.p99 / none.p99 : 0.0,
+                placed.p99, none.p99);
     return 0;
 }

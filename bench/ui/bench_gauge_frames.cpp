@@ -1,9 +1,11 @@
 // Frame times of the improve-rating screen while its gauge sweeps, beside the
 // same screen with the gauge hidden. Run under Xvfb:
-//   xvfb-run -a build/bench/bench_gauge_frames [--sweeps N]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_gauge_frames [--sweeps N]
+//       [--device WxH,DPI[,OS]] [--points]
 #include "AppServices.h"
 #include "Bootstrap.h"
 #include "BenchApp.h"
+#include "BenchDevice.h"
 #include "FrameIntervals.h"
 #include "Main.h"
 #include "NavigatorScreen.h"
@@ -54,6 +56,8 @@ Figures measure(QQuickWindow *window, QQuickItem *gauge, int sweeps)
 
 int main(int argc, char *argv[])
 {
+    const BenchDevice device = BenchDevice::fromArguments(argc, argv);
+    device.applyPixelRatio();
     QGuiApplication app(argc, argv);
     int sweeps = 4;
     const QStringList args = app.arguments();
@@ -61,7 +65,7 @@ int main(int argc, char *argv[])
     if (at >= 0 && at + 1 < args.size())
         sweeps = std::max(1, args.at(at + 1).toInt());
 
-    BenchApp bench;
+    BenchApp bench(device.options());
     if (!bench.startAtHome())
         return 1;
     Main &entry = bench.main();
@@ -83,6 +87,7 @@ int main(int argc, char *argv[])
     const Figures hidden = measure(entry.window(), gauge, sweeps);
 
     std::printf("improve-rating screen, %d sweeps of 1.4 s each, frame interval in ms\n", sweeps);
+    std::printf("device %s\n", qPrintable(device.label()));
     std::printf("%-22s %8s %8s %8s\n", "", "frames", "median", "p99");
     std::printf("%-22s %8zu %8.2f %8.2f\n", "gauge sweeping", shown.frames, shown.median, shown.p99);
     std::printf("%-22s %8zu %8.2f %8.2f\n", "gauge hidden", hidden.frames, hidden.median, hidden.p99);

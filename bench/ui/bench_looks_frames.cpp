@@ -2,7 +2,9 @@
 // and back, and while the plants popup is stepped through its pages by its
 // arrows, beside the same screen left standing. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_looks_frames [--rounds N]
+//       [--device WxH,DPI[,OS]] [--points]
 #include "BenchApp.h"
+#include "BenchDevice.h"
 #include "FrameIntervals.h"
 #include "HomeScreen.h"
 #include "sliders/LooksSlider.h"
@@ -71,6 +73,8 @@ void print(const char *what, const Figures &f)
 
 int main(int argc, char *argv[])
 {
+    const BenchDevice device = BenchDevice::fromArguments(argc, argv);
+    device.applyPixelRatio();
     QGuiApplication app(argc, argv);
     int rounds = 2;
     const QStringList args = app.arguments();
@@ -78,7 +82,7 @@ int main(int argc, char *argv[])
     if (at >= 0 && at + 1 < args.size())
         rounds = std::max(1, args.at(at + 1).toInt());
 
-    BenchApp bench;
+    BenchApp bench(device.options());
     if (!bench.startAtHome())
         return 1;
     Main &entry = bench.main();
@@ -130,6 +134,7 @@ int main(int argc, char *argv[])
 
     std::printf("looks screen, %d looks, %d plant pages, %d rounds, frame interval in ms\n", looks->pageCount(),
                 plants->pageCount(), rounds);
+    std::printf("device %s\n", qPrintable(device.label()));
     std::printf("%-28s %8s %8s %8s\n", "", "frames", "median", "p99");
     print("standing", standing);
     print("swiping the looks", swiping);

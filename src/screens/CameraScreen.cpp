@@ -38,6 +38,7 @@ void CameraScreen::initialize()
 
     m_cameraRoll = all->cameraRoll();
     if (m_cameraRoll) {
+        m_cameraRoll->setStagePixels(Theme::instance()->stagePixels());
         connect(m_cameraRoll, &CameraRollController::pictureSelected, this, &CameraScreen::onPictureSelected);
         connect(m_cameraRoll, &CameraRollController::terminated, this, &CameraScreen::onCameraRollEnded);
         connect(m_cameraRoll, &CameraRollController::canceled, this, &CameraScreen::onCameraRollEnded);

@@ -12,7 +12,9 @@ QImage PictureSource::readSheet(const QString &path)
         Debugger::warn(lcAssets(), "[Assets] Could not decode", path, reader.errorString());
         return sheet;
     }
-    return sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // In place: the intro sheet alone decodes to some 74 MB, and a second
+    // copy beside it would double the start-up's peak.
+    return std::move(sheet).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage PictureSource::decode(const QSize &size) const

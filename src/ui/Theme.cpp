@@ -84,6 +84,12 @@ double Theme::assetScale() const { return currentSetup().assetScale(); }
 int Theme::screenWidth() const { currentSetup(); return static_cast<int>(metrics().fullWidth); }
 int Theme::screenHeight() const { currentSetup(); return static_cast<int>(metrics().fullHeight); }
 
+QSize Theme::stagePixels() const
+{
+    const double ratio = double(screenWidth()) / width();
+    return QSize(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+}
+
 double Theme::originalWidth() const
 {
     Metrics &m = metrics();

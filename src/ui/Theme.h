@@ -26,6 +26,7 @@ class Theme : public QObject
     Q_PROPERTY(double assetScale READ assetScale CONSTANT)
     Q_PROPERTY(int screenWidth READ screenWidth CONSTANT)
     Q_PROPERTY(int screenHeight READ screenHeight CONSTANT)
+    Q_PROPERTY(QSize stagePixels READ stagePixels CONSTANT)
     Q_PROPERTY(double originalWidth READ originalWidth CONSTANT)
     Q_PROPERTY(double scaleFactor READ scaleFactor CONSTANT)
     Q_PROPERTY(QColor colorBlack READ colorBlack CONSTANT)
@@ -82,6 +83,9 @@ public:
     double assetScale() const;
     int screenWidth() const;
     int screenHeight() const;
+    // The stage at the device's full pixel density, the size screenshots are
+    // made at: nothing shown on the whole stage needs more pixels than this.
+    QSize stagePixels() const;
     double originalWidth() const;
     double scaleFactor() const;
 

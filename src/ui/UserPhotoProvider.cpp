@@ -1,6 +1,7 @@
 #include "UserPhotoProvider.h"
 
 #include "debug/Debugger.h"
+#include "utils/PhotoBound.h"
 
 UserPhotoProvider::UserPhotoProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
@@ -35,7 +36,12 @@ QImage UserPhotoProvider::requestImage(const QString &id, QSize *size, const QSi
     }
     if (size)
         *size = photo.size();
-    if (requestedSize.isValid() && !requestedSize.isEmpty())
-        photo = photo.scaled(requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    // Shrunk to cover the asked size, never enlarged: the item scales it up
+    // on the GPU for free.
+    if (requestedSize.isValid() && !requestedSize.isEmpty()) {
+        const QSize wanted = PhotoBound(requestedSize, 0).fit(photo.size());
+        if (wanted != photo.size())
+            photo = photo.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return photo;
 }

@@ -32,7 +32,7 @@ void DesktopPhotoLibraryService::openPicker()
 
 void DesktopPhotoLibraryService::load(const QString &path)
 {
-    // A full-resolution photo takes a while to decode; the screen keeps moving.
+    // A camera's photo takes a while to decode, even scaled; the screen keeps moving.
     auto *watcher = new QFutureWatcher<PhotoLoader::Result>(this);
     connect(watcher, &QFutureWatcher<PhotoLoader::Result>::finished, this, [this, watcher, path] {
         const PhotoLoader::Result result = watcher->result();
@@ -42,5 +42,6 @@ void DesktopPhotoLibraryService::load(const QString &path)
         else
             emit assetLoadFailed(result.error, path);
     });
-    watcher->setFuture(QtConcurrent::run([path] { return PhotoLoader::load(path); }));
+    const PhotoBound bound = photoBound();
+    watcher->setFuture(QtConcurrent::run([path, bound] { return PhotoLoader::load(path, bound); }));
 }

@@ -2,9 +2,13 @@
 
 #include "PhotoLoader.h"
 #include "debug/Debugger.h"
+#include "utils/PhotoBound.h"
+#include "utils/TextureLimit.h"
 
 #include <QImage>
+#include <QFutureWatcher>
 #include <QMediaPlayer>
+#include <QtConcurrent>
 #include <QUrl>
 #include <QVideoFrameFormat>
 #include <QVideoSink>
@@ -35,6 +39,7 @@ void FileCameraFeed::start(QVideoSink *sink, const Mode &mode)
 
 void FileCameraFeed::stop()
 {
+    ++m_generation;
     m_running = false;
     m_timer.stop();
     m_frame = QVideoFrame();
@@ -50,20 +55,41 @@ void FileCameraFeed::stop()
 
 void FileCameraFeed::startPicture(const Mode &mode)
 {
-    // Read as the photo library reads a file, so that a picture it refuses
-    // (a cut-off JPEG among them) is refused here too. The file is what the
-    // sensor sees: its stored orientation is left alone.
-    const PhotoLoader::Result loaded = PhotoLoader::load(m_path);
-    m_frame = loaded.error.isEmpty() ? frameFrom(loaded.asset.bitmap) : QVideoFrame();
-    if (!m_frame.isValid()) {
-        // Reported from the event loop, as a camera failing to open would be.
-        const QString why = loaded.error.isEmpty() ? QStringLiteral("no picture") : loaded.error;
-        const QString reason = QStringLiteral("Cannot read ") + m_path + QStringLiteral(": ") + why;
-        QMetaObject::invokeMethod(this, [this, reason] { fail(reason); }, Qt::QueuedConnection);
-        return;
-    }
+    struct Decoded
+    {
+        QVideoFrame frame;
+        QString error;
+    };
+    const PhotoBound bound(mode.size, TextureLimit::maxTextureSize());
     const qreal fps = mode.fps > 0 ? mode.fps : 30;
-    m_timer.start(qMax(1, qRound(1000 / fps)));
+    const int generation = m_generation;
+    auto *watcher = new QFutureWatcher<Decoded>(this);
+    connect(watcher, &QFutureWatcher<Decoded>::finished, this, [this, watcher, generation, fps] {
+        const Decoded decoded = watcher->result();
+        watcher->deleteLater();
+        if (generation != m_generation)
+            return;
+        if (!decoded.frame.isValid()) {
+            fail(QStringLiteral("Cannot read ") + m_path + QStringLiteral(": ") + decoded.error);
+            return;
+        }
+        m_frame = decoded.frame;
+        m_timer.start(qMax(1, qRound(1000 / fps)));
+        pushFrame();
+    });
+    const QString path = m_path;
+    watcher->setFuture(QtConcurrent::run([path, bound] {
+        // Read as the photo library reads a file, so that a picture it
+        // refuses (a cut-off JPEG among them) is refused here too. The file
+        // is what the sensor sees: its stored orientation is left alone.
+        const PhotoLoader::Result loaded = PhotoLoader::load(path, bound, PhotoLoader::Fit::Sensor);
+        Decoded decoded;
+        if (loaded.error.isEmpty())
+            decoded.frame = frameFrom(loaded.asset.bitmap);
+        if (!decoded.frame.isValid())
+            decoded.error = loaded.error.isEmpty() ? QStringLiteral("no picture") : loaded.error;
+        return decoded;
+    }));
 }
 
 void FileCameraFeed::startVideo()

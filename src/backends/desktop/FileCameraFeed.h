@@ -10,9 +10,10 @@ class QImage;
 class QMediaPlayer;
 
 // A file standing in for a camera: a video plays in a loop into the sink; a
-// still picture is read once into a video frame that a timer hands to the
-// sink at the asked rate, as a camera would. A file that cannot be read is a
-// lost camera.
+// still picture is read once, off the GUI thread and no larger than it takes
+// to cover the asked size (as a camera picks its nearest format), into a
+// video frame that a timer hands to the sink at the asked rate. A file that
+// cannot be read is a lost camera.
 class FileCameraFeed : public CameraFeed
 {
     Q_OBJECT
@@ -39,4 +40,6 @@ private:
     QVideoFrame m_frame;
     QPointer<QMediaPlayer> m_player;
     bool m_running = false;
+    // A picture still decoding when the feed stops or starts again is dropped.
+    int m_generation = 0;
 };

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QImageReader>
 
-PhotoLoader::Result PhotoLoader::load(const QString &path)
+PhotoLoader::Result PhotoLoader::load(const QString &path, const PhotoBound &bound, Fit fit)
 {
     Result result;
     QFile file(path);
@@ -32,13 +32,29 @@ PhotoLoader::Result PhotoLoader::load(const QString &path)
     QImageReader reader(&buffer);
     reader.setAutoTransform(false);
     reader.setAllocationLimit(ALLOCATION_LIMIT_MB);
+    const QString orientation = jpeg ? ExifOrientation::fromJpeg(data) : QString();
+    const QSize stored = reader.size();
+    if (bound.isBounded() && stored.isValid()) {
+        QSize wanted;
+        if (fit == Fit::Sensor) {
+            wanted = bound.fitSensor(stored);
+        } else {
+            // The bound is for the picture as shown: a quarter-turned one
+            // (transposed ones included) swaps its sides.
+            const bool sideways = ExifOrientation::swapsSides(orientation);
+            wanted = bound.fit(sideways ? stored.transposed() : stored);
+            if (sideways)
+                wanted.transpose();
+        }
+        if (wanted != stored)
+            reader.setScaledSize(wanted);
+    }
     QImage bitmap = reader.read();
     if (bitmap.isNull()) {
         result.error = reader.errorString();
         return result;
     }
     result.asset.bitmap = std::move(bitmap);
-    if (jpeg)
-        result.asset.orientation = ExifOrientation::fromJpeg(data);
+    result.asset.orientation = orientation;
     return result;
 }

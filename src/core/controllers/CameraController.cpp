@@ -4,6 +4,8 @@
 #include "platform/CameraFeed.h"
 #include "platform/CameraService.h"
 #include "platform/CaptureService.h"
+#include "utils/PhotoBound.h"
+#include "utils/TextureLimit.h"
 
 #include <QTransform>
 #include <QVideoFrame>
@@ -173,6 +175,11 @@ void CameraController::capture()
         Debugger::error(lcCamera(), "[Camera] The frame could not be copied");
         return;
     }
+    // The camera was asked for the screen's size; one that gave more is held
+    // at no more than that takes.
+    const QSize wanted = PhotoBound(QSize(m_width, m_height), TextureLimit::maxTextureSize()).fitSensor(m_bmd.size());
+    if (wanted != m_bmd.size())
+        m_bmd = m_bmd.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     emit captureSucceeded();
 }
 

@@ -1,6 +1,7 @@
 #include "CameraRollController.h"
 
 #include "debug/Debugger.h"
+#include "utils/ExifOrientation.h"
 #include "utils/TextureLimit.h"
 
 #include <QFutureWatcher>
@@ -117,6 +118,7 @@ void CameraRollController::onAccessAuthorized()
             Qt::UniqueConnection);
     connect(&service, &PhotoLibraryService::pickerCanceled, this, &CameraRollController::onPickerCanceled,
             Qt::UniqueConnection);
+    service.setPhotoBound(PhotoBound(m_stagePixels, TextureLimit::maxTextureSize()));
     service.openPicker();
 }
 
@@ -138,9 +140,10 @@ void CameraRollController::onAssetsLoaded(const QList<PhotoLibraryService::Asset
 
 void CameraRollController::turnUpright(const PhotoLibraryService::Asset &asset)
 {
-    // Turning a full-resolution photo takes a while; the screen keeps moving.
+    // Turning a photo takes a while; the screen keeps moving.
     const QString tag = asset.orientation;
     const int limit = TextureLimit::maxTextureSize();
+    const PhotoBound bound(m_stagePixels, limit);
     const int generation = m_generation;
     auto *watcher = new QFutureWatcher<UprightPicture>(this);
     connect(watcher, &QFutureWatcher<UprightPicture>::finished, this, [this, watcher, generation] {
@@ -155,9 +158,17 @@ void CameraRollController::turnUpright(const PhotoLibraryService::Asset &asset)
         emit pictureSelected(picture.photo, picture.preview);
     });
     const QImage bitmap = asset.bitmap;
-    watcher->setFuture(QtConcurrent::run([bitmap, tag, limit] {
+    watcher->setFuture(QtConcurrent::run([bitmap, tag, limit, bound] {
         UprightPicture picture;
-        picture.photo = upright(bitmap, tag);
+        // A library that hands over more than the bound is shrunk before turning.
+        const QSize stored = bitmap.size();
+        const bool sideways = ExifOrientation::swapsSides(tag);
+        QSize wanted = bound.fit(sideways ? stored.transposed() : stored);
+        if (sideways)
+            wanted.transpose();
+        const QImage fitted =
+            wanted == stored ? bitmap : bitmap.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.photo = upright(fitted, tag);
         picture.preview = TextureLimit::fitted(picture.photo, limit);
         return picture;
     }));

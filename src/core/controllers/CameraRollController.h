@@ -30,6 +30,10 @@ public:
     // Without a photo library the camera screen offers no "Choose photo".
     bool isSupported() const;
 
+    // The stage's size in device pixels: no chosen picture is held larger
+    // than it takes to cover it (nor beyond the GPU's texture limit).
+    void setStagePixels(const QSize &pixels) { m_stagePixels = pixels; }
+
     Q_INVOKABLE void choosePictures();
     void requestAccess();
     // Lets go of the library's notifications; the callers' own connections
@@ -47,8 +51,9 @@ public:
     static QImage upright(const QImage &stored, const QString &orientationTag);
 
 signals:
-    // photo: the whole picture upright, for the journey state. preview: the
-    // same within the GPU's texture limit, for showing (often photo itself).
+    // photo: the picture upright within the photo bound, for the journey
+    // state. preview: the same within the GPU's texture limit, for showing
+    // (photo itself once the bound holds the limit).
     void pictureSelected(const QImage &photo, const QImage &preview);
     void canceled();
     void terminated();
@@ -69,4 +74,5 @@ private:
     // Pictures still being turned when dispose() runs are dropped.
     int m_generation = 0;
     PhotoLibraryService *m_library;
+    QSize m_stagePixels;
 };

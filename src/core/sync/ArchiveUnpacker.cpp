@@ -1,6 +1,7 @@
 #include "ArchiveUnpacker.h"
 
 #include "sync/NetworkText.h"
+#include "sync/WindowedFileReader.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -33,11 +34,25 @@ bool replaceFile(const QString &from, const QString &to)
     return !code;
 }
 
-// Makes a written file, or the names in a folder, durable; only what this run
-// wrote is flushed, never the whole file system.
-bool flushToDisk(int fd)
+// Starts writing a closed member's pages out without waiting for them, so
+// that the disk works while the next members inflate.
+void startWriteBack(int fd)
 {
-    return ::fsync(fd) == 0;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+// Makes a written file durable, its data and its size; only what this run
+// wrote is flushed, never the whole file system. The first call commits the
+// file system's journal for every member written so far, so the calls after
+// it mostly find their data on the disk already.
+bool flushFileToDisk(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = ::fdatasync(fd) == 0;
+    ::close(fd);
+    return flushed;
 }
 
 void flushFolder(const QString &dir)
@@ -45,8 +60,24 @@ void flushFolder(const QString &dir)
     const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
-    flushToDisk(fd);
+    ::fsync(fd);
     ::close(fd);
+}
+
+// A member written in full to its part file, waiting to replace its target.
+struct Written
+{
+    QString part;
+    QString target;
+    QString relative;
+    QString folder;
+};
+
+// Removes the part files of members not adopted yet.
+void discard(const QList<Written> &pending)
+{
+    for (const Written &member : pending)
+        QFile::remove(member.part);
 }
 
 // Removes the part files a run that died left behind, without following links.
@@ -168,7 +199,10 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         log(Debugger::Level::Info, {QStringLiteral("[Sync] -> removed unfinished files of an earlier run:"),
                                     QString::number(result.staleParts)});
 
-    QuaZip zip(m_archive);
+    // The zip library seeks before every block it reads; on a plain file
+    // each of those is a system call.
+    WindowedFileReader archive(m_archive);
+    QuaZip zip(&archive);
     if (!zip.open(QuaZip::mdUnzip)) {
         result.error = QStringLiteral("The archive could not be opened (error %1).").arg(zip.getZipError());
         return result;
@@ -203,21 +237,24 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
 
     QSet<QString> checkedFolders;
     QSet<QString> writtenFolders;
+    // Members replace their targets only once every one is written and on the disk.
+    QList<Written> pending;
+    auto fail = [&](const QString &error) {
+        discard(pending);
+        result.error = error;
+        return result;
+    };
     int index = 0;
     QuaZipFile entry(&zip);
     QByteArray chunk(CHUNK, Qt::Uninitialized);
     char *buffer = chunk.data();
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
         advance();
-        if (cancelled()) {
-            result.error = QStringLiteral("Unpacking was cancelled.");
-            return result;
-        }
+        if (cancelled())
+            return fail(QStringLiteral("Unpacking was cancelled."));
         QuaZipFileInfo64 info;
-        if (!zip.getCurrentFileInfo(&info)) {
-            result.error = QStringLiteral("The archive could not be read (error %1).").arg(zip.getZipError());
-            return result;
-        }
+        if (!zip.getCurrentFileInfo(&info))
+            return fail(QStringLiteral("The archive could not be read (error %1).").arg(zip.getZipError()));
         const QString relative = safeRelativePath(info.name);
         if (relative.isEmpty()) {
             skip(info.name, QStringLiteral("(unsafe name)"));
@@ -234,10 +271,8 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
             continue;
         }
         // The list read up front and the walk must agree on what is read.
-        if (kind == Kind::File && !isReadableMethod(info.method)) {
-            result.error = unreadableMethod(info);
-            return result;
-        }
+        if (kind == Kind::File && !isReadableMethod(info.method))
+            return fail(unreadableMethod(info));
         const QString target = root + QLatin1Char('/') + relative;
         const QString parent = kind == Kind::Directory ? target : QFileInfo(target).absolutePath();
 
@@ -264,24 +299,21 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
             continue;
         }
 
-        if (!entry.open(QIODevice::ReadOnly)) {
-            result.error = QStringLiteral("Could not read an entry (error %1): %2").arg(entry.getZipError()).arg(info.name);
-            return result;
-        }
+        if (!entry.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("Could not read an entry (error %1): %2").arg(entry.getZipError()).arg(info.name));
         // Each member goes to a part file that replaces the old image only when
-        // complete and on the disk; the folders' names are flushed at the end.
+        // every member is complete and on the disk; the folders' names are
+        // flushed at the end.
         const QString part = partFileFor(parent, index);
         QFile out(part);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             entry.close();
-            result.error = QStringLiteral("Could not write %1: %2").arg(target, out.errorString());
-            return result;
+            return fail(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
         }
         auto abandon = [&](const QString &error) {
             entry.close();
             out.remove();
-            result.error = error;
-            return result;
+            return fail(error);
         };
         while (true) {
             const qint64 read = entry.read(buffer, CHUNK);
@@ -303,22 +335,37 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         entry.close();
         if (entry.getZipError() != UNZ_OK) {
             out.remove();
-            result.error = QStringLiteral("An entry is damaged (error %1): %2").arg(entry.getZipError()).arg(info.name);
-            return result;
+            return fail(QStringLiteral("An entry is damaged (error %1): %2").arg(entry.getZipError()).arg(info.name));
         }
-        const bool flushed = out.flush() && flushToDisk(out.handle());
+        const bool written = out.flush();
+        if (written)
+            startWriteBack(out.handle());
         out.close();
-        if (!flushed || out.error() != QFileDevice::NoError || !replaceFile(part, target)) {
+        if (!written || out.error() != QFileDevice::NoError) {
             QFile::remove(part);
-            result.error = QStringLiteral("Could not write %1.").arg(target);
-            return result;
+            return fail(QStringLiteral("Could not write %1.").arg(target));
         }
-        result.written.append(relative);
-        writtenFolders.insert(parent);
+        pending.append({part, target, relative, parent});
     }
-    if (zip.getZipError() != UNZ_OK) {
-        result.error = QStringLiteral("The archive could not be read (error %1).").arg(zip.getZipError());
-        return result;
+    if (zip.getZipError() != UNZ_OK)
+        return fail(QStringLiteral("The archive could not be read (error %1).").arg(zip.getZipError()));
+
+    // Every member on the disk first, then each replaces its target.
+    for (const Written &member : std::as_const(pending)) {
+        advance();
+        if (cancelled())
+            return fail(QStringLiteral("Unpacking was cancelled."));
+        if (!flushFileToDisk(member.part))
+            return fail(QStringLiteral("Could not write %1.").arg(member.target));
+    }
+    while (!pending.isEmpty()) {
+        const Written member = pending.takeFirst();
+        if (!replaceFile(member.part, member.target)) {
+            QFile::remove(member.part);
+            return fail(QStringLiteral("Could not write %1.").arg(member.target));
+        }
+        result.written.append(member.relative);
+        writtenFolders.insert(member.folder);
     }
     for (const QString &folder : std::as_const(writtenFolders))
         flushFolder(folder);

@@ -72,3 +72,9 @@ QString ExifOrientation::fromTiff(const QByteArray &tiff)
     }
     return QString();
 }
+
+bool ExifOrientation::swapsSides(const QString &orientation)
+{
+    const int tag = orientation.toInt();
+    return tag >= 5 && tag <= 8;
+}

@@ -14,6 +14,9 @@ public:
     static QString fromJpeg(const QByteArray &jpeg);
     // The TIFF block that follows "Exif\0\0" in the APP1 segment.
     static QString fromTiff(const QByteArray &tiff);
+    // Whether upright the picture is as tall as it is stored wide: the tags
+    // that turn it a quarter turn, mirrored or not (5 to 8).
+    static bool swapsSides(const QString &orientation);
 
 private:
     static constexpr quint16 ORIENTATION_TAG = 0x0112;

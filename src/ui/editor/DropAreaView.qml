@@ -20,6 +20,8 @@ PlantDropArea {
         objectName: "photo"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
+        // The area is the stage: a larger photo would only cost memory.
+        sourceSize: Theme.stagePixels
         smooth: true
     }
 }

@@ -272,7 +272,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.events, QStringList{CameraRollController::EVENT_PICTURE_SELECTED}, 5000);
     }
 
-    void aPhotoBeyondTheTextureLimitIsShownScaledAndKeptWhole()
+    void aPhotoBeyondTheTextureLimitIsDecodedWithinIt()
     {
         // 12,000 by 9,000 pixels, tagged to turn: a quarter of a gigabyte decoded.
         QImage huge(12000, 9000, QImage::Format_RGB32);
@@ -288,7 +288,8 @@ private slots:
         roll->choosePictures();
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 30000);
         QCOMPARE(outcomes.events, QStringList{CameraRollController::EVENT_PICTURE_SELECTED});
-        QCOMPARE(outcomes.photo.size(), QSize(9000, 12000));
+        // Held no larger than the GPU can show, the same picture for showing.
+        QCOMPARE(outcomes.photo.size(), QSize(3072, 4096));
         QCOMPARE(outcomes.preview.size(), QSize(3072, 4096));
     }
 
