@@ -26,8 +26,8 @@
 #include "data/SharedData.h"
 #include "data/models/ListItem.h"
 #include "data/models/Plant.h"
-#include "platform/DesktopPhotoLibraryService.h"
-#include "platform/DesktopPhotoPicker.h"
+#include "desktop/DesktopPhotoLibraryService.h"
+#include "desktop/DesktopPhotoPicker.h"
 #include "Theme.h"
 
 #include <QDir>
