@@ -18,6 +18,8 @@
 
 PlantEditorScreen::PlantEditorScreen(QQuickItem *parent) : JourneyScreen(parent)
 {
+    connect(&m_history, &EditorHistory::changed, this, &PlantEditorScreen::historyChanged);
+    connect(&m_steps, &EditorSteps::restored, this, &PlantEditorScreen::stepsRestored);
     setHasHomeButton(false);
     // Dark on the light rooms the editor mostly shows.
     setIsBackInverted(true);
@@ -41,6 +43,17 @@ void PlantEditorScreen::setDropArea(DropArea *area)
         // The area has placed or taken away the item before it tells us.
         connect(m_dropArea, &DropArea::itemPlaced, this, &PlantEditorScreen::itemPlaced);
         connect(m_dropArea, &DropArea::itemRemoved, this, &PlantEditorScreen::itemRemoved);
+        connect(m_dropArea, &DropArea::itemDuplicated, this, [this](PlantDropItem *copy) {
+            countPlaced(copy);
+            m_steps.record(EditorHistory::Step::Duplicate);
+        });
+        connect(m_dropArea, &DropArea::itemMirrored, this, [this] {
+            m_dropArea->saveItems();
+            m_steps.record(EditorHistory::Step::Mirror);
+        });
+        connect(m_dropArea, &DropArea::itemConfirmed, this, [this] { m_steps.record(EditorHistory::Step::Confirm); });
+        // Tapping an item to edit it is no step: undo goes back past it to the step before.
+        connect(m_dropArea, &DropArea::itemActivated, this, [this] { m_steps.rebase(); });
         connect(m_dropArea, &DropArea::doubleTapped, this, &PlantEditorScreen::doubleTapped);
         connect(m_dropArea, &DropArea::gestureInProgressChanged, this,
                 [this] { holdGesture(m_areaHeld, m_dropArea && m_dropArea->isGestureInProgress()); });
@@ -128,6 +141,7 @@ void PlantEditorScreen::initialize()
         m_plantsOverlay->close();
     if (m_objectsOverlay)
         m_objectsOverlay->close();
+    m_steps.start(m_dropArea, services()->journey());
     JourneyScreen::initialize();
 }
 
@@ -150,6 +164,12 @@ void PlantEditorScreen::showRating()
 }
 
 void PlantEditorScreen::itemPlaced(PlantDropItem *item)
+{
+    countPlaced(item);
+    m_steps.record(EditorHistory::Step::Drop);
+}
+
+void PlantEditorScreen::countPlaced(PlantDropItem *item)
 {
     // Objects change nothing here: no count, no save, no rating, no tooltip.
     if (!item || !item->isPlant())
@@ -207,6 +227,28 @@ void PlantEditorScreen::itemRemoved(PlantDropItem *item)
     if (m_dropArea)
         m_dropArea->saveItems();
     showRating();
+    m_steps.record(EditorHistory::Step::Remove);
+}
+
+void PlantEditorScreen::undo()
+{
+    if (!m_finishing)
+        m_steps.undo();
+}
+
+void PlantEditorScreen::redo()
+{
+    if (!m_finishing)
+        m_steps.redo();
+}
+
+void PlantEditorScreen::stepsRestored(double brightness)
+{
+    // The journey's records, the gauge and the slider follow the step given back.
+    if (m_dropArea)
+        m_dropArea->saveItems();
+    showRating();
+    emit brightnessRestored(brightness);
 }
 
 void PlantEditorScreen::brightnessChanged(double value)
@@ -217,6 +259,7 @@ void PlantEditorScreen::brightnessChanged(double value)
 
 void PlantEditorScreen::brightnessMoved()
 {
+    m_steps.record(EditorHistory::Step::Brightness);
     sendJourneyEvent(QStringLiteral(", brightness control"));
 }
 

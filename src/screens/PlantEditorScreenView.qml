@@ -47,7 +47,7 @@ PlantEditorScreen {
         objectName: "dropArea"
         anchors.fill: parent
         photoSource: screen.photoSource
-        keepClear: [addPlants, addObjects, slider, ratingBox, continueButton]
+        keepClear: [addPlants, addObjects, slider, ratingBox, continueButton, historyButtons]
     }
 
     AddButton {
@@ -78,6 +78,10 @@ PlantEditorScreen {
         opacity: screen.sliderShown ? 1 : 0
         visible: opacity > 0
         onChange: screen.brightnessChanged(slider.value)
+        Connections {
+            target: screen
+            function onBrightnessRestored(value: real) { slider.restore(value) }
+        }
         onMoved: screen.brightnessMoved()
         Behavior on opacity { NumberAnimation { duration: 600 } }
         Behavior on y {
@@ -157,6 +161,42 @@ PlantEditorScreen {
             enabled: screen.buttonsToggled
             NumberAnimation { duration: 300 }
         }
+    }
+
+    // Undo and redo, left of "I'M DONE"; shown with it, or as soon as there
+    // is a step to take back, and dimmed while there is nothing to take.
+    Row {
+        id: historyButtons
+        objectName: "historyButtons"
+        spacing: Theme.scale(10)
+        x: continueButton.x - width - Theme.scale(20)
+        y: continueButton.y + (continueButton.height - height) / 2
+        opacity: screen.continueShown || screen.canUndo || screen.canRedo ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 600 } }
+
+        PictureButton {
+            objectName: "undoButton"
+            picture: "btn-undo"
+            enabled: screen.canUndo
+            opacity: enabled ? 1 : 0.4
+            onClicked: screen.undo()
+        }
+        PictureButton {
+            objectName: "redoButton"
+            picture: "btn-redo"
+            enabled: screen.canRedo
+            opacity: enabled ? 1 : 0.4
+            onClicked: screen.redo()
+        }
+    }
+    Shortcut {
+        sequences: ["Ctrl+Z"]
+        onActivated: screen.undo()
+    }
+    Shortcut {
+        sequences: ["Ctrl+Shift+Z"]
+        onActivated: screen.redo()
     }
 
     Component {
