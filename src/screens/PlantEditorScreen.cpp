@@ -15,11 +15,15 @@
 #include "rating/RatingController.h"
 #include "rating/RatingTooltipTimeline.h"
 #include "editor/TooltipPlacement.h"
+#include "editor/EditorSave.h"
+#include "data/models/ListItem.h"
 
 PlantEditorScreen::PlantEditorScreen(QQuickItem *parent) : JourneyScreen(parent)
 {
     connect(&m_history, &EditorHistory::changed, this, &PlantEditorScreen::historyChanged);
     connect(&m_steps, &EditorSteps::restored, this, &PlantEditorScreen::stepsRestored);
+    // Every step, and every step given back, is written when it ends.
+    connect(&m_steps, &EditorSteps::stepped, this, &PlantEditorScreen::saveSpace);
     setHasHomeButton(false);
     // Dark on the light rooms the editor mostly shows.
     setIsBackInverted(true);
@@ -142,6 +146,12 @@ void PlantEditorScreen::initialize()
     if (m_objectsOverlay)
         m_objectsOverlay->close();
     m_steps.start(m_dropArea, services()->journey());
+    if (EditorSave *save = services()->editorSave()) {
+        SharedData *state = services()->journey();
+        if (state->hasUserPhoto())
+            m_savedPhoto = save->keepPhoto(state->getUserPhoto(false));
+        saveSpace();
+    }
     JourneyScreen::initialize();
 }
 
@@ -353,8 +363,41 @@ bool PlantEditorScreen::holdGoingBack()
     return placed;
 }
 
+void PlantEditorScreen::saveSpace()
+{
+    EditorSave *save = services()->editorSave();
+    if (!save)
+        return;
+    const SharedData *journey = services()->journey();
+    EditorSaveState state;
+    state.photoFile = m_savedPhoto;
+    state.roomTemplate = Theme::loadRoomTemplate(journey->space());
+    state.lookId = journey->selectedLook() ? journey->selectedLook()->id() : 0;
+    state.space = journey->space();
+    state.angle = journey->selectedAngle();
+    state.roomSize = journey->roomSize();
+    state.journey = journey->selectedJourney();
+    state.totalPlantsCount = journey->totalPlantsCount();
+    state.diffPlantsCounter = journey->diffPlantsCounter();
+    state.brightness = journey->brightness();
+    if (m_dropArea) {
+        int z = 0;
+        for (const PlantDropItem *item : m_dropArea->placedItems()) {
+            const auto entry = item->plant().objectCast<ListItem>();
+            if (!entry)
+                continue;
+            state.items << SavedItem{entry->id(), item->isPlant(), item->x(), item->y(), item->pictureScale(), z++,
+                                     item->isMirrored()};
+        }
+    }
+    save->write(state);
+}
+
 void PlantEditorScreen::beforeGoingBack()
 {
+    // Leaving backwards throws the styling away: nothing is left to continue.
+    if (EditorSave *save = services()->editorSave())
+        save->remove();
     // The editor's plants leave the count again, whichever way the user goes back.
     services()->journey()->removeAllItems(true);
 }

@@ -132,6 +132,8 @@ private:
     // A plant dropped or duplicated counts and rates; objects change nothing here.
     void countPlaced(PlantDropItem *item);
     void stepsRestored(double brightness);
+    // Writes the editor as it stands into the save, when the app keeps one.
+    void saveSpace();
     void itemRemoved(PlantDropItem *item);
     void doubleTapped();
     void showRating();
@@ -165,4 +167,6 @@ private:
     QMetaObject::Connection m_redrawn;
     EditorHistory m_history;
     EditorSteps m_steps{&m_history};
+    // The user's photo's file in the save, written once per photo.
+    QString m_savedPhoto;
 };

@@ -101,7 +101,6 @@ void EditorSave::adoptPhoto(const QImage &photo, const QString &photoFile)
 void EditorSave::write(const EditorSaveState &state)
 {
     m_pending = EditorSaveFormat::write(state);
-    m_removePending = false;
     if (!m_watcher.isRunning())
         startNext();
 }
@@ -147,6 +146,13 @@ void EditorSave::flush()
         startNext();
     }
     m_pool.waitForDone();
+}
+
+bool EditorSave::takeLaunchOffer()
+{
+    const bool first = !m_launchOffered;
+    m_launchOffered = true;
+    return first;
 }
 
 bool EditorSave::exists() const

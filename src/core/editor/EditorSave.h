@@ -43,6 +43,9 @@ public:
     // anything else is logged and ignored.
     std::optional<EditorSaveState> load() const;
     bool exists() const;
+    // True the first time it is asked in the process: only the home screen
+    // after start-up offers to continue.
+    bool takeLaunchOffer();
     // Waits until every write asked for is on disk (quitting, tests).
     void flush();
 
@@ -60,6 +63,7 @@ private:
     QFutureWatcher<void> m_watcher;
     std::optional<QByteArray> m_pending;
     bool m_removePending = false;
+    bool m_launchOffered = false;
     qint64 m_photoCacheKey = 0;
     QString m_photoFile;
 };
