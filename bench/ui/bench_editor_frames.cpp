@@ -1,7 +1,9 @@
 // Frame times of the whole editor screen in the real app: while the active
 // item is dragged by the mouse and pinched by the wheel, and while the plants
 // list slides in, scrolls and slides out; with 20 placed items beside the
-// same screen with nothing placed, in the same run. Run under Xvfb:
+// same screen with nothing placed, in the same run; and the active item dragged
+// in strokes (each release is a step the editor saves) with the save on and
+// off. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_editor_frames [--seconds N]
 #include "AppServices.h"
 #include "Bootstrap.h"
@@ -18,6 +20,7 @@
 #include "data/SharedData.h"
 #include "data/models/ListItem.h"
 #include "data/models/Plant.h"
+#include "editor/EditorSave.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -95,6 +98,30 @@ Figures dragAndPinch(QQuickWindow *window, const QPoint &centre, int seconds)
     return intervals.stop();
 }
 
+// The mouse drags the active item in short strokes, each let go after a few
+// frames: every release is an editor step, written to the save when it is on.
+Figures dragInStrokes(QQuickWindow *window, const QPoint &centre, int seconds)
+{
+    FrameIntervals intervals(window);
+    intervals.start();
+    QElapsedTimer clock;
+    clock.start();
+    int stroke = 0;
+    while (clock.elapsed() < seconds * 1000) {
+        const QPoint from = centre + QPoint((stroke % 2) ? 40 : -40, 0);
+        const QPoint to = centre + QPoint((stroke % 2) ? -40 : 40, 0);
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 12; ++i) {
+            QTest::mouseMove(window, from + (to - from) * i / 12);
+            window->update();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        ++stroke;
+    }
+    return intervals.stop();
+}
+
 // The plants list slides in, scrolls down and up, and slides out, over and over.
 Figures slideAndScroll(QQuickWindow *window, PlantEditorScreen *screen, int seconds)
 {
@@ -160,6 +187,16 @@ int main(int argc, char *argv[])
     const QPoint onItem = (active->frame().center() + active->position()).toPoint();
     const Figures fullDrag = dragAndPinch(entry.window(), onItem, seconds);
     const Figures fullSlide = slideAndScroll(entry.window(), full, seconds);
+    // The item now sits where the last stroke of the drag left it.
+    active = full->dropArea()->activePlant();
+    const QPoint strokeAt = (active->frame().center() + active->position()).toPoint();
+    EditorSave *save = entry.services()->editorSave();
+    entry.services()->setEditorSave(nullptr);
+    const Figures savingOff = dragInStrokes(entry.window(), strokeAt, seconds);
+    entry.services()->setEditorSave(save);
+    const Figures savingOn = dragInStrokes(entry.window(), strokeAt, seconds);
+    if (save)
+        save->flush();
 
     std::printf("editor screen, %d s per motion, frame interval in ms\n", seconds);
     std::printf("%-38s %8s %8s %8s\n", "", "frames", "median", "p99");
@@ -167,8 +204,13 @@ int main(int argc, char *argv[])
     print("20 placed, drag and pinch", fullDrag);
     print("nothing placed, list slide and scroll", emptySlide);
     print("20 placed, list slide and scroll", fullSlide);
+    print("20 placed, drag in strokes, save off", savingOff);
+    print("20 placed, drag in strokes, save on", savingOn);
     std::printf("p99 ratio to nothing placed: drag and pinch %.2f, list %.2f\n",
                 emptyDrag.p99 > 0 ? fullDrag.p99 / emptyDrag.p99 : 0.0,
                 emptySlide.p99 > 0 ? fullSlide.p99 / emptySlide.p99 : 0.0);
+    const double savingRatio = savingOff.p99 > 0 ? savingOn.p99 / savingOff.p99 : 0.0;
+    std::printf("p99 ratio of saving on to off: %.2f (budget 1.05: %s)\n", savingRatio,
+                savingRatio <= 1.05 ? "within" : "over");
     return 0;
 }

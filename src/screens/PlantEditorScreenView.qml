@@ -163,21 +163,24 @@ PlantEditorScreen {
         }
     }
 
-    // Undo and redo, left of "I'M DONE"; shown with it, or as soon as there
-    // is a step to take back, and dimmed while there is nothing to take.
+    // Undo and redo, just above "I'M DONE" and right-aligned with it (the
+    // tooltip leaves no room at its side on a phone); shown with it, or as
+    // soon as there is a step to take back, dimmed while there is nothing to take.
     Row {
         id: historyButtons
         objectName: "historyButtons"
-        spacing: Theme.scale(10)
-        x: continueButton.x - width - Theme.scale(20)
-        y: continueButton.y + (continueButton.height - height) / 2
+        x: continueButton.x + continueButton.width - width + undoButton.hitMargin / 2
+        y: continueButton.y - height + undoButton.hitMargin / 2 - Theme.scale(10)
         opacity: screen.continueShown || screen.canUndo || screen.canRedo ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 600 } }
 
         PictureButton {
+            id: undoButton
             objectName: "undoButton"
             picture: "btn-undo"
+            // A tight pair: each touch area a little larger than its picture.
+            hitMargin: Theme.scale(30)
             enabled: screen.canUndo
             opacity: enabled ? 1 : 0.4
             onClicked: screen.undo()
@@ -185,6 +188,7 @@ PlantEditorScreen {
         PictureButton {
             objectName: "redoButton"
             picture: "btn-redo"
+            hitMargin: Theme.scale(30)
             enabled: screen.canRedo
             opacity: enabled ? 1 : 0.4
             onClicked: screen.redo()
