@@ -3,7 +3,8 @@
 // list slides in, scrolls and slides out; with 20 and with 100 placed items
 // beside the same screen with nothing placed, on the blank room and on a
 // 12,000 x 9,000 photo of the user's picked as the camera roll picks it, in
-// the same run. Run under Xvfb:
+// the same run; and the active item dragged in strokes (each release is a
+// step the editor saves) with the save on and off. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_editor_frames [--seconds N]
 //       [--device WxH,DPI[,OS]] [--points]
 // With --pick WxH it only picks a photo of that size, opens the editor on it
@@ -29,6 +30,7 @@
 #include "desktop/DesktopPhotoLibraryService.h"
 #include "desktop/DesktopPhotoPicker.h"
 #include "Theme.h"
+#include "editor/EditorSave.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -177,6 +179,30 @@ Figures dragAndPinch(QQuickWindow *window, const QPoint &centre, int seconds)
     return intervals.stop();
 }
 
+// The mouse drags the active item in short strokes, each let go after a few
+// frames: every release is an editor step, written to the save when it is on.
+Figures dragInStrokes(QQuickWindow *window, const QPoint &centre, int seconds)
+{
+    FrameIntervals intervals(window);
+    intervals.start();
+    QElapsedTimer clock;
+    clock.start();
+    int stroke = 0;
+    while (clock.elapsed() < seconds * 1000) {
+        const QPoint from = centre + QPoint((stroke % 2) ? 40 : -40, 0);
+        const QPoint to = centre + QPoint((stroke % 2) ? -40 : 40, 0);
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 12; ++i) {
+            QTest::mouseMove(window, from + (to - from) * i / 12);
+            window->update();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        ++stroke;
+    }
+    return intervals.stop();
+}
+
 // The plants list slides in, scrolls down and up, and slides out, over and over.
 Figures slideAndScroll(QQuickWindow *window, PlantEditorScreen *screen, int seconds)
 {
@@ -231,6 +257,32 @@ bool measureEditor(Main &entry, int count, int seconds, Figures &drag, Figures &
     }
     drag = dragAndPinch(entry.window(), at, seconds);
     slide = slideAndScroll(entry.window(), screen, seconds);
+    journey->removeAllItems(true);
+    return true;
+}
+
+// Opens the editor with 20 items placed and drags the active one in strokes,
+// first with the save off, then on.
+bool measureSaving(Main &entry, int seconds, Figures &off, Figures &on)
+{
+    SharedData *journey = entry.services()->journey();
+    journey->removeAllItems(true);
+    PlantEditorScreen *screen = showEditor(entry);
+    if (!screen)
+        return false;
+    placeItems(screen, *journey, 20);
+    PlantDropItem *active = screen->dropArea()->activePlant();
+    if (!active)
+        return false;
+    benchWaitMs(300);
+    const QPoint at = (active->frame().center() + active->position()).toPoint();
+    EditorSave *save = entry.services()->editorSave();
+    entry.services()->setEditorSave(nullptr);
+    off = dragInStrokes(entry.window(), at, seconds);
+    entry.services()->setEditorSave(save);
+    on = dragInStrokes(entry.window(), at, seconds);
+    if (save)
+        save->flush();
     journey->removeAllItems(true);
     return true;
 }
@@ -291,6 +343,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the 12,000 x 9,000 photo did not reach the editor\n");
         return 1;
     }
+    Figures savingOff, savingOn;
+    if (!measureSaving(entry, seconds, savingOff, savingOn)) {
+        std::fprintf(stderr, "the editor could not be shown for the saving run\n");
+        return 1;
+    }
 
     std::printf("editor screen, %d s per motion, frame interval in ms\n", seconds);
     std::printf("device %s\n", qPrintable(device.label()));
@@ -314,5 +371,10 @@ int main(int argc, char *argv[])
     printRatio("12000x9000 photo, 20 placed, list", photoFullSlide, photoEmptySlide);
     std::printf("12000x9000 photo picked to the editor's first frame: %.1f ms; resident after all %.1f MB\n", pickMs,
                 residentMb());
+    print("blank room, 20 placed, drag in strokes, save off", savingOff);
+    print("blank room, 20 placed, drag in strokes, save on", savingOn);
+    const double savingRatio = savingOff.p99 > 0 ? savingOn.p99 / savingOff.p99 : 0.0;
+    std::printf("p99 ratio of saving on to off: %.2f (budget 1.05: %s)\n", savingRatio,
+                savingRatio <= 1.05 ? "within" : "over");
     return 0;
 }

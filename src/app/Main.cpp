@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "ScreenshotController.h"
+#include "editor/EditorSave.h"
 #include "dragdrop/DragDropManager.h"
 #include "Assets.h"
 #include "Bootstrap.h"
@@ -129,6 +130,7 @@ void Main::createServices()
     m_database = std::make_unique<DB>(m_alerts.get());
     m_journey = std::make_unique<SharedData>(m_database.get());
     m_screenshots = std::make_unique<ScreenshotController>();
+    m_editorSave = std::make_unique<EditorSave>();
     m_dragDrop = std::make_unique<DragDropManager>();
     m_rating = std::make_unique<RatingController>(m_journey.get());
     m_locationService = std::make_unique<DesktopLocationService>();
@@ -160,6 +162,7 @@ void Main::publishServices()
     m_services->setAssets(m_assets.get());
     m_services->setHelpers(m_helpers.get());
     m_services->setScreenshots(m_screenshots.get());
+    m_services->setEditorSave(m_editorSave.get());
     m_services->setDragDrop(m_dragDrop.get());
     m_services->setUrlOpener(m_urlOpener.get());
     m_services->setFacebook(m_facebook.get());

@@ -36,6 +36,7 @@ class QQmlEngine;
 class QWindow;
 class RatingController;
 class ScreenshotController;
+class EditorSave;
 class DragDropManager;
 class SharedData;
 class TextureStore;
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<DB> m_database;
     std::unique_ptr<SharedData> m_journey;
     std::unique_ptr<ScreenshotController> m_screenshots;
+    std::unique_ptr<EditorSave> m_editorSave;
     std::unique_ptr<DragDropManager> m_dragDrop;
     std::unique_ptr<RatingController> m_rating;
     std::unique_ptr<LocationService> m_locationService;

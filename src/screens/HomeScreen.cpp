@@ -5,6 +5,9 @@
 #include "controllers/Analytics.h"
 #include "controllers/GeolocationController.h"
 #include "data/SharedData.h"
+#include "debug/Debugger.h"
+#include "editor/EditorResume.h"
+#include "editor/EditorSave.h"
 #include "utils/Settings.h"
 
 HomeScreen::HomeScreen(QQuickItem *parent) : AbstractScreen(parent)
@@ -15,6 +18,14 @@ HomeScreen::HomeScreen(QQuickItem *parent) : AbstractScreen(parent)
 void HomeScreen::initialize()
 {
     services()->journey()->resetData();
+    if (EditorSave *save = services()->editorSave()) {
+        // Only a space left when the app stopped is offered; coming home
+        // any other way leaves it behind.
+        if (save->takeLaunchOffer())
+            m_saved = save->load();
+        else
+            save->remove();
+    }
     AbstractScreen::initialize();
 }
 
@@ -26,6 +37,36 @@ QString HomeScreen::websiteUrl() const
 void HomeScreen::onEntranceFinished()
 {
     services()->location()->getLocation();
+    if (m_saved)
+        emit continueQuestionRequested(CONTINUE_QUESTION);
+}
+
+void HomeScreen::continueStyling()
+{
+    EditorSave *save = services()->editorSave();
+    if (!m_saved || !save || m_resuming)
+        return;
+    m_resuming = true;
+    const QPointer<HomeScreen> screen(this);
+    EditorResume(services()->journey(), save).resume(*m_saved, [screen](bool resumed) {
+        if (!screen)
+            return;
+        screen->m_resuming = false;
+        screen->m_saved.reset();
+        if (resumed) {
+            screen->raise(ScreenIds::PLANT_EDITOR);
+        } else {
+            screen->services()->journey()->resetData();
+            screen->services()->editorSave()->remove();
+        }
+    });
+}
+
+void HomeScreen::startAgain()
+{
+    m_saved.reset();
+    if (EditorSave *save = services()->editorSave())
+        save->remove();
 }
 
 void HomeScreen::chooseStyle()

@@ -31,6 +31,22 @@ HomeScreen {
         onTriggered: screen.chooseRate()
     }
 
+    Component {
+        id: continueComponent
+        WarningPopup {
+            id: continueWarning
+            objectName: "continueWarning"
+            swapButtons: true
+            yesLabel: "Continue"
+            yesIcon: "btn-next"
+            yesIconPosition: "right"
+            noLabel: "Start again"
+            onSuccess: { continueWarning.dismiss(true); screen.continueStyling() }
+            onCancel: { continueWarning.dismiss(true); screen.startAgain() }
+        }
+    }
+    onContinueQuestionRequested: message => (continueComponent.createObject(screen, { message: message }) as WarningPopup).open()
+
     PictureButton {
         objectName: "leafButton"
         x: screen.width - width + hitMargin / 2 - Theme.scale(32 + Theme.sideOffset())

@@ -15,9 +15,15 @@
 #include "rating/RatingController.h"
 #include "rating/RatingTooltipTimeline.h"
 #include "editor/TooltipPlacement.h"
+#include "editor/EditorSave.h"
+#include "data/models/ListItem.h"
 
 PlantEditorScreen::PlantEditorScreen(QQuickItem *parent) : JourneyScreen(parent)
 {
+    connect(&m_history, &EditorHistory::changed, this, &PlantEditorScreen::historyChanged);
+    connect(&m_steps, &EditorSteps::restored, this, &PlantEditorScreen::stepsRestored);
+    // Every step, and every step given back, is written when it ends.
+    connect(&m_steps, &EditorSteps::stepped, this, &PlantEditorScreen::saveSpace);
     setHasHomeButton(false);
     // Dark on the light rooms the editor mostly shows.
     setIsBackInverted(true);
@@ -41,6 +47,17 @@ void PlantEditorScreen::setDropArea(DropArea *area)
         // The area has placed or taken away the item before it tells us.
         connect(m_dropArea, &DropArea::itemPlaced, this, &PlantEditorScreen::itemPlaced);
         connect(m_dropArea, &DropArea::itemRemoved, this, &PlantEditorScreen::itemRemoved);
+        connect(m_dropArea, &DropArea::itemDuplicated, this, [this](PlantDropItem *copy) {
+            countPlaced(copy);
+            m_steps.record(EditorHistory::Step::Duplicate);
+        });
+        connect(m_dropArea, &DropArea::itemMirrored, this, [this] {
+            m_dropArea->saveItems();
+            m_steps.record(EditorHistory::Step::Mirror);
+        });
+        connect(m_dropArea, &DropArea::itemConfirmed, this, [this] { m_steps.record(EditorHistory::Step::Confirm); });
+        // Tapping an item to edit it is no step: undo goes back past it to the step before.
+        connect(m_dropArea, &DropArea::itemActivated, this, [this] { m_steps.rebase(); });
         connect(m_dropArea, &DropArea::doubleTapped, this, &PlantEditorScreen::doubleTapped);
         connect(m_dropArea, &DropArea::gestureInProgressChanged, this,
                 [this] { holdGesture(m_areaHeld, m_dropArea && m_dropArea->isGestureInProgress()); });
@@ -128,6 +145,13 @@ void PlantEditorScreen::initialize()
         m_plantsOverlay->close();
     if (m_objectsOverlay)
         m_objectsOverlay->close();
+    m_steps.start(m_dropArea, services()->journey());
+    if (EditorSave *save = services()->editorSave()) {
+        SharedData *state = services()->journey();
+        if (state->hasUserPhoto())
+            m_savedPhoto = save->keepPhoto(state->getUserPhoto(false));
+        saveSpace();
+    }
     JourneyScreen::initialize();
 }
 
@@ -150,6 +174,12 @@ void PlantEditorScreen::showRating()
 }
 
 void PlantEditorScreen::itemPlaced(PlantDropItem *item)
+{
+    countPlaced(item);
+    m_steps.record(EditorHistory::Step::Drop);
+}
+
+void PlantEditorScreen::countPlaced(PlantDropItem *item)
 {
     // Objects change nothing here: no count, no save, no rating, no tooltip.
     if (!item || !item->isPlant())
@@ -207,6 +237,28 @@ void PlantEditorScreen::itemRemoved(PlantDropItem *item)
     if (m_dropArea)
         m_dropArea->saveItems();
     showRating();
+    m_steps.record(EditorHistory::Step::Remove);
+}
+
+void PlantEditorScreen::undo()
+{
+    if (!m_finishing)
+        m_steps.undo();
+}
+
+void PlantEditorScreen::redo()
+{
+    if (!m_finishing)
+        m_steps.redo();
+}
+
+void PlantEditorScreen::stepsRestored(double brightness)
+{
+    // The journey's records, the gauge and the slider follow the step given back.
+    if (m_dropArea)
+        m_dropArea->saveItems();
+    showRating();
+    emit brightnessRestored(brightness);
 }
 
 void PlantEditorScreen::brightnessChanged(double value)
@@ -217,6 +269,7 @@ void PlantEditorScreen::brightnessChanged(double value)
 
 void PlantEditorScreen::brightnessMoved()
 {
+    m_steps.record(EditorHistory::Step::Brightness);
     sendJourneyEvent(QStringLiteral(", brightness control"));
 }
 
@@ -310,8 +363,41 @@ bool PlantEditorScreen::holdGoingBack()
     return placed;
 }
 
+void PlantEditorScreen::saveSpace()
+{
+    EditorSave *save = services()->editorSave();
+    if (!save)
+        return;
+    const SharedData *journey = services()->journey();
+    EditorSaveState state;
+    state.photoFile = m_savedPhoto;
+    state.roomTemplate = Theme::loadRoomTemplate(journey->space());
+    state.lookId = journey->selectedLook() ? journey->selectedLook()->id() : 0;
+    state.space = journey->space();
+    state.angle = journey->selectedAngle();
+    state.roomSize = journey->roomSize();
+    state.journey = journey->selectedJourney();
+    state.totalPlantsCount = journey->totalPlantsCount();
+    state.diffPlantsCounter = journey->diffPlantsCounter();
+    state.brightness = journey->brightness();
+    if (m_dropArea) {
+        int z = 0;
+        for (const PlantDropItem *item : m_dropArea->placedItems()) {
+            const auto entry = item->plant().objectCast<ListItem>();
+            if (!entry)
+                continue;
+            state.items << SavedItem{entry->id(), item->isPlant(), item->x(), item->y(), item->pictureScale(), z++,
+                                     item->isMirrored()};
+        }
+    }
+    save->write(state);
+}
+
 void PlantEditorScreen::beforeGoingBack()
 {
+    // Leaving backwards throws the styling away: nothing is left to continue.
+    if (EditorSave *save = services()->editorSave())
+        save->remove();
     // The editor's plants leave the count again, whichever way the user goes back.
     services()->journey()->removeAllItems(true);
 }

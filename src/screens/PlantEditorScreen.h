@@ -3,6 +3,8 @@
 #include "editor/DropArea.h"
 #include "JourneyScreen.h"
 #include "editor/PlantDropItem.h"
+#include "editor/EditorHistory.h"
+#include "editor/EditorSteps.h"
 #include "components/RatingGauge.h"
 #include "ScreenIds.h"
 #include "sidebars/SidebarOverlay.h"
@@ -42,6 +44,9 @@ class PlantEditorScreen : public JourneyScreen
     Q_PROPERTY(QRectF tooltipHome READ tooltipHome WRITE setTooltipHome NOTIFY tooltipPositionChanged)
     // Where the tooltip is shown: its home, or clear of the plant dropped last.
     Q_PROPERTY(QPointF tooltipPosition READ tooltipPosition NOTIFY tooltipPositionChanged)
+    // Something of this visit can be undone or redone.
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
 
 public:
     static inline const QString ID = ScreenIds::PLANT_EDITOR;
@@ -94,6 +99,12 @@ public:
     Q_INVOKABLE void brightnessChanged(double value);
     // The user moved the brightness (a button, a drag, a tap on the track).
     Q_INVOKABLE void brightnessMoved();
+    // Takes back the last step of this visit, or does again the one taken back last.
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    EditorHistory *history() { return &m_history; }
 
 signals:
     void partsChanged();
@@ -107,6 +118,9 @@ signals:
     // Leaving backwards would throw the placed items away: the view asks,
     // and answers with resumeGoingBack() or cancelGoingBack().
     void leaveQuestionRequested(const QString &message);
+    void historyChanged();
+    // An undo or redo put the brightness back; the slider shows it.
+    void brightnessRestored(double value);
 
 protected:
     void initialize() override;
@@ -115,6 +129,11 @@ protected:
 
 private:
     void itemPlaced(PlantDropItem *item);
+    // A plant dropped or duplicated counts and rates; objects change nothing here.
+    void countPlaced(PlantDropItem *item);
+    void stepsRestored(double brightness);
+    // Writes the editor as it stands into the save, when the app keeps one.
+    void saveSpace();
     void itemRemoved(PlantDropItem *item);
     void doubleTapped();
     void showRating();
@@ -146,4 +165,8 @@ private:
     std::optional<QPointF> m_tooltipClear;
     QPointer<PlantDropItem> m_redrawnItem;
     QMetaObject::Connection m_redrawn;
+    EditorHistory m_history;
+    EditorSteps m_steps{&m_history};
+    // The user's photo's file in the save, written once per photo.
+    QString m_savedPhoto;
 };

@@ -47,7 +47,7 @@ PlantEditorScreen {
         objectName: "dropArea"
         anchors.fill: parent
         photoSource: screen.photoSource
-        keepClear: [addPlants, addObjects, slider, ratingBox, continueButton]
+        keepClear: [addPlants, addObjects, slider, ratingBox, continueButton, historyButtons]
     }
 
     AddButton {
@@ -78,6 +78,10 @@ PlantEditorScreen {
         opacity: screen.sliderShown ? 1 : 0
         visible: opacity > 0
         onChange: screen.brightnessChanged(slider.value)
+        Connections {
+            target: screen
+            function onBrightnessRestored(value: real) { slider.restore(value) }
+        }
         onMoved: screen.brightnessMoved()
         Behavior on opacity { NumberAnimation { duration: 600 } }
         Behavior on y {
@@ -157,6 +161,46 @@ PlantEditorScreen {
             enabled: screen.buttonsToggled
             NumberAnimation { duration: 300 }
         }
+    }
+
+    // Undo and redo, just above "I'M DONE" and right-aligned with it (the
+    // tooltip leaves no room at its side on a phone); shown with it, or as
+    // soon as there is a step to take back, dimmed while there is nothing to take.
+    Row {
+        id: historyButtons
+        objectName: "historyButtons"
+        x: continueButton.x + continueButton.width - width + undoButton.hitMargin / 2
+        y: continueButton.y - height + undoButton.hitMargin / 2 - Theme.scale(10)
+        opacity: screen.continueShown || screen.canUndo || screen.canRedo ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 600 } }
+
+        PictureButton {
+            id: undoButton
+            objectName: "undoButton"
+            picture: "btn-undo"
+            // A tight pair: each touch area a little larger than its picture.
+            hitMargin: Theme.scale(30)
+            enabled: screen.canUndo
+            opacity: enabled ? 1 : 0.4
+            onClicked: screen.undo()
+        }
+        PictureButton {
+            objectName: "redoButton"
+            picture: "btn-redo"
+            hitMargin: Theme.scale(30)
+            enabled: screen.canRedo
+            opacity: enabled ? 1 : 0.4
+            onClicked: screen.redo()
+        }
+    }
+    Shortcut {
+        sequences: ["Ctrl+Z"]
+        onActivated: screen.undo()
+    }
+    Shortcut {
+        sequences: ["Ctrl+Shift+Z"]
+        onActivated: screen.redo()
     }
 
     Component {

@@ -128,6 +128,12 @@ void AppServices::setScreenshots(ScreenshotController *screenshots)
     emit servicesChanged();
 }
 
+void AppServices::setEditorSave(EditorSave *save)
+{
+    m_editorSave = save;
+    emit servicesChanged();
+}
+
 void AppServices::setDragDrop(DragDropManager *dragDrop)
 {
     m_dragDrop = dragDrop;

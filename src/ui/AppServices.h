@@ -18,6 +18,7 @@ class GeolocationController;
 class Helpers;
 class RatingController;
 class ScreenshotController;
+class EditorSave;
 class DragDropManager;
 class PhotoPicker;
 class SharedData;
@@ -77,6 +78,9 @@ public:
     // The picture of the styled space, from the editor to the result screen.
     ScreenshotController *screenshots() const { return m_screenshots; }
     void setScreenshots(ScreenshotController *screenshots);
+    // The editor's work kept on disk as it goes; null where nothing is kept.
+    EditorSave *editorSave() const { return m_editorSave; }
+    void setEditorSave(EditorSave *save);
     DragDropManager *dragDrop() const { return m_dragDrop; }
     void setDragDrop(DragDropManager *dragDrop);
     // Serves the user's photo to the engine as "image://userphoto/".
@@ -124,6 +128,7 @@ private:
     Assets *m_assets = nullptr;
     Helpers *m_helpers = nullptr;
     ScreenshotController *m_screenshots = nullptr;
+    EditorSave *m_editorSave = nullptr;
     DragDropManager *m_dragDrop = nullptr;
     UrlOpener *m_urlOpener = nullptr;
     FacebookService *m_facebook = nullptr;

@@ -157,6 +157,45 @@ private slots:
         QCOMPARE(m_tooltip->title(), tooltipFor(m_services.rating.rating().wellbeing()));
     }
 
+    // The count, the journey's records and the gauge follow every undo and
+    // redo; a duplicate counts like a dropped plant.
+    void undoAndRedoCarryTheCountAndTheGauge()
+    {
+        journey()->setSpace(1);
+        build();
+        QVERIFY(!m_screen->canUndo() && !m_screen->canRedo());
+        const QString emptyTitle = m_gauge->title();
+        drop(plant(1, "Fern"));
+        const QString oneTitle = m_gauge->title();
+        drop(plant(2, "Palm"));
+        m_area->activePlant()->duplicate();
+        QCOMPARE(journey()->totalPlantsCount(), 3.0);
+        QCOMPARE(journey()->countAddedItems(), 3);
+        QCOMPARE(journey()->countUniquePlants(), 2);
+        QVERIFY(m_screen->canUndo());
+
+        m_screen->undo();
+        QCOMPARE(journey()->totalPlantsCount(), 2.0);
+        QCOMPARE(journey()->countAddedItems(), 2);
+        m_screen->undo();
+        QCOMPARE(journey()->totalPlantsCount(), 1.0);
+        QCOMPARE(journey()->countAddedItems(), 1);
+        QCOMPARE(m_gauge->title(), oneTitle);
+        m_screen->undo();
+        QCOMPARE(journey()->totalPlantsCount(), 0.0);
+        QCOMPARE(m_gauge->title(), emptyTitle);
+        QVERIFY(!m_screen->canUndo());
+        QVERIFY(m_screen->canRedo());
+
+        m_screen->redo();
+        m_screen->redo();
+        m_screen->redo();
+        QCOMPARE(journey()->totalPlantsCount(), 3.0);
+        QCOMPARE(journey()->countAddedItems(), 3);
+        QCOMPARE(m_gauge->title(), m_services.rating.getRatingCopy(m_services.rating.rating().wellbeing()).title);
+        QVERIFY(!m_screen->canRedo());
+    }
+
     void firstDropOfAnObjectChangesNothing()
     {
         journey()->setSpace(1);

@@ -8,7 +8,8 @@ const QList<NavigationGraph::Row> &NavigationGraph::rows()
     static const QList<Row> graph = {
         {S::LOADING, {S::INTRO}},
         {S::INTRO, {S::HOME}},
-        {S::HOME, {S::LOOK_AND_FEEL, S::CHOOSE_SPACE}},
+        // Continuing a saved space opens the editor straight from home.
+        {S::HOME, {S::LOOK_AND_FEEL, S::CHOOSE_SPACE, S::PLANT_EDITOR}},
         {S::LOOK_AND_FEEL, {S::CHOOSE_VISUAL, S::CAMERA}},
         {S::CHOOSE_VISUAL, {S::CHOOSE_SPACE, S::PLANT_EDITOR, S::CAMERA}},
         {S::CHOOSE_SPACE, {S::CAMERA, S::PLANT_EDITOR, S::ROOM_SIZE}},

@@ -13,6 +13,7 @@ Q_LOGGING_CATEGORY(lcCameraRoll, "verdanta.cameraroll")
 Q_LOGGING_CATEGORY(lcDb, "verdanta.db")
 Q_LOGGING_CATEGORY(lcDragDrop, "verdanta.dragdrop")
 Q_LOGGING_CATEGORY(lcDropArea, "verdanta.droparea")
+Q_LOGGING_CATEGORY(lcEditorSave, "verdanta.editorsave")
 Q_LOGGING_CATEGORY(lcFacebook, "verdanta.fb")
 Q_LOGGING_CATEGORY(lcFirebase, "verdanta.firebase")
 Q_LOGGING_CATEGORY(lcLocalStorage, "verdanta.localstorage")
@@ -48,6 +49,7 @@ const QList<LogCategories::Entry> &LogCategories::all()
         {lcDb, QStringLiteral("[Database]")},
         {lcDragDrop, QStringLiteral("[DragDrop]")},
         {lcDropArea, QStringLiteral("[DropArea]")},
+        {lcEditorSave, QStringLiteral("[EditorSave]")},
         {lcFacebook, QStringLiteral("[FB]")},
         {lcFirebase, QStringLiteral("[Firebase]")},
         {lcLocalStorage, QStringLiteral("[LocalStorage]")},

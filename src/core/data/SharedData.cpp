@@ -282,24 +282,24 @@ bool SharedData::arePlantsSame() const
     return unique + m_diffPlantsCounter <= 1;
 }
 
-void SharedData::addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model)
+void SharedData::addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored)
 {
     if (model.objectCast<Plant>())
-        addPlant(x, y, scale, model);
+        addPlant(x, y, scale, model, mirrored);
     else
-        addObject(x, y, scale, model);
+        addObject(x, y, scale, model, mirrored);
 }
 
-void SharedData::addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model)
+void SharedData::addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored)
 {
     Debugger::log(lcSharedData(), "[SharedData] Adding plant at ", x, y, "scale", scale);
-    m_plants.append(PlacedItem{x, y, scale, model});
+    m_plants.append(PlacedItem{x, y, scale, mirrored, model});
     emit placedItemsChanged();
 }
 
-void SharedData::addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model)
+void SharedData::addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored)
 {
-    m_objects.append(PlacedItem{x, y, scale, model});
+    m_objects.append(PlacedItem{x, y, scale, mirrored, model});
     emit placedItemsChanged();
 }
 

@@ -126,9 +126,12 @@ public:
     QList<PlacedItem> placedPlants() const { return m_plants; }
     QList<PlacedItem> placedObjects() const { return m_objects; }
     // Records an editor item: a plant model goes to the plants, anything else to the objects.
-    void addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model);
-    void addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model);
-    void addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model);
+    void addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model,
+                      bool mirrored = false);
+    void addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model,
+                   bool mirrored = false);
+    void addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model,
+                    bool mirrored = false);
     // Drops all records; with resetCounter the placed plants leave totalPlantsCount.
     Q_INVOKABLE void removeAllItems(bool resetCounter = false);
 

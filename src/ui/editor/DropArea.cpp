@@ -5,6 +5,7 @@
 #include "dragdrop/DragData.h"
 #include "dragdrop/DragDropManager.h"
 #include "ListItemsController.h"
+#include "Theme.h"
 #include "dragdrop/StageHitTest.h"
 #include "controllers/Analytics.h"
 #include "data/SharedData.h"
@@ -225,6 +226,8 @@ void DropArea::placeItem(PlantDropItem *item, bool active, bool wasDragged, bool
     connect(item, &PlantDropItem::activated, this, [this, item] { activateItem(item); });
     connect(item, &PlantDropItem::plantConfirmed, this, [this, item] { confirmItem(item); });
     connect(item, &PlantDropItem::plantRemoved, this, [this, item] { removeItem(item); });
+    connect(item, &PlantDropItem::duplicateRequested, this, [this, item] { duplicateItem(item); });
+    connect(item, &PlantDropItem::mirrorRequested, this, [this, item] { mirrorItem(item); });
     item->setActive(active);
     item->setWasDragged(wasDragged);
     const SharedData *state = journey();
@@ -294,7 +297,7 @@ void DropArea::saveItems()
         return;
     state->removeAllItems(false);
     for (PlantDropItem *item : placedItems())
-        state->addListItem(item->x(), item->y(), item->pictureScale(), item->plant());
+        state->addListItem(item->x(), item->y(), item->pictureScale(), item->plant(), item->isMirrored());
 }
 
 void DropArea::adjustBrightness(double value)
@@ -342,6 +345,71 @@ void DropArea::removeItem(PlantDropItem *item)
     emit placedCountChanged();
     emit itemRemoved(item);
     sendClick(QStringLiteral("Style, ") + item->name() + QStringLiteral(", close"));
+    item->deleteLater();
+}
+
+void DropArea::duplicateItem(PlantDropItem *item)
+{
+    if (item != m_activePlant || item->parentItem() != this)
+        return;
+    auto *copy = new PlantDropItem;
+    copy->setPlant(item->plant());
+    copy->setSource(item->source());
+    copy->setMirrored(item->isMirrored());
+    copy->setPictureScale(item->pictureScale());
+    // Down and to the right, unless that leaves the photo: then the other way.
+    const qreal offset = Theme::scale(DUPLICATE_OFFSET);
+    const QRectF frame = item->mapRectToItem(this, item->frame());
+    const qreal dx = frame.right() + offset > width() ? -offset : offset;
+    const qreal dy = frame.bottom() + offset > height() ? -offset : offset;
+    copy->setPosition(item->position() + QPointF(dx, dy));
+    // The original stays where it is, raised, as when a new item is dropped.
+    item->setActive(false);
+    setActivePlant(nullptr);
+    placeItem(copy, true, true, false);
+    emit itemDuplicated(copy);
+}
+
+void DropArea::mirrorItem(PlantDropItem *item)
+{
+    if (item != m_activePlant)
+        return;
+    item->setMirrored(!item->isMirrored());
+    emit itemMirrored(item);
+}
+
+void DropArea::restack(const QList<PlantDropItem *> &backToFront)
+{
+    int index = 1;
+    for (PlantDropItem *item : backToFront) {
+        if (item->parentItem() == this)
+            moveToIndex(item, index++);
+    }
+    m_maxIndex = static_cast<int>(childItems().size()) - 1;
+}
+
+void DropArea::restoreActive(PlantDropItem *item, int returnIndex)
+{
+    if (m_activePlant && m_activePlant != item)
+        m_activePlant->setActive(false);
+    if (item && item->parentItem() != this)
+        item = nullptr;
+    setActivePlant(item);
+    if (item) {
+        item->setActive(true);
+        m_prevIndex = returnIndex;
+    }
+    placeActiveControls();
+}
+
+void DropArea::takeAway(PlantDropItem *item)
+{
+    if (!item || item->parentItem() != this)
+        return;
+    if (item == m_activePlant)
+        setActivePlant(nullptr);
+    item->setParentItem(nullptr);
+    emit placedCountChanged();
     item->deleteLater();
 }
 

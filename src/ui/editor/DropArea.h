@@ -83,6 +83,17 @@ public:
     // plants leave the journey's plant count (the editor's back button).
     Q_INVOKABLE void removeAllItems(bool resetCounter);
 
+    // The undo and redo of editor steps put the placed items back as they were:
+    // in this order back to front, the one being edited (none clears it) and
+    // where confirming it returns it to.
+    void restack(const QList<PlantDropItem *> &backToFront);
+    void restoreActive(PlantDropItem *item, int returnIndex);
+    int activeReturnIndex() const { return m_prevIndex; }
+    // Takes an item off the photo without the removal's analytics or signal.
+    void takeAway(PlantDropItem *item);
+    // Offset of a duplicate from its original, in design units.
+    static constexpr double DUPLICATE_OFFSET = 40;
+
     QList<PlantDropItem *> placedItems() const;
     // The journey state of the area's engine; null without services.
     SharedData *journey() const;
@@ -104,6 +115,9 @@ signals:
     void itemPlaced(PlantDropItem *item);
     void itemActivated(PlantDropItem *item);
     void itemConfirmed(PlantDropItem *item);
+    // A copy of the active item was placed beside it; the copy is the active item.
+    void itemDuplicated(PlantDropItem *copy);
+    void itemMirrored(PlantDropItem *item);
     // The item is off the photo and deleted once control returns to the event loop.
     void itemRemoved(PlantDropItem *item);
 
@@ -137,6 +151,8 @@ private:
     void activateItem(PlantDropItem *item);
     void confirmItem(PlantDropItem *item);
     void removeItem(PlantDropItem *item);
+    void duplicateItem(PlantDropItem *item);
+    void mirrorItem(PlantDropItem *item);
     void ensureSkin(PlantDropItem *item);
     // Puts the active item's controls where they stay on the stage and off the screen's controls.
     void placeActiveControls();

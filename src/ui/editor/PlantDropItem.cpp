@@ -168,6 +168,42 @@ QList<QRectF> PlantDropItem::cancelRects() const
             cancelRect(CONTROLS_POSITION_BOTTOM), cancelRect(CONTROLS_POSITION_LEFT)};
 }
 
+QRectF PlantDropItem::duplicateRect(int alignment) const
+{
+    // Before the confirm button, on the line the pair runs along.
+    const QRectF ok = confirmRect(alignment);
+    return isSideBySide(alignment) ? ok.translated(-m_confirmSize.width(), 0) : ok.translated(0, -m_confirmSize.height());
+}
+
+QRectF PlantDropItem::mirrorRect(int alignment) const
+{
+    // After the cancel button.
+    const QRectF cancel = cancelRect(alignment);
+    return isSideBySide(alignment) ? cancel.translated(m_cancelSize.width(), 0)
+                                   : cancel.translated(0, m_cancelSize.height());
+}
+
+QList<QRectF> PlantDropItem::duplicateRects() const
+{
+    return {duplicateRect(CONTROLS_POSITION_TOP), duplicateRect(CONTROLS_POSITION_RIGHT),
+            duplicateRect(CONTROLS_POSITION_BOTTOM), duplicateRect(CONTROLS_POSITION_LEFT)};
+}
+
+QList<QRectF> PlantDropItem::mirrorRects() const
+{
+    return {mirrorRect(CONTROLS_POSITION_TOP), mirrorRect(CONTROLS_POSITION_RIGHT), mirrorRect(CONTROLS_POSITION_BOTTOM),
+            mirrorRect(CONTROLS_POSITION_LEFT)};
+}
+
+void PlantDropItem::setMirrored(bool mirrored)
+{
+    if (m_mirrored == mirrored)
+        return;
+    m_mirrored = mirrored;
+    emit mirroredChanged();
+    polish();
+}
+
 QRectF PlantDropItem::pinchHintRect(bool top, int corners) const
 {
     const QRectF f = frame();
@@ -233,7 +269,8 @@ void PlantDropItem::updateControlsPosition(const QList<QRectF> &keepClear)
     int best = byEdges;
     qreal least = -1;
     for (int side : std::as_const(sides)) {
-        const qreal covered = coveredArea({confirmRect(side), cancelRect(side)}, keepClear);
+        const qreal covered =
+            coveredArea({confirmRect(side), cancelRect(side), duplicateRect(side), mirrorRect(side)}, keepClear);
         if (least < 0 || covered < least) {
             best = side;
             least = covered;
@@ -279,6 +316,16 @@ void PlantDropItem::confirm()
 void PlantDropItem::cancel()
 {
     emit plantRemoved();
+}
+
+void PlantDropItem::duplicate()
+{
+    emit duplicateRequested();
+}
+
+void PlantDropItem::mirror()
+{
+    emit mirrorRequested();
 }
 
 void PlantDropItem::setSkin(QQuickItem *skin)

@@ -42,6 +42,14 @@ class PlantDropItem : public QQuickItem
     Q_PROPERTY(QRectF pinchTopRect READ pinchTopRect NOTIFY pinchHintsMoved)
     Q_PROPERTY(QRectF pinchBottomRect READ pinchBottomRect NOTIFY pinchHintsMoved)
     Q_PROPERTY(QString pinchTopPicture READ pinchTopPicture CONSTANT)
+    // The picture is flipped horizontally.
+    Q_PROPERTY(bool mirrored READ isMirrored WRITE setMirrored NOTIFY mirroredChanged)
+    // The duplicate and mirror buttons sit in line with the confirm and
+    // cancel pair, one at each end of it.
+    Q_PROPERTY(QList<QRectF> duplicateRects READ duplicateRects NOTIFY frameChanged)
+    Q_PROPERTY(QList<QRectF> mirrorRects READ mirrorRects NOTIFY frameChanged)
+    Q_PROPERTY(QString duplicatePicture READ duplicatePicture CONSTANT)
+    Q_PROPERTY(QString mirrorPicture READ mirrorPicture CONSTANT)
     Q_PROPERTY(QString pinchBottomPicture READ pinchBottomPicture CONSTANT)
 
 public:
@@ -52,6 +60,8 @@ public:
     static inline const QString ERROR_UNKNOWN_ALIGNMENT = QStringLiteral("Unknown controls alignment.");
     static inline const QString CONFIRM_PICTURE = QStringLiteral("btn-drag-ok");
     static inline const QString CANCEL_PICTURE = QStringLiteral("btn-drag-cancel");
+    static inline const QString DUPLICATE_PICTURE = QStringLiteral("btn-drag-duplicate");
+    static inline const QString MIRROR_PICTURE = QStringLiteral("btn-drag-mirror");
     static inline const QString PINCH_TOP_PICTURE = QStringLiteral("btn-pinch-top");
     static inline const QString PINCH_BOTTOM_PICTURE = QStringLiteral("btn-pinch-bottom");
     // The corners of the frame that the two pinch hints sit in: the top one
@@ -117,6 +127,14 @@ public:
     Q_INVOKABLE QRectF confirmRect(int alignment) const;
     Q_INVOKABLE QRectF cancelRect(int alignment) const;
     QList<QRectF> confirmRects() const;
+    QString duplicatePicture() const { return DUPLICATE_PICTURE; }
+    QString mirrorPicture() const { return MIRROR_PICTURE; }
+    Q_INVOKABLE QRectF duplicateRect(int alignment) const;
+    Q_INVOKABLE QRectF mirrorRect(int alignment) const;
+    QList<QRectF> duplicateRects() const;
+    QList<QRectF> mirrorRects() const;
+    bool isMirrored() const { return m_mirrored; }
+    void setMirrored(bool mirrored);
     QList<QRectF> cancelRects() const;
     // Where a pinch hint sits in the corners given, in the item's coordinates.
     Q_INVOKABLE QRectF pinchHintRect(bool top, int corners) const;
@@ -135,6 +153,8 @@ public:
     // The buttons of the pair in use.
     Q_INVOKABLE void confirm();
     Q_INVOKABLE void cancel();
+    Q_INVOKABLE void duplicate();
+    Q_INVOKABLE void mirror();
 
     // Whether the look has been given (the drop area gives it once).
     bool hasSkin() const { return m_skin != nullptr; }
@@ -154,6 +174,9 @@ signals:
     void activated();
     void plantConfirmed();
     void plantRemoved();
+    void duplicateRequested();
+    void mirrorRequested();
+    void mirroredChanged();
     // The item has applied its changes for the coming frame.
     void redrawn();
 
@@ -175,6 +198,7 @@ private:
     bool m_pictureMissing = false;
     bool m_active = false;
     bool m_wasDragged = false;
+    bool m_mirrored = false;
     double m_brightness = 0;
     int m_alignment = CONTROLS_POSITION_TOP;
     int m_pivot = CONTROLS_POSITION_TOP;

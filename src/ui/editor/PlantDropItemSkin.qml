@@ -14,10 +14,16 @@ Item {
 
     anchors.fill: parent
 
-    // The picture sits in the item's picture holder, which a pinch scales.
+    // The picture sits in the item's picture holder, which a pinch scales;
+    // a mirrored item shows it flipped about its middle.
     Item {
+        id: holder
         parent: skin.item.image
         anchors.fill: parent
+        transform: Scale {
+            origin.x: holder.width / 2
+            xScale: skin.item.mirrored ? -1 : 1
+        }
 
         Image {
             id: picture
@@ -75,7 +81,22 @@ Item {
             // the other's picture begins, so a tap on the tick never cancels.
             // Above and below the frame they sit side by side, beside it one
             // over the other.
+            // The duplicate and mirror buttons close the row at either end,
+            // their touch areas stopping where the tick's and cross's begin.
             readonly property bool sideBySide: skin.item.isSideBySide(index)
+            PictureButton {
+                id: duplicateButton
+                objectName: "duplicate" + pair.index
+                readonly property rect place: skin.item.duplicateRects[pair.index]
+                x: place.x - hitMargin / 2
+                y: place.y - hitMargin / 2
+                picture: skin.item.duplicatePicture
+                containmentMask: Item {
+                    width: duplicateButton.width - (pair.sideBySide ? duplicateButton.hitMargin / 2 : 0)
+                    height: duplicateButton.height - (pair.sideBySide ? 0 : duplicateButton.hitMargin / 2)
+                }
+                onClicked: skin.item.duplicate()
+            }
             PictureButton {
                 id: okButton
                 objectName: "confirm" + pair.index
@@ -84,8 +105,10 @@ Item {
                 y: place.y - hitMargin / 2
                 picture: skin.item.confirmPicture
                 containmentMask: Item {
-                    width: okButton.width - (pair.sideBySide ? okButton.hitMargin / 2 : 0)
-                    height: okButton.height - (pair.sideBySide ? 0 : okButton.hitMargin / 2)
+                    x: pair.sideBySide ? okButton.hitMargin / 2 : 0
+                    y: pair.sideBySide ? 0 : okButton.hitMargin / 2
+                    width: okButton.width - (pair.sideBySide ? okButton.hitMargin : 0)
+                    height: okButton.height - (pair.sideBySide ? 0 : okButton.hitMargin)
                 }
                 onClicked: skin.item.confirm()
             }
@@ -99,10 +122,25 @@ Item {
                 containmentMask: Item {
                     x: pair.sideBySide ? cancelButton.hitMargin / 2 : 0
                     y: pair.sideBySide ? 0 : cancelButton.hitMargin / 2
-                    width: cancelButton.width - x
-                    height: cancelButton.height - y
+                    width: cancelButton.width - (pair.sideBySide ? cancelButton.hitMargin : 0)
+                    height: cancelButton.height - (pair.sideBySide ? 0 : cancelButton.hitMargin)
                 }
                 onClicked: skin.item.cancel()
+            }
+            PictureButton {
+                id: mirrorButton
+                objectName: "mirror" + pair.index
+                readonly property rect place: skin.item.mirrorRects[pair.index]
+                x: place.x - hitMargin / 2
+                y: place.y - hitMargin / 2
+                picture: skin.item.mirrorPicture
+                containmentMask: Item {
+                    x: pair.sideBySide ? mirrorButton.hitMargin / 2 : 0
+                    y: pair.sideBySide ? 0 : mirrorButton.hitMargin / 2
+                    width: mirrorButton.width - x
+                    height: mirrorButton.height - y
+                }
+                onClicked: skin.item.mirror()
             }
         }
     }

@@ -18,6 +18,12 @@ Row {
     signal change()
     signal moved()
 
+    // Shows a value given back by an undo or redo; like any new value it
+    // comes with `change`, but it is not the user's move.
+    function restore(newValue: real) {
+        slider.value = newValue
+    }
+
     // Told from here, not from the slider's own change: a listener reading
     // `value` must never get the one before.
     onValueChanged: root.change()

@@ -2,6 +2,8 @@
 #include "dragdrop/DragData.h"
 #include "dragdrop/DragDropManager.h"
 #include "editor/DropArea.h"
+#include "editor/EditorHistory.h"
+#include "editor/EditorSteps.h"
 #include "editor/PlantDropItem.h"
 #include "RecordingSource.h"
 #include "editor/TapCounter.h"
@@ -918,6 +920,142 @@ private slots:
             QCOMPARE(ok.center().y(), f.center().y() - ok.height() / 2);
             break;
         }
+    }
+
+    void eachStepIsUndoneAndRedone_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<EditorHistory::Step>("kind");
+        QTest::newRow("drop") << "drop" << EditorHistory::Step::Drop;
+        QTest::newRow("move") << "move" << EditorHistory::Step::Move;
+        QTest::newRow("pinch") << "pinch" << EditorHistory::Step::Pinch;
+        QTest::newRow("wheel") << "wheel" << EditorHistory::Step::Pinch;
+        QTest::newRow("confirm") << "confirm" << EditorHistory::Step::Confirm;
+        QTest::newRow("remove") << "remove" << EditorHistory::Step::Remove;
+        QTest::newRow("brightness") << "brightness" << EditorHistory::Step::Brightness;
+        QTest::newRow("duplicate") << "duplicate" << EditorHistory::Step::Duplicate;
+        QTest::newRow("mirror") << "mirror" << EditorHistory::Step::Mirror;
+    }
+    void eachStepIsUndoneAndRedone()
+    {
+        QFETCH(QString, step);
+        QFETCH(EditorHistory::Step, kind);
+        // Two items, the front one active: every step has something to work on.
+        drop(object(7, "Rug", "rug.png"), {300, 350});
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {500, 300});
+        EditorHistory history;
+        EditorSteps steps(&history);
+        steps.start(area(), journey());
+        const EditorSnapshot before = steps.snapshot();
+        const QPoint onItem = centreOf(item);
+
+        if (step == "drop") {
+            drop(plant(2, "Palm", "palm.png"), {700, 250});
+            steps.record(kind);
+        } else if (step == "move") {
+            m_touches->press(1, onItem);
+            m_touches->move(1, onItem + QPoint(40, 20));
+            m_touches->move(1, onItem + QPoint(80, 30));
+            m_touches->release(1);
+        } else if (step == "pinch") {
+            m_touches->press(1, {300, 450});
+            m_touches->press(2, {400, 450});
+            m_touches->moveBoth(1, {290, 450}, 2, {410, 450});
+            m_touches->moveBoth(1, {280, 450}, 2, {420, 450});
+            m_touches->release(2);
+            m_touches->release(1);
+        } else if (step == "wheel") {
+            for (int i = 0; i < 3; ++i) {
+                QWheelEvent event(onItem, m_view->mapToGlobal(onItem), {}, {0, 120}, Qt::NoButton, {},
+                                  Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(m_view.get(), &event);
+            }
+            // The turns are one step once the wheel rests.
+            QTRY_COMPARE_WITH_TIMEOUT(history.undoCount(), 1, 5000);
+        } else if (step == "confirm") {
+            tapButton(item, "confirm");
+        } else if (step == "remove") {
+            tapButton(item, "cancel");
+            steps.record(kind);
+        } else if (step == "brightness") {
+            area()->adjustBrightness(0.24);
+            steps.record(kind);
+        } else if (step == "duplicate") {
+            tapButton(item, "duplicate");
+            steps.record(kind);
+        } else if (step == "mirror") {
+            tapButton(item, "mirror");
+            steps.record(kind);
+        }
+        if (step == "move" || step == "pinch" || step == "confirm") {
+            // The area's own events end these steps; the screen records confirm.
+            if (step == "confirm")
+                steps.record(kind);
+        }
+        QCOMPARE(history.undoCount(), 1);
+        QCOMPARE(history.nextUndo(), std::optional(kind));
+        const EditorSnapshot after = steps.snapshot();
+        QVERIFY(after != before);
+
+        QVERIFY(steps.undo());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(steps.snapshot() == before);
+        QCOMPARE(area()->placedCount(), int(before.items.size()));
+        QCOMPARE(journey()->brightness(), before.brightness);
+        QVERIFY(steps.redo());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(steps.snapshot() == after);
+        QCOMPARE(area()->placedCount(), int(after.items.size()));
+        if (step == "mirror")
+            QVERIFY(area()->activePlant() && area()->activePlant()->isMirrored());
+    }
+
+    void duplicatePlacesAnActiveCopyBesideTheOriginal()
+    {
+        PlantDropItem *item = drop(plant(1, "Fern", "fern.png"), {500, 300});
+        item->setPictureScale(1.3);
+        tapButton(item, "mirror");
+        QVERIFY(item->isMirrored());
+        QSignalSpy duplicated(area(), &DropArea::itemDuplicated);
+        tapButton(item, "duplicate");
+        QCOMPARE(duplicated.size(), 1);
+        auto *copy = duplicated.first().first().value<PlantDropItem *>();
+        QVERIFY(copy && copy != item);
+        QCOMPARE(area()->activePlant(), copy);
+        QVERIFY(copy->isActive());
+        QVERIFY(!item->isActive());
+        const qreal offset = Theme::scale(DropArea::DUPLICATE_OFFSET);
+        QCOMPARE(copy->position(), item->position() + QPointF(offset, offset));
+        QCOMPARE(copy->pictureScale(), item->pictureScale());
+        QVERIFY(copy->isMirrored());
+        QCOMPARE(copy->plant(), item->plant());
+        QCOMPARE(area()->placedItems().last(), copy);
+    }
+
+    void mirroredPictureShowsFlipped()
+    {
+        // A picture dark on its left half only, so a flip shows; sampled
+        // near the edges, clear of the move hint in the middle.
+        QImage half(40, 50, QImage::Format_ARGB32);
+        half.fill(QColor(250, 250, 250));
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 20; ++x)
+                half.setPixelColor(x, y, QColor(10, 10, 10));
+        QVERIFY(half.save(AppPaths::privateStorage() + "/plants/half.png"));
+        PlantDropItem *item = drop(plant(3, "Half", "half.png"), {480, 300});
+        // Measured in the picture's holder, which the flip leaves alone.
+        QQuickItem *holder = item->image();
+        const auto sample = [&](qreal fx) {
+            const QPointF at = holder->mapToScene(QPointF(holder->width() * fx, holder->height() / 2));
+            return frame().pixelColor(at.toPoint()).lightness();
+        };
+        QTRY_VERIFY(sample(0.15) < 100);
+        tapButton(item, "mirror");
+        QVERIFY(item->isMirrored());
+        QTRY_VERIFY(sample(0.15) > 200);
+        QVERIFY(sample(0.85) < 100);
+        area()->saveItems();
+        QVERIFY(journey()->placedPlants().first().mirrored);
     }
 
     void unknownAlignmentIsAnError()
