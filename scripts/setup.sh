@@ -24,6 +24,7 @@ DEBIAN_PACKAGES=(
   libgl1-mesa-dri libglx-mesa0 xvfb xauth xdotool imagemagick
   sqlite3 libsqlite3-dev zlib1g-dev zip unzip curl python3
   clang-14 libclang-rt-14-dev clang-format openssl
+  dbus at-spi2-core python3-pyatspi
 )
 NPM_PACKAGES=(@expo-google-fonts/montserrat@0.4.2 @tabler/icons@3.57.0)
 

@@ -17,6 +17,18 @@ Item {
 
     signal triggered()
 
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    Accessible.focusable: true
+    Accessible.onPressAction: control.triggered()
+    Keys.onReturnPressed: control.triggered()
+    Keys.onEnterPressed: control.triggered()
+    Keys.onSpacePressed: control.triggered()
+
+    // A tap never takes focus, so focus here came from the keyboard.
+    FocusRing { shown: control.activeFocus }
+
     Item {
         id: photo
         width: parent.width
@@ -62,6 +74,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.StyledText
             text: control.text.toUpperCase()
+            Accessible.ignored: true
             font: Theme.font(Assets.FONT_GOTHAM_BOOK, control.fontSize)
             color: Theme.colorBlack
         }

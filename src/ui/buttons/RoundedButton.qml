@@ -27,6 +27,7 @@ BaseButton {
     readonly property int paddingPoints: Theme.scale(designPadding)
 
     enabled: isEnabled
+    Accessible.name: control.label
     opacity: isEnabled ? 1 : 0.65
     implicitWidth: content.implicitWidth + 2 * paddingPoints
     implicitHeight: content.implicitHeight + 2 * paddingPoints
@@ -88,6 +89,7 @@ BaseButton {
             anchors.verticalCenter: parent.verticalCenter
             visible: text !== ""
             text: control.shownLabel
+            Accessible.ignored: true
             font: control.labelFont
             color: control.labelColor
         }

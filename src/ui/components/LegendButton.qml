@@ -14,6 +14,7 @@ BaseButton {
     property color labelColor: Theme.colorBlack
 
     leftPadding: Theme.scale(30)
+    Accessible.name: control.label.replace(/^\s*=\s*/, "")
     implicitWidth: leftPadding + row.implicitWidth
     implicitHeight: topPadding + row.implicitHeight
 

@@ -83,6 +83,7 @@ Item {
                 x: place.x - hitMargin / 2
                 y: place.y - hitMargin / 2
                 picture: skin.item.confirmPicture
+                Accessible.name: "Confirm"
                 containmentMask: Item {
                     width: okButton.width - (pair.sideBySide ? okButton.hitMargin / 2 : 0)
                     height: okButton.height - (pair.sideBySide ? 0 : okButton.hitMargin / 2)
@@ -96,6 +97,7 @@ Item {
                 x: place.x - hitMargin / 2
                 y: place.y - hitMargin / 2
                 picture: skin.item.cancelPicture
+                Accessible.name: "Remove"
                 containmentMask: Item {
                     x: pair.sideBySide ? cancelButton.hitMargin / 2 : 0
                     y: pair.sideBySide ? 0 : cancelButton.hitMargin / 2

@@ -28,6 +28,7 @@ Row {
         objectName: "brightnessLow"
         anchors.verticalCenter: parent.verticalCenter
         picture: "ico-brightness-low"
+        Accessible.name: "Darker"
         hitMargin: Theme.scale(20)
         onClicked: {
             slider.value = BrightnessRule.step(slider.value, -1, slider.width)
@@ -45,6 +46,10 @@ Row {
         to: BrightnessRule.maximum
         value: root.startValue
         live: true
+        focusPolicy: Qt.TabFocus
+        Accessible.name: "Brightness"
+        Accessible.onIncreaseAction: { slider.value = BrightnessRule.step(slider.value, 1, slider.width); root.moved() }
+        Accessible.onDecreaseAction: { slider.value = BrightnessRule.step(slider.value, -1, slider.width); root.moved() }
         // A drag moves it many times: it counts once, when the finger lifts.
         property bool movedWhilePressed: false
         onMoved: {
@@ -78,6 +83,8 @@ Row {
             }
         }
 
+        FocusRing { shown: slider.visualFocus }
+
         TapHandler {
             onDoubleTapped: resetAfterRelease.start()
         }
@@ -110,6 +117,7 @@ Row {
         objectName: "brightnessHigh"
         anchors.verticalCenter: parent.verticalCenter
         picture: "ico-brightness-high"
+        Accessible.name: "Lighter"
         hitMargin: Theme.scale(20)
         onClicked: {
             slider.value = BrightnessRule.step(slider.value, 1, slider.width)

@@ -9,6 +9,22 @@ LooksSlider {
 
     clip: true
 
+    // On a desktop the arrow keys page; a screen reader pages with the
+    // slider's increase and decrease.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Slider
+    Accessible.name: slider.spokenPosition
+    Accessible.focusable: true
+    Accessible.onIncreaseAction: slider.showPage(slider.pageShown + 1)
+    Accessible.onDecreaseAction: slider.showPage(slider.pageShown - 1)
+    Keys.onRightPressed: slider.showPage(slider.pageShown + 1)
+    Keys.onLeftPressed: slider.showPage(slider.pageShown - 1)
+
+    FocusRing {
+        anchors.margins: stroke
+        shown: slider.activeFocus
+    }
+
     // Under a photo still loading, or where there is no look at all.
     Rectangle {
         anchors.fill: parent
@@ -93,6 +109,10 @@ LooksSlider {
                 name: index === slider.pageShown ? "btn-pager-selected" : "btn-pager"
                 width: implicitWidth
                 height: implicitHeight
+
+                Accessible.role: Accessible.Button
+                Accessible.name: "Show look " + (symbol.index + 1)
+                Accessible.onPressAction: slider.showPage(symbol.index)
 
                 TapHandler {
                     margin: Theme.scale(15)
