@@ -9,6 +9,7 @@ Rectangle {
     property bool shown: false
     readonly property int stroke: Math.max(2, Theme.scale(5))
 
+    objectName: "focusRing"
     anchors.fill: parent
     anchors.margins: -stroke
     visible: shown
