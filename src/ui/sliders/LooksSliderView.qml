@@ -114,8 +114,11 @@ LooksSlider {
                 Accessible.name: "Show look " + (symbol.index + 1)
                 Accessible.onPressAction: slider.showPage(symbol.index)
 
+                // As high as a fingertip; the dots lie closer than that side
+                // by side, and where their areas meet the one on top takes it.
                 TapHandler {
-                    margin: Theme.scale(15)
+                    margin: Math.max(Theme.scale(15), (Theme.minimumTarget - symbol.height) / 2)
+                    gesturePolicy: TapHandler.WithinBounds
                     onTapped: slider.showPage(symbol.index)
                 }
             }
