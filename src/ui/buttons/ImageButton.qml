@@ -26,9 +26,6 @@ Item {
     Keys.onEnterPressed: control.triggered()
     Keys.onSpacePressed: control.triggered()
 
-    // A tap never takes focus, so focus here came from the keyboard.
-    FocusRing { shown: control.activeFocus }
-
     Item {
         id: photo
         width: parent.width
@@ -84,4 +81,7 @@ Item {
         id: tap
         onTapped: control.triggered()
     }
+
+    // A tap never takes focus, so focus here came from the keyboard.
+    FocusRing { shown: control.activeFocus }
 }

@@ -12,6 +12,10 @@ LooksSlider {
     // On a desktop the arrow keys page; a screen reader pages with the
     // slider's increase and decrease.
     activeFocusOnTab: true
+    // What a screen reader reads as the slider's value and range: the page.
+    readonly property int value: slider.pageShown + 1
+    readonly property int from: 1
+    readonly property int to: slider.pageCount
     Accessible.role: Accessible.Slider
     Accessible.name: slider.spokenPosition
     Accessible.focusable: true
