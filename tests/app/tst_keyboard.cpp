@@ -48,6 +48,12 @@ class TestKeyboard : public QObject
             QTest::keyClick(window(), Qt::Key_Tab, modifiers);
         return focused() == name;
     }
+    void shoot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            window()->grabWindow().save(dir + "/keyboard-" + name + ".png");
+    }
     bool ringShown() const
     {
         QQuickItem *item = window()->activeFocusItem();
@@ -83,6 +89,7 @@ private slots:
         QTest::keyClick(window(), Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("rateTile"));
         QVERIFY(ringShown());
+        shoot("home");
         QTest::keyClick(window(), Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("leafButton"));
         QTest::keyClick(window(), Qt::Key_Backtab);
@@ -97,6 +104,7 @@ private slots:
         // Tab stays inside the open dialog.
         QVERIFY(tabTo("gotItButton"));
         QVERIFY(ringShown());
+        shoot("about");
         QTest::keyClick(window(), Qt::Key_Return);
         QTRY_VERIFY(!findInVisualTree(window()->contentItem(), QStringLiteral("gotItButton")));
         QTRY_COMPARE(focused(), QStringLiteral("leafButton"));
@@ -117,6 +125,7 @@ private slots:
         QTest::keyClick(window(), Qt::Key_Return);
         QTest::keyClick(window(), Qt::Key_Space);
         QVERIFY(tabTo("plus-large"));
+        shoot("plant-count");
         QTest::keyClick(window(), Qt::Key_Return);
         SharedData *journey = m_app->services()->journey();
         QCOMPARE(journey->totalPlantsCount(), 3.0);
