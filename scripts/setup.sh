@@ -25,6 +25,7 @@ DEBIAN_PACKAGES=(
   sqlite3 libsqlite3-dev zlib1g-dev zip unzip curl python3
   clang-14 libclang-rt-14-dev clang-format openssl
   nginx postgresql libqt6sql6-psql wrk
+  dbus at-spi2-core python3-pyatspi
 )
 NPM_PACKAGES=(@expo-google-fonts/montserrat@0.4.2 @tabler/icons@3.57.0)
 

@@ -14,6 +14,7 @@ AbstractMessagePopup {
 
     function onCloseButtonTriggered() { closedByCross(); dismiss(true) }
 
+    title: "About Verdanta"
     icon: "logo"
     iconWidth: 722
     messageWidth: 1158

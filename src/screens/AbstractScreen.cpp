@@ -59,6 +59,11 @@ void AbstractScreen::buildHeader()
     m_header->setProperty("screen", QVariant::fromValue(this));
     m_header->setParentItem(this);
     m_header->setZ(1000);
+    // Drawn on top by its z, but first among the children: a screen reader
+    // and the Tab key meet the title and the back button before the content.
+    const QList<QQuickItem *> siblings = childItems();
+    if (!siblings.isEmpty() && siblings.constFirst() != m_header)
+        m_header->stackBefore(siblings.constFirst());
     component.completeCreate();
     emit headerBuilt();
 }

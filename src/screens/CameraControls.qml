@@ -74,6 +74,7 @@ Item {
         x: controls.width - width + hitMargin / 2 - Theme.scale(40 + Theme.sideOffset())
         y: (controls.height - height) / 2
         picture: "btn-shoot"
+        Accessible.name: "Take photo"
         onClicked: controls.screen.capture()
     }
 }

@@ -23,6 +23,7 @@ ChoosePlantsScreen {
                 id: column
                 required property var modelData
                 required property int index
+                readonly property string sizeName: String(column.modelData.title).toLowerCase()
 
                 Rectangle {
                     objectName: "rule-" + column.modelData.key
@@ -46,6 +47,7 @@ ChoosePlantsScreen {
                         height: Math.max(Theme.scale(130), titleRow.implicitHeight)
                         y: -(height - titleRow.height) / 2
                         onClicked: screen.help(column.modelData.key)
+                        Accessible.name: "What " + column.sizeName + " means"
                         Row {
                             id: titleRow
                             objectName: "title-" + column.modelData.key
@@ -83,6 +85,10 @@ ChoosePlantsScreen {
                             width: cell.width
                             height: plantPicture.height
                             onClicked: screen.help(column.modelData.key)
+                            // The title's help again, for a finger: once is
+                            // enough for the keyboard and a screen reader.
+                            focusPolicy: Qt.NoFocus
+                            Accessible.ignored: true
                             AssetImage {
                                 id: plantPicture
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -96,6 +102,8 @@ ChoosePlantsScreen {
                             objectName: "count-" + column.modelData.key
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: String(screen.counts[column.modelData.key])
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text + " " + column.sizeName + (text === "1" ? " plant" : " plants")
                             font: Theme.font(Assets.FONT_GOTHAM, 72, true)
                             color: Theme.colorBlack
                         }
@@ -117,6 +125,7 @@ ChoosePlantsScreen {
                             hitMargin: Theme.scale(40)
                             enabled: screen.minusEnabled[column.modelData.key]
                             opacity: enabled ? 1 : 0.4
+                            Accessible.name: "Fewer " + column.sizeName + " plants"
                             onClicked: screen.minus(column.modelData.key)
                         }
                         PictureButton {
@@ -124,6 +133,7 @@ ChoosePlantsScreen {
                             picture: "btn-add"
                             designWidth: buttons.buttonWidth
                             hitMargin: Theme.scale(40)
+                            Accessible.name: "More " + column.sizeName + " plants"
                             onClicked: screen.plus(column.modelData.key)
                         }
                     }

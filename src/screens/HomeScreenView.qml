@@ -52,6 +52,7 @@ HomeScreen {
         x: screen.width - width + hitMargin / 2 - Theme.scale(32 + Theme.sideOffset())
         y: -hitMargin / 2 + Theme.scale(32)
         picture: "ico-leafs"
+        Accessible.name: "About Verdanta"
         onClicked: { screen.openAbout(); (aboutComponent.createObject(screen) as AboutPopup).open() }
     }
 

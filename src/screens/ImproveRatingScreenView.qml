@@ -49,6 +49,8 @@ ImproveRatingScreen {
 
         Text {
             objectName: "message"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.verticalCenter: parent.verticalCenter
             width: Theme.scale(844)
             text: screen.message

@@ -17,6 +17,8 @@ Item {
 
     Text {
         objectName: "loadingMessage"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.scale(90)

@@ -24,6 +24,14 @@ PlantEditorScreen {
         signal touched()
         property bool slides: false
         readonly property int hitMargin: Theme.buttonHitArea()
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.focusable: true
+        Accessible.onPressAction: addButton.touched()
+        Keys.onReturnPressed: addButton.touched()
+        Keys.onEnterPressed: addButton.touched()
+        Keys.onSpacePressed: addButton.touched()
+        FocusRing { shown: addButton.activeFocus }
         width: implicitWidth
         height: implicitHeight
         opacity: touchArea.pressed ? 0.6 : 1
@@ -54,6 +62,7 @@ PlantEditorScreen {
         id: addPlants
         objectName: "addPlantsButton"
         name: "btn-add-plants"
+        Accessible.name: "Add plants"
         x: screen.buttonsShown ? Theme.width - width - Theme.scale(76) : Theme.width + width
         y: Theme.scale(76)
         slides: screen.buttonsToggled
@@ -63,6 +72,7 @@ PlantEditorScreen {
         id: addObjects
         objectName: "addObjectsButton"
         name: "btn-add-items"
+        Accessible.name: "Add objects"
         x: screen.buttonsShown ? Theme.width - width - Theme.scale(76) : Theme.width + width
         y: Theme.scale(380)
         slides: screen.buttonsToggled

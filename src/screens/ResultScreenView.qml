@@ -35,6 +35,8 @@ ResultScreen {
 
         Text {
             objectName: "heading"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.horizontalCenter: parent.horizontalCenter
             text: screen.heading
             font: Theme.font(Assets.FONT_GOTHAM_MEDIUM, 50, false, 3)

@@ -31,6 +31,8 @@ RoomSizeScreen {
                     anchors.horizontalCenter: parent.horizontalCenter
                     picture: column.modelData.picture
                     hitMargin: 0
+                    Accessible.name: column.modelData.title
+                    Accessible.description: column.modelData.caption
                     onClicked: screen.chooseSize(column.modelData.key)
                 }
                 Text {

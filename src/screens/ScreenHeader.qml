@@ -47,6 +47,8 @@ Item {
         objectName: "headerTitle"
         anchors.centerIn: parent
         text: header.screen.title
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         font: Theme.font(Assets.FONT_GOTHAM, 32)
         color: header.inverted ? "#000000" : "#ffffff"
         layer.enabled: !header.inverted
@@ -60,6 +62,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: -hitMargin / 2
         picture: "btn-back"
+        Accessible.name: "Back"
         designWidth: 24
         designHeight: 40
         tint: header.backTint
@@ -74,6 +77,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: parent.width - width + hitMargin / 2
         picture: "btn-home"
+        Accessible.name: "Home"
         designWidth: 57
         designHeight: 53
         tint: header.homeTint

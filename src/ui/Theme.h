@@ -55,6 +55,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor tileShadowColor READ tileShadowColor CONSTANT)
     Q_PROPERTY(QColor edgeShadeColor READ edgeShadeColor CONSTANT)
     Q_PROPERTY(double tileShadowRadius READ tileShadowRadius CONSTANT)
+    Q_PROPERTY(int minimumTarget READ minimumTarget CONSTANT)
 
 public:
     static inline const QColor COLOR_BLACK = QColor(0x23, 0x1F, 0x20);
@@ -63,6 +64,9 @@ public:
     static constexpr double DESIGN_WIDTH = 1920;
     static constexpr double POPUP_OVERLAY_OPACITY = 0.89;
     static constexpr int HIT_MARGIN = 100;
+    // The smallest side of a touch target, in points: a fingertip's 44 x 44
+    // points, which also holds Material's 48 dp at the app's densities.
+    static constexpr int MINIMUM_TARGET = 44;
 
     static Theme *instance();
     static Theme *create(QQmlEngine *, QJSEngine *);
@@ -93,6 +97,7 @@ public:
     Q_INVOKABLE static int scale(double designUnits);
     Q_INVOKABLE static int buttonHitArea(int margin = HIT_MARGIN);
     Q_INVOKABLE static int sideOffset();
+    int minimumTarget() const { return MINIMUM_TARGET; }
     // The blank room of the space (1 indoor, anything else outdoor) at the
     // asset scale, relative to the install directory.
     Q_INVOKABLE static QString loadRoomTemplate(int space);

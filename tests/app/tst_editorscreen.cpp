@@ -247,6 +247,43 @@ private slots:
         QVERIFY(m_screen->isContinueShown());
     }
 
+    void keysMoveScaleRemoveAndConfirmTheActiveItem()
+    {
+        build();
+        const auto press = [this](int key) { return m_area->handleEditingKey(QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier)); };
+        PlantDropItem *fern = drop(plant(1, "Fern"));
+        QCOMPARE(m_area->activePlant(), fern);
+        const QPointF start = fern->position();
+        QVERIFY(press(Qt::Key_Right));
+        QVERIFY(press(Qt::Key_Down));
+        QCOMPARE(fern->position(), start + QPointF(DropArea::KEY_STEP, DropArea::KEY_STEP));
+        QVERIFY(press(Qt::Key_Left));
+        QVERIFY(press(Qt::Key_Up));
+        QCOMPARE(fern->position(), start);
+
+        const qreal scale = fern->pictureScale();
+        QVERIFY(press(Qt::Key_Plus));
+        QCOMPARE(fern->pictureScale(), scale * DropArea::WHEEL_STEP);
+        QVERIFY(press(Qt::Key_Minus));
+        QCOMPARE(fern->pictureScale(), scale);
+        // Never past the pinch limits.
+        for (int i = 0; i < 100; ++i)
+            press(Qt::Key_Plus);
+        QVERIFY(fern->pictureScale() <= DropArea::MAX_SCALE);
+        for (int i = 0; i < 100; ++i)
+            press(Qt::Key_Minus);
+        QVERIFY(fern->pictureScale() >= DropArea::MIN_SCALE);
+
+        QVERIFY(press(Qt::Key_Return));
+        QVERIFY(!m_area->activePlant());
+        QVERIFY(!press(Qt::Key_Right));
+
+        PlantDropItem *palm = drop(plant(2, "Palm"));
+        QCOMPARE(m_area->activePlant(), palm);
+        QVERIFY(press(Qt::Key_Delete));
+        QCOMPARE(journey()->totalPlantsCount(), 1.0);
+    }
+
     void removalNeverTakesTheCountBelowZero()
     {
         build();

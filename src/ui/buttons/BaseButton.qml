@@ -14,6 +14,14 @@ T.AbstractButton {
     function setWidth(value) { width = ButtonSizing.length(control, value) }
     function setHeight(value) { height = ButtonSizing.length(control, value) }
 
-    focusPolicy: Qt.NoFocus
+    // Tab reaches it on a desktop; Space presses it (the template's own),
+    // Enter too. A screen reader's press runs onPressAction only.
+    focusPolicy: Qt.TabFocus
     background: null
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: control.clicked()
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+
+    FocusRing { shown: control.visualFocus }
 }

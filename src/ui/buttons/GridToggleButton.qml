@@ -15,8 +15,15 @@ T.AbstractButton {
 
     implicitWidth: Math.max(icon.width, caption.implicitWidth) + hitMargin
     implicitHeight: column.implicitHeight + hitMargin
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     background: null
+    Accessible.role: Accessible.Button
+    Accessible.name: control.label
+    Accessible.onPressAction: control.clicked()
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+
+    FocusRing { shown: control.visualFocus }
 
     Column {
         id: column
@@ -28,6 +35,7 @@ T.AbstractButton {
             id: caption
             anchors.horizontalCenter: parent.horizontalCenter
             text: control.label
+            Accessible.ignored: true
             font: Theme.font(Assets.FONT_GOTHAM, 32)
             color: Theme.colorWhite
             layer.enabled: true

@@ -17,6 +17,15 @@ Item {
 
     signal triggered()
 
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    Accessible.focusable: true
+    Accessible.onPressAction: control.triggered()
+    Keys.onReturnPressed: control.triggered()
+    Keys.onEnterPressed: control.triggered()
+    Keys.onSpacePressed: control.triggered()
+
     Item {
         id: photo
         width: parent.width
@@ -62,6 +71,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.StyledText
             text: control.text.toUpperCase()
+            Accessible.ignored: true
             font: Theme.font(Assets.FONT_GOTHAM_BOOK, control.fontSize)
             color: Theme.colorBlack
         }
@@ -71,4 +81,7 @@ Item {
         id: tap
         onTapped: control.triggered()
     }
+
+    // A tap never takes focus, so focus here came from the keyboard.
+    FocusRing { shown: control.activeFocus }
 }

@@ -21,7 +21,14 @@ T.AbstractButton {
 
     implicitWidth: image.width + hitMargin
     implicitHeight: image.height + hitMargin
-    focusPolicy: Qt.NoFocus
+    // Only a picture: every use names what it does (Accessible.name).
+    focusPolicy: Qt.TabFocus
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: control.clicked()
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+
+    FocusRing { shown: control.visualFocus }
 
     AssetImage {
         id: image

@@ -27,6 +27,7 @@ BaseButton {
     readonly property int paddingPoints: Theme.scale(designPadding)
 
     enabled: isEnabled
+    Accessible.name: control.label
     opacity: isEnabled ? 1 : 0.65
     implicitWidth: content.implicitWidth + 2 * paddingPoints
     implicitHeight: content.implicitHeight + 2 * paddingPoints
@@ -59,6 +60,16 @@ BaseButton {
     readonly property real contentFit: width > 0 && content.implicitWidth > width - 2 * paddingPoints
                                        ? Math.max(0, width - 2 * paddingPoints) / content.implicitWidth : 1
 
+    // A pill drawn smaller than a fingertip takes a fingertip's tap around
+    // it; the drawing keeps its size.
+    TapHandler {
+        objectName: "targetExtension"
+        margin: Math.max(0, (Theme.minimumTarget - Math.min(control.width, control.height)) / 2)
+        enabled: margin > 0 && control.enabled
+        gesturePolicy: TapHandler.WithinBounds
+        onTapped: control.clicked()
+    }
+
     Row {
         id: content
         objectName: "content"
@@ -88,6 +99,7 @@ BaseButton {
             anchors.verticalCenter: parent.verticalCenter
             visible: text !== ""
             text: control.shownLabel
+            Accessible.ignored: true
             font: control.labelFont
             color: control.labelColor
         }

@@ -13,6 +13,9 @@ BaseButton {
     property string caption
     property string skin
 
+    Accessible.name: control.title
+    Accessible.description: control.caption
+
     background: Image {
         source: Assets.revision, Assets.imageSource(control.skin)
         fillMode: Image.PreserveAspectCrop
@@ -39,6 +42,7 @@ BaseButton {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: control.title
+                    Accessible.ignored: true
                     font: Theme.font(Assets.FONT_GOTHAM, 61, true, 4)
                     color: Theme.colorBlack
                 }
@@ -46,6 +50,7 @@ BaseButton {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: control.caption
+                    Accessible.ignored: true
                     font: Theme.font(Assets.FONT_GOTHAM, 32)
                     color: Theme.colorBlack
                 }

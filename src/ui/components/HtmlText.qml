@@ -11,6 +11,8 @@ Text {
     // default blue, which is off the palette.
     linkColor: color
     onLinkActivated: link => Browser.open(link)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text.replace(/<br\s*\/?>/g, " ").replace(/<[^>]*>/g, "")
 
     HoverHandler {
         cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor

@@ -21,6 +21,8 @@ InfoBox {
     Text {
         id: label
         objectName: "infoText"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         anchors.centerIn: parent
         width: Theme.scale(485)
         text: box.description

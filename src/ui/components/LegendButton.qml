@@ -14,8 +14,12 @@ BaseButton {
     property color labelColor: Theme.colorBlack
 
     leftPadding: Theme.scale(30)
+    // A key drawn lower than a fingertip keeps a target as high as one: the
+    // room comes below what is drawn.
+    bottomPadding: Math.max(0, Theme.minimumTarget - topPadding - row.implicitHeight)
+    Accessible.name: control.label.replace(/^\s*=\s*/, "")
     implicitWidth: leftPadding + row.implicitWidth
-    implicitHeight: topPadding + row.implicitHeight
+    implicitHeight: topPadding + row.implicitHeight + bottomPadding
 
     Item {
         x: control.leftPadding

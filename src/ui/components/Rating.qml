@@ -27,6 +27,9 @@ Item {
     function setRatings(airValue, wellValue) { gauge.showRatings(airValue, wellValue) }
     function units(designUnits) { return Theme.scale(designUnits) * customScale }
 
+    Accessible.role: Accessible.StaticText
+    Accessible.name: gauge.spokenValue
+
     implicitWidth: ringWidth
     implicitHeight: ringWidth
 
@@ -141,6 +144,7 @@ Item {
         visible: gauge.titleVisible
         opacity: gauge.titleOpacity
         text: gauge.title
+        Accessible.ignored: true
         font: Theme.font(Assets.FONT_GOTHAM, Math.ceil((root.infoIcon ? 38 : 48) * root.customScale), true)
         color: root.color
     }
@@ -151,6 +155,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.height / 2 + Theme.scale(50) - hitMargin / 2
         picture: "ico-info"
+        Accessible.name: "About this rating"
         onClicked: {
             gauge.reportInfo()
             root.popup = popupComponent.createObject(root, { title: gauge.title, description: gauge.description })

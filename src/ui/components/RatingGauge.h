@@ -15,12 +15,15 @@ class RatingGauge : public GaugeSweep, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString title READ title NOTIFY ratingsSet)
     Q_PROPERTY(QString description READ description NOTIFY ratingsSet)
+    // The rating as a screen reader says it: where the sweep is heading.
+    Q_PROPERTY(QString spokenValue READ spokenValue NOTIFY ratingsSet)
 
 public:
     explicit RatingGauge(QObject *parent = nullptr);
 
     QString title() const { return m_title; }
     QString description() const { return m_description; }
+    QString spokenValue() const;
 
     // Takes the band texts for the wellbeing value, then sweeps to the rating.
     Q_INVOKABLE void showRatings(double airValue, double wellValue);
@@ -36,4 +39,6 @@ signals:
 private:
     QString m_title;
     QString m_description;
+    double m_airTarget = 0;
+    double m_wellTarget = 0;
 };

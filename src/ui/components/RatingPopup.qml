@@ -6,10 +6,10 @@ import Verdanta
 
 // The rating band's title and description over the area its opener gives
 // it, without a modal overlay; "OK" closes it for good.
-T.Popup {
+// A dialog for a screen reader, named by its title.
+T.Dialog {
     id: popup
 
-    property string title
     property string description
 
     // Escape on a desktop does what "OK" does.
@@ -21,6 +21,7 @@ T.Popup {
     closePolicy: T.Popup.NoAutoClose
     padding: 0
     onClosed: popup.destroy()
+    focus: true
 
     background: Rectangle {
         color: Theme.colorBlack
@@ -39,6 +40,8 @@ T.Popup {
                 spacing: Theme.scale(44)
                 Text {
                     objectName: "ratingPopupTitle"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
@@ -49,6 +52,8 @@ T.Popup {
                 Text {
                     width: parent.width
                     wrapMode: Text.WordWrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: popup.description
                     font: Theme.font(Assets.FONT_GOTHAM_BOOK, 38)
                     color: Theme.colorBlack

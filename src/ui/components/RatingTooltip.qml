@@ -25,6 +25,8 @@ Item {
 
     Text {
         objectName: "tooltipMessage"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         anchors.centerIn: parent
         width: tooltip.width - Theme.scale(160)
         wrapMode: Text.WordWrap

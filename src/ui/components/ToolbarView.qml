@@ -25,6 +25,7 @@ Toolbar {
         designPadding: 26
         isEnabled: bar.enabled
         picture: "btn-download"
+        Accessible.name: "Send me this look"
         onClicked: bar.download()
     }
 

@@ -531,6 +531,13 @@ bool DropArea::eventFilter(QObject *watched, QEvent *event)
             scaleActivePlant(std::pow(WHEEL_STEP, wheel->angleDelta().y() / 120.0));
         break;
     }
+    case QEvent::KeyPress: {
+        // A focused control keeps its own keys (a button's Enter, the slider's arrows).
+        const QQuickItem *focus = m_window->activeFocusItem();
+        if (focus && (focus->inherits("QQuickControl") || focus->inherits("QQuickTextInput")))
+            break;
+        return handleEditingKey(*static_cast<QKeyEvent *>(event));
+    }
     case QEvent::NativeGesture: {
         auto *gesture = static_cast<QNativeGestureEvent *>(event);
         if (gesture->gestureType() == Qt::ZoomNativeGesture && isOnActivePlant(gesture->scenePosition()))
@@ -686,6 +693,40 @@ void DropArea::handleStageTouches(const QList<Contact> &contacts, bool fromMouse
         if (before > 0)
             scaleActivePlant(now / before);
     }
+}
+
+bool DropArea::handleEditingKey(const QKeyEvent &event)
+{
+    if (!m_activePlant)
+        return false;
+    QPointF step;
+    switch (event.key()) {
+    case Qt::Key_Left: step = {-KEY_STEP, 0}; break;
+    case Qt::Key_Right: step = {KEY_STEP, 0}; break;
+    case Qt::Key_Up: step = {0, -KEY_STEP}; break;
+    case Qt::Key_Down: step = {0, KEY_STEP}; break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        scaleActivePlant(WHEEL_STEP);
+        return true;
+    case Qt::Key_Minus:
+        scaleActivePlant(1 / WHEEL_STEP);
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        m_activePlant->cancel();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_activePlant->confirm();
+        return true;
+    default:
+        return false;
+    }
+    m_activePlant->setPosition(m_activePlant->position() + step);
+    placeActiveControls();
+    saveItems();
+    return true;
 }
 
 void DropArea::scaleActivePlant(qreal ratio)

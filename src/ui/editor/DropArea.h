@@ -45,6 +45,8 @@ public:
     static constexpr double MAX_SCALE = 1.8;
     // One notch of the mouse wheel scales by this much.
     static constexpr double WHEEL_STEP = 1.05;
+    // One arrow key press moves the active item this far, in points.
+    static constexpr double KEY_STEP = 10;
 
     explicit DropArea(QQuickItem *parent = nullptr);
     ~DropArea() override;
@@ -100,6 +102,11 @@ public:
     int placedCount() const { return static_cast<int>(placedItems().size()); }
 
     void dropTargetEvent(const DragDropEvent &event) override;
+
+    // A key on a desktop while an item is being edited: the arrows move it a
+    // step, + and - scale it as a wheel notch does, Delete removes it and
+    // Enter confirms it. True when the key was used.
+    bool handleEditingKey(const QKeyEvent &event);
 
 signals:
     void photoChanged();

@@ -104,6 +104,7 @@ Item {
                 x: place.x - hitMargin / 2
                 y: place.y - hitMargin / 2
                 picture: skin.item.confirmPicture
+                Accessible.name: "Confirm"
                 containmentMask: Item {
                     x: pair.sideBySide ? okButton.hitMargin / 2 : 0
                     y: pair.sideBySide ? 0 : okButton.hitMargin / 2
@@ -119,6 +120,7 @@ Item {
                 x: place.x - hitMargin / 2
                 y: place.y - hitMargin / 2
                 picture: skin.item.cancelPicture
+                Accessible.name: "Remove"
                 containmentMask: Item {
                     x: pair.sideBySide ? cancelButton.hitMargin / 2 : 0
                     y: pair.sideBySide ? 0 : cancelButton.hitMargin / 2

@@ -18,6 +18,22 @@ Rectangle {
 
     signal changed()
 
+    function toggle() { box.checked = !box.checked; box.changed() }
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: box.label.replace(/<[^>]*>/g, "")
+    Accessible.checkable: true
+    Accessible.checked: box.checked
+    Accessible.focusable: true
+    Accessible.onPressAction: box.toggle()
+    Accessible.onToggleAction: box.toggle()
+    Keys.onSpacePressed: box.toggle()
+    Keys.onReturnPressed: box.toggle()
+    Keys.onEnterPressed: box.toggle()
+
+    FocusRing { shown: box.activeFocus }
+
     function isValid() { return ruleSet.checkRequired(box.required, box.checked) }
 
     RuleSet { id: ruleSet }
@@ -41,12 +57,13 @@ Rectangle {
         HtmlText {
             width: box.width > 0 ? box.width - 2 * Theme.scale(40) - x : implicitWidth
             text: box.label
+            Accessible.ignored: true
             font: Theme.font(Assets.FONT_GOTHAM_BOOK, 28, false, 2)
             color: box.textColor
         }
     }
 
     TapHandler {
-        onTapped: { box.checked = !box.checked; box.changed() }
+        onTapped: box.toggle()
     }
 }

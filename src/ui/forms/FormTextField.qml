@@ -48,11 +48,15 @@ Item {
         clip: true
         selectByMouse: true
         inputMethodHints: Qt.ImhNoPredictiveText
+        activeFocusOnTab: true
+        Accessible.name: field.prompt
+        Accessible.description: field.hasError ? "Please check this field" : ""
 
         Text {
             anchors.fill: parent
             visible: input.text === "" && !input.activeFocus
             text: field.shownPrompt
+            Accessible.ignored: true
             font: input.font
             color: Theme.colorPrompt
             elide: Text.ElideRight
@@ -66,4 +70,6 @@ Item {
         height: 1
         color: field.hasError ? Theme.colorRed : Theme.colorFieldLine
     }
+
+    FocusRing { shown: input.activeFocus }
 }

@@ -7,13 +7,16 @@ import Verdanta
 // The common panel of the app's dialogs: a white panel nearly as large as the
 // screen over the 89 % black overlay, a close cross and a half-second fade-in.
 // eventOpenPopup and eventClosePopup come before it shows and before it goes.
-T.Popup {
+// A dialog for a screen reader, named by its title.
+T.Dialog {
     id: popup
 
     readonly property string eventOpen: "event.open.popup"
     readonly property string eventClose: "event.close.popup"
     readonly property bool exists: visible
     property bool _disposeOnClose: false
+    // Where the keyboard focus was before the popup took it.
+    property Item _focusBefore: null
 
     signal eventOpenPopup()
     signal eventClosePopup()
@@ -32,9 +35,19 @@ T.Popup {
     height: Theme.height - Theme.scale(212)
     padding: 0
 
-    onAboutToShow: eventOpenPopup()
+    focus: true
+
+    onAboutToShow: {
+        const window = popup.parent ? popup.parent.Window.window : null
+        popup._focusBefore = window ? window.activeFocusItem : null
+        eventOpenPopup()
+    }
     onAboutToHide: eventClosePopup()
-    onClosed: if (_disposeOnClose) popup.destroy()
+    onClosed: {
+        if (popup._focusBefore)
+            popup._focusBefore.forceActiveFocus(Qt.OtherFocusReason)
+        if (_disposeOnClose) popup.destroy()
+    }
 
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 500 }
@@ -66,6 +79,7 @@ T.Popup {
         y: -hitMargin / 2 + Theme.scale(43)
         picture: "btn-close"
         tint: Theme.colorBlack
+        Accessible.name: "Close"
         onClicked: popup.onCloseButtonTriggered()
     }
 }

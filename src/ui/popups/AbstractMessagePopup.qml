@@ -22,6 +22,8 @@ AbstractBasePopup {
 
     function addButton(button) { button.parent = buttonRow }
 
+    title: popup.message.replace(/<br\s*\/?>/g, " ").replace(/<[^>]*>/g, "")
+
     Column {
         anchors.centerIn: parent
         spacing: Theme.scale(65)

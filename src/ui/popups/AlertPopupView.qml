@@ -5,11 +5,11 @@ import QtQuick.Templates as T
 import Verdanta
 
 // The small alert: a red title, a text and OK. OK reports back and goes.
-T.Popup {
+// A dialog for a screen reader, named by its title.
+T.Dialog {
     id: alert
 
     property int alertId: 0
-    property string title
     property string text
 
     // OK, and Escape on a desktop: the alert's only answer.
@@ -26,6 +26,7 @@ T.Popup {
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
 
     onClosed: alert.destroy()
+    focus: true
 
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, Theme.overlayOpacity)
@@ -44,6 +45,8 @@ T.Popup {
         spacing: 0
         Text {
             objectName: "alertTitle"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             padding: Theme.scale(40)
             text: alert.title.toUpperCase()
@@ -53,6 +56,8 @@ T.Popup {
         }
         Text {
             objectName: "alertText"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             leftPadding: Theme.scale(40)
             rightPadding: Theme.scale(40)
@@ -73,7 +78,12 @@ T.Popup {
                 width: Math.max(implicitWidth, Theme.width / 3 - 2 * Theme.scale(40))
                 implicitWidth: implicitContentWidth + 2 * Theme.scale(20)
                 implicitHeight: implicitContentHeight + 2 * Theme.scale(20)
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
+                Accessible.name: "OK"
+                Accessible.onPressAction: okButton.clicked()
+                Keys.onReturnPressed: okButton.clicked()
+                Keys.onEnterPressed: okButton.clicked()
+                FocusRing { shown: okButton.visualFocus }
                 background: Rectangle {
                     color: okButton.pressed ? Theme.colorPressed : Theme.colorWhite
                     layer.enabled: true

@@ -9,7 +9,6 @@ AbstractBasePopup {
     id: popup
 
     property Item icon: null
-    property string title
     property string description
     property bool hasButton: false
 
@@ -50,12 +49,16 @@ AbstractBasePopup {
             spacing: Theme.scale(38)
             Text {
                 objectName: "title"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: popup.title.toUpperCase()
                 font: Theme.font(Assets.FONT_GOTHAM, 43, true)
                 color: Theme.colorBlack
             }
             Text {
                 objectName: "description"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 width: Theme.scale(944)
                 text: popup.description
                 wrapMode: Text.WordWrap

@@ -14,6 +14,8 @@ AbstractBasePopup {
     property var confirmationPopup: null
     property var _answer: ({})
 
+    title: "Where shall we send your look?"
+
     function onCloseButtonTriggered() { downloadForm.closedWithButton(); dismiss(true) }
     function _showConfirmation() {
         const confirmation = popup.confirmationPopup
@@ -61,8 +63,10 @@ AbstractBasePopup {
 
         Text {
             objectName: "heading"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Where shall we send your look?".toUpperCase()
+            text: popup.title.toUpperCase()
             font: Theme.font(Assets.FONT_GOTHAM, 46, false, 2)
             color: Theme.colorBlack
         }
@@ -106,6 +110,8 @@ AbstractBasePopup {
 
     Text {
         objectName: "errorLine"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: column.bottom
         anchors.topMargin: Theme.scale(40)

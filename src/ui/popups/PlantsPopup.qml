@@ -14,12 +14,16 @@ AbstractBasePopup {
 
     signal closedByCross()
 
+    title: "Plants in this look"
+
     function onCloseButtonTriggered() { popup.closedByCross(); dismiss(true) }
 
     onToolbarChanged: if (toolbar && toolbarSlot.children.length === 0) toolbar.parent = toolbarSlot
 
     Text {
         objectName: "plantsTitle"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.scale(50)
         text: "Swipe to view more plants".toUpperCase()

@@ -13,8 +13,13 @@ FilterItemRenderer {
     T.AbstractButton {
         id: button
         anchors.fill: parent
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Accessible.name: row.label
+        Accessible.onPressAction: button.clicked()
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
         onClicked: row.chosen()
+        FocusRing { shown: button.visualFocus }
         background: Rectangle {
             color: Theme.colorWhite
             opacity: button.pressed ? 0.12 : 0
@@ -26,6 +31,7 @@ FilterItemRenderer {
         width: parent.width
         padding: Theme.scale(36)
         text: row.label
+        Accessible.ignored: true
         font: Theme.font(Assets.FONT_GOTHAM_BOOK, 32, false, 2)
         color: Theme.colorWhite
     }

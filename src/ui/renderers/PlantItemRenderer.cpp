@@ -75,6 +75,12 @@ QString PlantItemRenderer::caption() const
     return item ? item->fullCaption() : QString();
 }
 
+QString PlantItemRenderer::name() const
+{
+    const ListItem *item = listItem();
+    return item ? item->name() : QString();
+}
+
 QUrl PlantItemRenderer::pictureSource() const
 {
     const ListItem *item = listItem();

@@ -28,6 +28,8 @@ class PlantItemRenderer : public StrippedItemRenderer, public DragSource
     Q_PROPERTY(QObject *entry READ entry WRITE setEntry NOTIFY entryChanged)
     Q_PROPERTY(bool isPlant READ isPlant NOTIFY entryChanged)
     Q_PROPERTY(QString caption READ caption NOTIFY entryChanged)
+    // The plant's or object's name as said, not as the caption shows it.
+    Q_PROPERTY(QString name READ name NOTIFY entryChanged)
     Q_PROPERTY(QUrl pictureSource READ pictureSource NOTIFY entryChanged)
     // The picture's box in design units.
     Q_PROPERTY(int pictureWidth READ pictureWidth NOTIFY entryChanged)
@@ -61,6 +63,7 @@ public:
     void setEntry(QObject *entry);
     bool isPlant() const;
     QString caption() const;
+    QString name() const;
     QUrl pictureSource() const;
     int pictureWidth() const;
     int pictureHeight() const;

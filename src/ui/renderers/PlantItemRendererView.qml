@@ -10,10 +10,12 @@ PlantItemRenderer {
 
     implicitHeight: Math.max(picture.height, caption.implicitHeight) + 2 * padding
     delimiterColor: Theme.colorGray
+    Accessible.role: Accessible.ListItem
+    Accessible.name: row.showCounter ? row.counterText + " " + row.name : row.name
     accessoryComponent: Component { InfoButton {} }
     avatarComponent: Component { PlantDragAvatar {} }
 
-    onAccessoryChanged: if (accessory) { accessory.parent = accessorySlot; accessory.anchors.centerIn = accessorySlot }
+    onAccessoryChanged: if (accessory) { accessory.parent = accessorySlot; accessory.anchors.centerIn = accessorySlot; (accessory as InfoButton).subject = Qt.binding(() => row.name) }
     onInfoRequested: (title, description, picture) => infoPopup.createObject(row, { title: title, description: description, picture: picture }).open()
 
     Rectangle {
@@ -29,6 +31,7 @@ PlantItemRenderer {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: row.counterText
+        Accessible.ignored: true
         font: Theme.font(Assets.FONT_GOTHAM_BOOK, 32)
         color: Theme.colorPureBlack
     }
@@ -66,6 +69,7 @@ PlantItemRenderer {
         anchors.rightMargin: row.accessory ? Theme.scale(row.PICTURE_PADDING) : 0
         anchors.verticalCenter: parent.verticalCenter
         text: row.caption
+        Accessible.ignored: true
         font: Theme.font(Assets.FONT_GOTHAM_BOOK, 32)
         color: Theme.colorBlack
         lineHeight: 1.15

@@ -61,6 +61,8 @@ SidebarOverlay {
             }
             Text {
                 objectName: "instructionText"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.right: parent.right
                 width: leftArea.width - Theme.scale(56)
                 horizontalAlignment: Text.AlignRight

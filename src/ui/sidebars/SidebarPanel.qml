@@ -27,6 +27,8 @@ Rectangle {
 
         Text {
             objectName: "title"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             topPadding: Theme.scale(65)
             horizontalAlignment: Text.AlignHCenter

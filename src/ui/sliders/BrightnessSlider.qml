@@ -34,6 +34,7 @@ Row {
         objectName: "brightnessLow"
         anchors.verticalCenter: parent.verticalCenter
         picture: "ico-brightness-low"
+        Accessible.name: "Darker"
         hitMargin: Theme.scale(20)
         onClicked: {
             slider.value = BrightnessRule.step(slider.value, -1, slider.width)
@@ -51,6 +52,10 @@ Row {
         to: BrightnessRule.maximum
         value: root.startValue
         live: true
+        focusPolicy: Qt.TabFocus
+        Accessible.name: "Brightness"
+        Accessible.onIncreaseAction: { slider.value = BrightnessRule.step(slider.value, 1, slider.width); root.moved() }
+        Accessible.onDecreaseAction: { slider.value = BrightnessRule.step(slider.value, -1, slider.width); root.moved() }
         // A drag moves it many times: it counts once, when the finger lifts.
         property bool movedWhilePressed: false
         onMoved: {
@@ -84,6 +89,8 @@ Row {
             }
         }
 
+        FocusRing { shown: slider.visualFocus }
+
         TapHandler {
             onDoubleTapped: resetAfterRelease.start()
         }
@@ -116,6 +123,7 @@ Row {
         objectName: "brightnessHigh"
         anchors.verticalCenter: parent.verticalCenter
         picture: "ico-brightness-high"
+        Accessible.name: "Lighter"
         hitMargin: Theme.scale(20)
         onClicked: {
             slider.value = BrightnessRule.step(slider.value, 1, slider.width)

@@ -5,7 +5,11 @@
 #include "controllers/Analytics.h"
 #include "debug/Debugger.h"
 
-LooksSlider::LooksSlider(QQuickItem *parent) : QQuickItem(parent) {}
+LooksSlider::LooksSlider(QQuickItem *parent) : QQuickItem(parent)
+{
+    connect(this, &LooksSlider::pageCountChanged, this, &LooksSlider::spokenPositionChanged);
+    connect(this, &LooksSlider::selectedLookChanged, this, &LooksSlider::spokenPositionChanged);
+}
 
 AppServices *LooksSlider::services() const
 {
@@ -37,6 +41,13 @@ void LooksSlider::updatePolish()
     for (qsizetype i = m_photos.size(); i < m_looks.length(); ++i)
         m_photos.append(m_looks.at(i)->fileUrl(scale));
     emit photosChanged();
+}
+
+QString LooksSlider::spokenPosition() const
+{
+    if (!m_selectedLook)
+        return QString();
+    return QStringLiteral("%1, look %2 of %3").arg(m_selectedLook->name()).arg(m_pageShown + 1).arg(m_pageCount);
 }
 
 void LooksSlider::showPage(int index)

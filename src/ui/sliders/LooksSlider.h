@@ -24,6 +24,8 @@ class LooksSlider : public QQuickItem
     Q_PROPERTY(QList<QUrl> photos READ photos NOTIFY photosChanged)
     Q_PROPERTY(int pageShown READ pageShown NOTIFY pageShownChanged)
     Q_PROPERTY(Look *selectedLook READ selectedLookObject NOTIFY selectedLookChanged)
+    // The look shown and where it stands, as a screen reader says it.
+    Q_PROPERTY(QString spokenPosition READ spokenPosition NOTIFY spokenPositionChanged)
 
 public:
     static inline const QString EVENT_AFTER_CHANGE = QStringLiteral("event.after.change");
@@ -42,6 +44,7 @@ public:
     // Absent while no look was added.
     QSharedPointer<Look> selectedLook() const { return m_selectedLook; }
     Look *selectedLookObject() const { return m_selectedLook.data(); }
+    QString spokenPosition() const;
 
     // The services of the engine that built it.
     AppServices *services() const;
@@ -60,6 +63,7 @@ signals:
     void photosChanged();
     void pageShownChanged();
     void selectedLookChanged();
+    void spokenPositionChanged();
     void pageRequested(int index);
     void afterChange();
 

@@ -9,6 +9,26 @@ LooksSlider {
 
     clip: true
 
+    // On a desktop the arrow keys page; a screen reader pages with the
+    // slider's increase and decrease.
+    activeFocusOnTab: true
+    // What a screen reader reads as the slider's value and range: the page.
+    readonly property int value: slider.pageShown + 1
+    readonly property int from: 1
+    readonly property int to: slider.pageCount
+    Accessible.role: Accessible.Slider
+    Accessible.name: slider.spokenPosition
+    Accessible.focusable: true
+    Accessible.onIncreaseAction: slider.showPage(slider.pageShown + 1)
+    Accessible.onDecreaseAction: slider.showPage(slider.pageShown - 1)
+    Keys.onRightPressed: slider.showPage(slider.pageShown + 1)
+    Keys.onLeftPressed: slider.showPage(slider.pageShown - 1)
+
+    FocusRing {
+        anchors.margins: stroke
+        shown: slider.activeFocus
+    }
+
     // Under a photo still loading, or where there is no look at all.
     Rectangle {
         anchors.fill: parent
@@ -94,8 +114,15 @@ LooksSlider {
                 width: implicitWidth
                 height: implicitHeight
 
+                Accessible.role: Accessible.Button
+                Accessible.name: "Show look " + (symbol.index + 1)
+                Accessible.onPressAction: slider.showPage(symbol.index)
+
+                // As high as a fingertip; the dots lie closer than that side
+                // by side, and where their areas meet the one on top takes it.
                 TapHandler {
-                    margin: Theme.scale(15)
+                    margin: Math.max(Theme.scale(15), (Theme.minimumTarget - symbol.height) / 2)
+                    gesturePolicy: TapHandler.WithinBounds
                     onTapped: slider.showPage(symbol.index)
                 }
             }

@@ -10,6 +10,16 @@ PlantsSlider {
 
     readonly property int stripWidth: Math.round(width * 0.95)
 
+    // On a desktop the arrow keys page as the arrows do.
+    activeFocusOnTab: true
+    Keys.onRightPressed: slider.next()
+    Keys.onLeftPressed: slider.previous()
+    Accessible.role: Accessible.List
+    Accessible.name: "Plants, page " + (slider.currentPage + 1) + " of " + slider.pageCount
+    Accessible.focusable: true
+
+    FocusRing { shown: slider.activeFocus }
+
     Row {
         anchors.centerIn: parent
 
@@ -18,6 +28,7 @@ PlantsSlider {
             objectName: "previousArrow"
             anchors.verticalCenter: parent.verticalCenter
             picture: "btn-arrow-prev"
+            Accessible.name: "Previous plants"
             opacity: slider.previousOpacity
             onClicked: slider.previous()
         }
@@ -77,6 +88,8 @@ PlantsSlider {
                                 }
                                 Text {
                                     objectName: "plantName"
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     width: parent.width
                                     height: Theme.scale(120)
                                     text: cell.name.toUpperCase()
@@ -97,6 +110,7 @@ PlantsSlider {
             objectName: "nextArrow"
             anchors.verticalCenter: parent.verticalCenter
             picture: "btn-arrow-next"
+            Accessible.name: "Next plants"
             opacity: slider.nextOpacity
             onClicked: slider.next()
         }
