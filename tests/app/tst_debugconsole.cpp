@@ -1,15 +1,11 @@
 #include "AppServices.h"
 #include "Helpers.h"
-#include "Bootstrap.h"
-#include "Main.h"
-#include "TestDevice.h"
-#include "VisualTree.h"
+#include "AppDriver.h"
 #include "debug/DebugConsole.h"
 #include "debug/Debugger.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -25,11 +21,10 @@ class TestDebugConsole : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_data;
-    std::unique_ptr<Main> m_app;
+    AppDriver m_app{QStringLiteral("console")};
 
-    QQuickWindow *window() const { return m_app->window(); }
-    QQuickItem *find(const QString &name) const { return findInVisualTree(window()->contentItem(), name); }
+    QQuickWindow *window() const { return m_app.window(); }
+    QQuickItem *find(const QString &name) const { return m_app.findInWindow(name); }
     QString shownText() const { return find(QStringLiteral("consoleText"))->property("text").toString(); }
     QQuickItem *logView() const { return find(QStringLiteral("consoleLogView")); }
     QRectF sceneRect(const QString &name) const
@@ -67,24 +62,15 @@ class TestDebugConsole : public QObject
         QTest::mouseClick(window(), Qt::LeftButton, {},
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
-    void shoot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            window()->grabWindow().save(dir + "/console-" + name + ".png");
-    }
+    void shoot(const QString &name) { m_app.shoot(name); }
 
 private slots:
     void initTestCase()
     {
-        qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
-        qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
-        // VERDANTA_CONSOLE_DEVICE runs it as another device than the 960 x 540 phone.
-        m_app = std::make_unique<Main>(testDevice("VERDANTA_CONSOLE_DEVICE"));
-        QVERIFY(m_app->start());
+        QVERIFY(m_app.start());
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         // The console's view is built once the first frame is up.
-        QTRY_VERIFY(m_app->bootstrap()->firstFrameShown());
+        QTRY_VERIFY(m_app.app()->bootstrap()->firstFrameShown());
     }
     void cleanup()
     {
@@ -95,7 +81,7 @@ private slots:
         console->setHoveredLink(QString());
         console->resetGeometry();
     }
-    void cleanupTestCase() { m_app.reset(); }
+    void cleanupTestCase() { m_app.stop(); }
 
     void opensScrolledToTheEnd()
     {
@@ -285,7 +271,7 @@ private slots:
 
     void staysAboveAnOpenPopupAndItsOverlay()
     {
-        m_app->services()->helpers()->createWellbeingPopup();
+        m_app.services()->helpers()->createWellbeingPopup();
         QTRY_VERIFY(find(QStringLiteral("gotItButton")) && find(QStringLiteral("gotItButton"))->isVisible());
         DebugConsole::instance()->showWindow();
         Debugger::info("[Test] Over the popup");
