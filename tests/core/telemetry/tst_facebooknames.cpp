@@ -70,7 +70,7 @@ class TestFacebookNames : public QObject
         add("Home Screen", "Click",
             {"Home, Style my space", "Home, Rate my space", "Home, Verdanta Logo", "Home, Logo, Got it",
              "Home, Logo, Close"});
-        for (const QString &screen : {"LoadingScreen", "IntroScreen", "HomeScreen", "LookAndFeelScreen",
+        for (const char *screen : {"LoadingScreen", "IntroScreen", "HomeScreen", "LookAndFeelScreen",
                                       "ChooseVisualScreen", "ChooseSpaceScreen", "CameraScreen", "PlantEditorScreen",
                                       "ResultScreen", "RoomSizeScreen", "ChoosePlantsScreen", "ImproveRatingScreen"})
             add(screen, "Click", {"Back", "Home"});
@@ -84,7 +84,7 @@ class TestFacebookNames : public QObject
                                ", Take Your Own, Take again", ", Take Your Own, Continue",
                                ", Take Your Own, Camera Roll", ", brightness control", ", Add Plant Button",
                                ", Add Object Button", ", Im Done", ", Double Click", ", Results screen, info"};
-            for (const QString &key : {"small", "medium", "large"})
+            for (const char *key : {"small", "medium", "large"})
                 labels << QStringLiteral(", size, ") + key << QStringLiteral(", number %1, plus").arg(key)
                        << QStringLiteral(", number %1, minus").arg(key) << QStringLiteral(", number %1, ?").arg(key);
             labels << prefixed(", Results screen, ", {"Air Quality", "Wellbeing", "Share and Save", "Nursery Popup",
