@@ -98,10 +98,7 @@ class TestCameraJourney : public QObject
     QQuickItem *find(const QString &name) const { return m_app.findInWindow(name); }
     void click(const QString &name)
     {
-        QQuickItem *target = find(name);
-        QVERIFY2(target && target->isVisible(), qPrintable(name));
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY2(m_app.press(name), qPrintable(name));
     }
     // "TAKE YOUR OWN", by way of the space question when the look asks for it.
     void takeYourOwn()

@@ -57,10 +57,7 @@ class TestDebugConsole : public QObject
     }
     void click(const QString &name)
     {
-        QQuickItem *item = find(name);
-        QVERIFY2(item && item->isVisible(), qPrintable("no visible " + name));
-        QTest::mouseClick(window(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QVERIFY2(m_app.press(name), qPrintable("no visible " + name));
     }
     void shoot(const QString &name) { m_app.shoot(name); }
 

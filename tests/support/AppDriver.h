@@ -67,14 +67,14 @@ public:
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
-    // A mouse click on the middle of the visible item `name`, on the active
-    // screen or else in the window; false when there is no such item.
+    // A mouse click on the middle of the item `name`, on the active screen or
+    // else in the window; false when there is no such item shown.
     bool press(const QString &name) const
     {
         QQuickItem *item = find(name);
         if (!item)
             item = findInWindow(name);
-        if (!item || !QTest::qWaitFor([item] { return item->isVisible() && item->width() > 0; }, 5000))
+        if (!item || !item->isVisible())
             return false;
         QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(item));
         return true;
