@@ -447,6 +447,10 @@ private slots:
     // the silent server's requests time out, only the form still open hears.
     void closingWhileSendingIsSafe()
     {
+        // The closed form must go before its request times out, however busy
+        // the machine; the open one still ends at the form's deadline.
+        qputenv("VERDANTA_API_TIMEOUT_MS", "5000");
+        const auto quickTimeout = qScopeGuard([] { qputenv("VERDANTA_API_TIMEOUT_MS", "400"); });
         ContentServer server;
         QVERIFY(server.listen());
         server.serveBytes(FormController::LOOK_ENDPOINT, "{}", ContentServer::Behaviour::Stall);
