@@ -1,16 +1,14 @@
+#include "AppDriver.h"
 #include "AppServices.h"
 #include "Bootstrap.h"
 #include "CameraScreen.h"
 #include "ExifJpeg.h"
 #include "sliders/LooksSlider.h"
-#include "Main.h"
 #include "PlantEditorScreen.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
-#include "TestDevice.h"
 #include "TouchDriver.h"
 #include "Theme.h"
-#include "VisualTree.h"
 #include "data/DB.h"
 #include "data/SharedData.h"
 
@@ -85,52 +83,31 @@ QString quartersMisplaced(const QImage &image, int tolerance, const QList<QPoint
 // The real app, offline, from the visual choice to the editor: a photo taken
 // with the file camera (through the corner grid and a retake), a photo chosen
 // in the real file dialog, and a desktop without a camera that ends on the
-// template. VERDANTA_CAMERA_DEVICE runs it as another device than the phone.
+// template. VERDANTA_TEST_DEVICE runs it as another device than the phone.
 class TestCameraJourney : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_data;
     QTemporaryDir m_files;
-    std::unique_ptr<Main> m_app;
+    AppDriver m_app{QStringLiteral("camera-journey")};
     QString m_cameraPicture;
 
-    ScreenHost *host() const { return m_app->bootstrap()->host(); }
-    NavigatorScreen *active() const { return host()->activeScreen(); }
-    QString activeId() const { return active() ? active()->screenId() : QString(); }
-    CameraScreen *camera() const { return qobject_cast<CameraScreen *>(active()); }
-    SharedData *journey() const { return m_app->services()->journey(); }
-    QQuickWindow *window() const { return m_app->window(); }
-    QQuickItem *find(const QString &name) const { return findInVisualTree(window()->contentItem(), name); }
-    bool waitFor(const QString &screenId, int ms = 15000)
-    {
-        return QTest::qWaitFor([&] { return activeId() == screenId && !host()->isTransitioning(); }, ms);
-    }
-    void shoot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            window()->grabWindow().save(QStringLiteral("%1/camera-journey-%2x%3-%4.png")
-                                            .arg(dir)
-                                            .arg(Theme::instance()->width())
-                                            .arg(Theme::instance()->height())
-                                            .arg(name));
-    }
+    CameraScreen *camera() const { return qobject_cast<CameraScreen *>(m_app.active()); }
+    SharedData *journey() const { return m_app.services()->journey(); }
+    QQuickWindow *window() const { return m_app.window(); }
+    QQuickItem *find(const QString &name) const { return m_app.findInWindow(name); }
     void click(const QString &name)
     {
-        QQuickItem *target = find(name);
-        QVERIFY2(target && target->isVisible(), qPrintable(name));
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY2(m_app.press(name), qPrintable(name));
     }
     // "TAKE YOUR OWN", by way of the space question when the look asks for it.
     void takeYourOwn()
     {
         click("cameraButton");
-        QVERIFY(QTest::qWaitFor([&] { return activeId() != QLatin1String("ChooseVisualScreen") && !host()->isTransitioning(); }, 15000));
-        if (activeId() == QLatin1String("ChooseSpaceScreen"))
+        QVERIFY(QTest::qWaitFor([&] { return m_app.activeId() != QLatin1String("ChooseVisualScreen") && !m_app.host()->isTransitioning(); }, 15000));
+        if (m_app.activeId() == QLatin1String("ChooseSpaceScreen"))
             click("indoorTile");
-        QVERIFY(waitFor("CameraScreen"));
+        QVERIFY(m_app.waitFor("CameraScreen"));
     }
     void waitForLivePicture()
     {
@@ -143,8 +120,8 @@ class TestCameraJourney : public QObject
     // and the screen shows it so.
     void checkEditorShowsThePicture(const QSize &size)
     {
-        QVERIFY(waitFor(PlantEditorScreen::ID));
-        auto *editor = qobject_cast<PlantEditorScreen *>(active());
+        QVERIFY(m_app.waitFor(PlantEditorScreen::ID));
+        auto *editor = qobject_cast<PlantEditorScreen *>(m_app.active());
         QCOMPARE(editor->photoSource().scheme(), QStringLiteral("image"));
         const QImage photo = journey()->getUserPhoto();
         QCOMPARE(photo.size(), size);
@@ -160,57 +137,52 @@ class TestCameraJourney : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
-        qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
         m_cameraPicture = m_files.filePath(QStringLiteral("room.png"));
         QVERIFY(quarteredPicture().save(m_cameraPicture));
         qputenv("VERDANTA_CAMERA_SOURCE", m_cameraPicture.toUtf8());
         qputenv("VERDANTA_CAMERA_ORIENTATION", "0");
-        m_app = std::make_unique<Main>(testDevice("VERDANTA_CAMERA_DEVICE"));
-        QVERIFY(m_app->start());
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QVERIFY(waitFor("HomeScreen", 40000));
+        QVERIFY(m_app.startAtHome());
     }
-    void cleanupTestCase() { m_app.reset(); }
+    void cleanupTestCase() { m_app.stop(); }
 
     void init()
     {
-        if (activeId() != QLatin1String("HomeScreen"))
-            active()->replaceRoot(QStringLiteral("HomeScreen"));
-        QVERIFY(waitFor("HomeScreen"));
+        if (m_app.activeId() != QLatin1String("HomeScreen"))
+            m_app.active()->replaceRoot(QStringLiteral("HomeScreen"));
+        QVERIFY(m_app.waitFor("HomeScreen"));
         // As the user goes: "STYLE MY SPACE", a swipe to the second look, its
         // plants, and "TRY THIS LOOK IN MY SPACE" from the plants popup.
         click("styleTile");
-        QVERIFY(waitFor("LookAndFeelScreen"));
+        QVERIFY(m_app.waitFor("LookAndFeelScreen"));
         auto *looks = qobject_cast<LooksSlider *>(find("looksSlider"));
         QVERIFY(looks);
         QTRY_VERIFY(looks->pageCount() >= 2 && looks->width() > 0);
         const QRectF area = looks->mapRectToScene(QRectF(0, 0, looks->width(), looks->height()));
         const int y = int(area.center().y());
-        TouchDriver(window()).slide(0, QPoint(int(area.left() + area.width() * 0.75), y),
-                                    QPoint(int(area.left() + area.width() * 0.25), y));
+        m_app.slide(QPoint(int(area.left() + area.width() * 0.75), y),
+                    QPoint(int(area.left() + area.width() * 0.25), y));
         QTRY_COMPARE(looks->pageShown(), 1);
         QTRY_COMPARE(journey()->selectedLook()->id(), looks->selectedLookObject()->id());
         click("showPlantsButton");
         QQuickItem *popupTry = nullptr;
         QTRY_VERIFY((popupTry = findInVisualTree(find("popupToolbar"), "tryButton")) && popupTry->isVisible());
         QTRY_COMPARE(shownOpacity(popupTry), 1.0);
-        shoot("looks-plants");
+        m_app.shoot("looks-plants");
         const QPointF centre = popupTry->mapToScene(QPointF(popupTry->width() / 2, popupTry->height() / 2));
         QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
-        QVERIFY(waitFor("ChooseVisualScreen"));
+        QVERIFY(m_app.waitFor("ChooseVisualScreen"));
     }
 
     void takingAPhoto()
     {
-        shoot("visual-choice");
+        m_app.shoot("visual-choice");
         takeYourOwn();
         waitForLivePicture();
         if (QTest::currentTestFailed())
             return;
         QString live;
         QTRY_VERIFY2((live = quartersMisplaced(window()->grabWindow(), 120)).isEmpty(), qPrintable(live));
-        shoot("camera-flat");
+        m_app.shoot("camera-flat");
 
         click("cornerButton");
         QVERIFY(journey()->selectedAngle());
@@ -218,13 +190,13 @@ private slots:
         // The bar comes to rest under the button chosen.
         const auto centreX = [](const QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, 0)).x(); };
         QTRY_VERIFY(qAbs(centreX(find("gridBar")) - centreX(find("cornerButton"))) < 1);
-        shoot("camera-corner");
+        m_app.shoot("camera-corner");
 
         click("captureButton");
         QCOMPARE(camera()->preset(), CameraScreen::PRESET_PREVIEW);
         QVERIFY(journey()->hasUserPhoto());
         QTRY_COMPARE(find("photo")->property("status").toInt(), 1);
-        shoot("camera-preview");
+        m_app.shoot("camera-preview");
 
         click("goBackButton");
         QVERIFY(!journey()->hasUserPhoto());
@@ -242,7 +214,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(journey()->selectedAngle());
-        shoot("editor-on-the-photo");
+        m_app.shoot("editor-on-the-photo");
     }
 
     // However the user comes back to the camera, the switch, the grid and
@@ -270,19 +242,18 @@ private slots:
         QCOMPARE(journey()->selectedAngle(), corner);
         if (route == QLatin1String("again")) {
             click("backButton");
-            QVERIFY(waitFor("ChooseVisualScreen"));
+            QVERIFY(m_app.waitFor("ChooseVisualScreen"));
             takeYourOwn();
         } else {
             click("captureButton");
             click("continueButton");
-            QVERIFY(waitFor(PlantEditorScreen::ID));
+            QVERIFY(m_app.waitFor(PlantEditorScreen::ID));
             if (route == QLatin1String("backButton")) {
                 click("backButton");
             } else {
-                const int y = window()->contentItem()->height() / 2;
-                TouchDriver(window()).slide(0, QPoint(2, y), QPoint(int(window()->contentItem()->width() / 2), y));
+                m_app.swipeBack();
             }
-            QVERIFY(waitFor("CameraScreen"));
+            QVERIFY(m_app.waitFor("CameraScreen"));
         }
         waitForLivePicture();
         if (QTest::currentTestFailed())
@@ -293,7 +264,7 @@ private slots:
         QTRY_VERIFY(find("grid")->property("source").toString().contains(corner ? "camera-grid-corner" : "camera-grid-flat"));
         const auto centreX = [](const QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, 0)).x(); };
         QTRY_VERIFY(qAbs(centreX(find("gridBar")) - centreX(find(corner ? "cornerButton" : "flatButton"))) < 1);
-        shoot(QStringLiteral("camera-back-%1-%2").arg(corner ? "corner" : "flat", route));
+        m_app.shoot(QStringLiteral("camera-back-%1-%2").arg(corner ? "corner" : "flat", route));
     }
 
     void choosingAPhotoFromTheLibrary()
@@ -321,7 +292,7 @@ private slots:
                                  5000);
         QVERIFY(camera()->isCameraRollOpen());
         QVERIFY(!camera()->camera()->isConnected());
-        shoot("photo-dialog");
+        m_app.shoot("photo-dialog");
         dialog->setProperty("currentFolder", QUrl::fromLocalFile(m_files.path()));
         dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
         QMetaObject::invokeMethod(dialog, "accept");
@@ -329,7 +300,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(camera()->preset(), CameraScreen::PRESET_PREVIEW, 10000);
         QVERIFY(!camera()->isCameraRollOpen());
         QTRY_COMPARE(find("photo")->property("status").toInt(), 1);
-        shoot("camera-roll-preview");
+        m_app.shoot("camera-roll-preview");
         click("continueButton");
         checkEditorShowsThePicture(quarteredPicture().size());
     }
@@ -345,10 +316,10 @@ private slots:
             return;
         QTRY_VERIFY(find("okButton") && find("okButton")->isVisible());
         QVERIFY(find("alertText")->property("text").toString().endsWith("(Missing camera)"));
-        shoot("camera-missing");
+        m_app.shoot("camera-missing");
         click("okButton");
-        QVERIFY(waitFor(PlantEditorScreen::ID));
-        auto *editor = qobject_cast<PlantEditorScreen *>(active());
+        QVERIFY(m_app.waitFor(PlantEditorScreen::ID));
+        auto *editor = qobject_cast<PlantEditorScreen *>(m_app.active());
         QVERIFY2(editor->photoSource().toString().contains("blank-room_"), qPrintable(editor->photoSource().toString()));
     }
 };

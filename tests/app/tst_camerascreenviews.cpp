@@ -1,5 +1,6 @@
 #include "Assets.h"
 #include "CameraScreen.h"
+#include "Screenshot.h"
 #include "TestServices.h"
 #include "ViewStage.h"
 #include "Theme.h"
@@ -86,9 +87,7 @@ class TestCameraScreenViews : public QObject
     }
     void shoot(const QString &name)
     {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            m_stage.window()->grabWindow().save(QStringLiteral("%1/%2-%3.png").arg(dir, name, device()));
+        saveScreenshot(m_stage.window()->grabWindow(), QStringLiteral("%1-%2").arg(name, device()));
     }
     void click(const QQuickItem *target)
     {

@@ -1,16 +1,12 @@
 #include "AppServices.h"
 #include "Helpers.h"
-#include "Bootstrap.h"
-#include "Main.h"
-#include "TestDevice.h"
-#include "VisualTree.h"
+#include "AppDriver.h"
 #include "debug/DebugConsole.h"
 #include "debug/Debugger.h"
 #include "TestLogCategory.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -26,11 +22,10 @@ class TestDebugConsole : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_data;
-    std::unique_ptr<Main> m_app;
+    AppDriver m_app{QStringLiteral("console")};
 
-    QQuickWindow *window() const { return m_app->window(); }
-    QQuickItem *find(const QString &name) const { return findInVisualTree(window()->contentItem(), name); }
+    QQuickWindow *window() const { return m_app.window(); }
+    QQuickItem *find(const QString &name) const { return m_app.findInWindow(name); }
     QString shownText() const { return find(QStringLiteral("consoleText"))->property("text").toString(); }
     QQuickItem *logView() const { return find(QStringLiteral("consoleLogView")); }
     QRectF sceneRect(const QString &name) const
@@ -63,29 +58,17 @@ class TestDebugConsole : public QObject
     }
     void click(const QString &name)
     {
-        QQuickItem *item = find(name);
-        QVERIFY2(item && item->isVisible(), qPrintable("no visible " + name));
-        QTest::mouseClick(window(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QVERIFY2(m_app.press(name), qPrintable("no visible " + name));
     }
-    void shoot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            window()->grabWindow().save(dir + "/console-" + name + ".png");
-    }
+    void shoot(const QString &name) { m_app.shoot(name); }
 
 private slots:
     void initTestCase()
     {
-        qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
-        qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
-        // VERDANTA_CONSOLE_DEVICE runs it as another device than the 960 x 540 phone.
-        m_app = std::make_unique<Main>(testDevice("VERDANTA_CONSOLE_DEVICE"));
-        QVERIFY(m_app->start());
+        QVERIFY(m_app.start());
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         // The console's view is built once the first frame is up.
-        QTRY_VERIFY(m_app->bootstrap()->firstFrameShown());
+        QTRY_VERIFY(m_app.app()->bootstrap()->firstFrameShown());
     }
     void cleanup()
     {
@@ -96,7 +79,7 @@ private slots:
         console->setHoveredLink(QString());
         console->resetGeometry();
     }
-    void cleanupTestCase() { m_app.reset(); }
+    void cleanupTestCase() { m_app.stop(); }
 
     void opensScrolledToTheEnd()
     {
@@ -286,7 +269,7 @@ private slots:
 
     void staysAboveAnOpenPopupAndItsOverlay()
     {
-        m_app->services()->helpers()->createWellbeingPopup();
+        m_app.services()->helpers()->createWellbeingPopup();
         QTRY_VERIFY(find(QStringLiteral("gotItButton")) && find(QStringLiteral("gotItButton"))->isVisible());
         DebugConsole::instance()->showWindow();
         Debugger::info(lcTest(), "[Test] Over the popup");

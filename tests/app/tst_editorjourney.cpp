@@ -1,3 +1,4 @@
+#include "AppDriver.h"
 #include "AppServices.h"
 #include "Assets.h"
 #include "Bootstrap.h"
@@ -7,7 +8,6 @@
 #include "PicturePoint.h"
 #include "dragdrop/DragDropManager.h"
 #include "editor/DropArea.h"
-#include "Main.h"
 #include "editor/PlantDropItem.h"
 #include "PlantEditorScreen.h"
 #include "ResultScreen.h"
@@ -18,9 +18,7 @@
 #include "ServiceFixture.h"
 #include "components/ScreenshotView.h"
 #include "sidebars/SidebarOverlay.h"
-#include "TestDevice.h"
 #include "Theme.h"
-#include "VisualTree.h"
 #include "data/DB.h"
 #include "data/LocalStorage.h"
 #include "data/SharedData.h"
@@ -34,7 +32,6 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -86,45 +83,28 @@ std::pair<QByteArray, QSize> decodedPicture(const QString &base64)
 // pulled out of the side lists with the mouse, moved, resized, confirmed and
 // removed, with the count, the gauge and the tooltip checked at every step;
 // then on to the result screen and its e-mail, sent to a local content server.
-// VERDANTA_EDITOR_DEVICE runs it as another device than the 960 x 540 phone.
+// VERDANTA_TEST_DEVICE runs it as another device than the 960 x 540 phone.
 class TestEditorJourney : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_data;
     // The app's analytics stream, on a local service that keeps what it gets.
     ServiceFixture m_analytics;
-    std::unique_ptr<Main> m_app;
-    DeviceOptions m_device;
+    AppDriver m_app{QStringLiteral("editor")};
     // The plant count the questionnaire left, if any.
     double m_countBefore = -1;
 
-    ScreenHost *host() const { return m_app->bootstrap()->host(); }
-    NavigatorScreen *active() const { return host()->activeScreen(); }
-    QString activeId() const { return active() ? active()->screenId() : QString(); }
+    ScreenHost *host() const { return m_app.host(); }
+    NavigatorScreen *active() const { return m_app.active(); }
+    QString activeId() const { return m_app.activeId(); }
     PlantEditorScreen *editor() const { return qobject_cast<PlantEditorScreen *>(active()); }
-    SharedData *journey() const { return m_app->services()->journey(); }
-    RatingController *rating() const { return m_app->services()->rating(); }
-    QQuickWindow *window() const { return m_app->window(); }
-    QQuickItem *find(const QString &name) const { return findInVisualTree(active(), name); }
-    bool waitFor(const QString &screenId, int ms = 15000)
-    {
-        return QTest::qWaitFor([&] { return activeId() == screenId && !host()->isTransitioning(); }, ms);
-    }
-    void shoot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            window()->grabWindow().save(QStringLiteral("%1/editor-%2x%3-%4.png")
-                                            .arg(dir)
-                                            .arg(Theme::instance()->width())
-                                            .arg(Theme::instance()->height())
-                                            .arg(name));
-    }
-    static QPoint centreOf(const QQuickItem *item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
+    SharedData *journey() const { return m_app.services()->journey(); }
+    RatingController *rating() const { return m_app.services()->rating(); }
+    QQuickWindow *window() const { return m_app.window(); }
+    QQuickItem *find(const QString &name) const { return m_app.find(name); }
+    bool waitFor(const QString &screenId, int ms = 15000) { return m_app.waitFor(screenId, ms); }
+    void shoot(const QString &name) { m_app.shoot(name); }
+    static QPoint centreOf(const QQuickItem *item) { return AppDriver::centreOf(item); }
     QPoint at(double fx, double fy) const { return QPoint(int(window()->width() * fx), int(window()->height() * fy)); }
 
     // The rows a list has made, top to bottom.
@@ -166,7 +146,7 @@ class TestEditorJourney : public QObject
         const QList<QQuickItem *> found = rows(overlay);
         QVERIFY(found.size() > row);
         const QPoint from = centreOf(found.at(row));
-        DragDropManager *manager = m_app->services()->dragDrop();
+        DragDropManager *manager = m_app.services()->dragDrop();
         QTest::mousePress(window(), Qt::LeftButton, {}, from);
         QTRY_VERIFY_WITH_TIMEOUT(manager->isDragging(), 3000);
         // No swipe may take the drag, and the list gets out of the way.
@@ -306,7 +286,7 @@ class TestEditorJourney : public QObject
     // A look of the catalogue with at least two plants for indoor spaces.
     void chooseLook()
     {
-        DB *database = m_app->services()->database();
+        DB *database = m_app.services()->database();
         LookList looks;
         bool answered = false;
         database->getLooks([&](const QString &, const LookList &found) {
@@ -338,26 +318,20 @@ class TestEditorJourney : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
-        qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
         QVERIFY(m_analytics.listen());
         qputenv("VERDANTA_GA_MEASUREMENT_ID", "G-JOURNEY");
         qputenv("VERDANTA_GA_API_SECRET", "secret");
         qputenv("VERDANTA_GA_ENDPOINT", m_analytics.baseUrl().toUtf8());
-        m_device = testDevice("VERDANTA_EDITOR_DEVICE");
-        m_app = std::make_unique<Main>(m_device);
-        QVERIFY(m_app->start());
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QVERIFY(waitFor("HomeScreen", 40000));
+        QVERIFY(m_app.startAtHome());
     }
-    void cleanupTestCase() { m_app.reset(); }
+    void cleanupTestCase() { m_app.stop(); }
 
     void init()
     {
         if (activeId() != QLatin1String("HomeScreen"))
             active()->raise(QStringLiteral("GoHome"));
         QVERIFY(waitFor("HomeScreen"));
-        m_app->services()->screenshots()->dispose();
+        m_app.services()->screenshots()->dispose();
         m_countBefore = -1;
         journey()->setBrightness(0);
         chooseLook();
@@ -519,8 +493,8 @@ private slots:
         QCOMPARE(raised.size(), 1);
         QCOMPARE(raised.at(0).at(0).toString(), QStringLiteral("ResultScreen"));
         QVERIFY(!second->isActive());
-        const QImage picture = m_app->services()->screenshots()->cache();
-        QCOMPARE(picture.size(), m_device.screen);
+        const QImage picture = m_app.services()->screenshots()->cache();
+        QCOMPARE(picture.size(), m_app.device().screen);
         const double ratio = double(picture.width()) / window()->width();
         const QRect inPicture(int(okRect.x() * ratio), int(okRect.y() * ratio), int(okRect.width() * ratio),
                               int(okRect.height() * ratio));
@@ -604,12 +578,12 @@ private slots:
             QVERIFY2(std::abs(value) > 0.05, qPrintable(QString::number(value)));
 
         QImage picture;
-        m_app->services()->screenshots()->getScreenshot(area, [&picture](const QImage &taken) { picture = taken; });
+        m_app.services()->screenshots()->getScreenshot(area, [&picture](const QImage &taken) { picture = taken; });
         QTRY_VERIFY(!picture.isNull());
         const QColor inPicture = picture.pixelColor((flat->scene * double(picture.width()) / window()->width()).toPoint());
         QVERIFY2(channelMiss(inPicture, expected) <= 4,
                  qPrintable(QStringLiteral("%1 in the picture, %2 expected").arg(inPicture.name(), expected.name())));
-        m_app->services()->screenshots()->dispose();
+        m_app.services()->screenshots()->dispose();
     }
 
     void controlsStayOnTheScreenNearEachEdge_data()
@@ -873,7 +847,7 @@ private slots:
                                 {"link", "https://verdanta.example/looks/1"}, {"app_id", "12"},
                                 {"redirect", "https://verdanta.example/"}};
         server.acceptFormsAt("/api-v2/result/", QJsonObject{{"status", "ok"}, {"message", ""}, {"share", share}});
-        AppServices *services = m_app->services();
+        AppServices *services = m_app.services();
         const QString offline = services->apiUrl();
         services->setApiUrl(server.baseUrl());
         const auto backOffline = qScopeGuard([services, offline] { services->setApiUrl(offline); });
@@ -896,7 +870,7 @@ private slots:
 
         // The styled picture, dimmed, behind the rating the rings sweep up to.
         const QImage styled = services->screenshots()->cache();
-        QCOMPARE(styled.size(), m_device.screen);
+        QCOMPARE(styled.size(), m_app.device().screen);
         auto *background = qobject_cast<ScreenshotView *>(find("background"));
         QVERIFY(background);
         QCOMPARE(background->picture().cacheKey(), styled.cacheKey());
@@ -945,7 +919,7 @@ private slots:
         // The desktop's share sheet; closing it gives the button back.
         click(centreOf(find("shareButton")));
         QVERIFY(!sidebar->shareEnabled());
-        QObject *sheet = openedPopup(m_app->bootstrap(), "shareSheet");
+        QObject *sheet = openedPopup(m_app.app()->bootstrap(), "shareSheet");
         QVERIFY(sheet);
         QTRY_COMPARE(sheet->findChild<QQuickItem *>("preview")->property("status").toInt(), 1);
         shoot("share-sheet");
@@ -1004,13 +978,12 @@ private slots:
         const QJsonArray plants = QJsonDocument::fromJson(field(fields, "plants").toUtf8()).array();
         QCOMPARE(plants.size(), 1);
         QCOMPARE(plants.at(0).toObject().value("count").toDouble(), 3.0);
-        QCOMPARE(decodedPicture(field(fields, "image")), std::make_pair(QByteArray("jpeg"), m_device.screen));
+        QCOMPARE(decodedPicture(field(fields, "image")), std::make_pair(QByteArray("jpeg"), m_app.device().screen));
         const QSize gaugePixels = Assets::displayObjectPixelSize(screen->gaugeView()->size());
         QCOMPARE(decodedPicture(field(fields, "rating")), std::make_pair(QByteArray("png"), gaugePixels));
         // Drawn dark: the band's title in the theme's black on the white of the picture.
         const QImage ratingPicture = QImage::fromData(QByteArray::fromBase64(field(fields, "rating").toLatin1()), "PNG");
-        if (const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR"); !dir.isEmpty())
-            ratingPicture.save(QStringLiteral("%1/editor-%2x%3-sent-rating.png").arg(dir).arg(Theme::instance()->width()).arg(Theme::instance()->height()));
+        m_app.keep(ratingPicture, QStringLiteral("sent-rating"));
         const QRect middle(ratingPicture.width() * 3 / 10, ratingPicture.height() * 2 / 5, ratingPicture.width() * 2 / 5,
                            ratingPicture.height() / 5);
         int dark = 0;

@@ -1,19 +1,16 @@
+#include "AppDriver.h"
 #include "AppServices.h"
 #include "Bootstrap.h"
 #include "controllers/AlertPopup.h"
 #include "LoadingScreen.h"
-#include "Main.h"
 #include "NavigatorScreen.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
-#include "TestDevice.h"
-#include "VisualTree.h"
 #include "data/SharedData.h"
 #include "rating/RatingController.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -26,35 +23,27 @@ class TestJourney : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_data;
-    std::unique_ptr<Main> m_app;
+    AppDriver m_app{QStringLiteral("journey")};
 
-    ScreenHost *host() const { return m_app->bootstrap()->host(); }
-    NavigatorScreen *active() const { return host()->activeScreen(); }
-    SharedData *journey() const { return m_app->services()->journey(); }
-    RatingController *rating() const { return m_app->services()->rating(); }
-    QString activeId() const { return active() ? active()->screenId() : QString(); }
+    SharedData *journey() const { return m_app.services()->journey(); }
+    RatingController *rating() const { return m_app.services()->rating(); }
 
-    QQuickItem *find(const QString &name) const { return findInVisualTree(active(), name); }
-    QQuickItem *overlayItem(const QString &name) const { return findInVisualTree(m_app->window()->contentItem(), name); }
-    bool waitFor(const QString &screenId, int ms = 15000)
-    {
-        return QTest::qWaitFor([&] { return activeId() == screenId && !host()->isTransitioning(); }, ms);
-    }
+    QQuickItem *find(const QString &name) const { return m_app.find(name); }
+    QQuickItem *overlayItem(const QString &name) const { return m_app.findInWindow(name); }
     void tapAt(QQuickItem *item)
     {
         const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         if (m_touch) {
-            QTest::touchEvent(m_app->window(), m_touchScreen).press(0, centre);
-            QTest::touchEvent(m_app->window(), m_touchScreen).release(0, centre);
+            QTest::touchEvent(m_app.window(), m_touchScreen).press(0, centre);
+            QTest::touchEvent(m_app.window(), m_touchScreen).release(0, centre);
         } else {
-            QTest::mouseClick(m_app->window(), Qt::LeftButton, {}, centre);
+            QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centre);
         }
     }
     void tap(const QString &name)
     {
         QQuickItem *item = find(name);
-        QVERIFY2(item, qPrintable("no item " + name + " on " + activeId()));
+        QVERIFY2(item, qPrintable("no item " + name + " on " + m_app.activeId()));
         QTRY_VERIFY(item->isVisible() && item->width() > 0);
         tapAt(item);
     }
@@ -68,26 +57,21 @@ class TestJourney : public QObject
     QStringList m_launchScreens;
     bool m_plainBeforeFirstFrame = false;
     bool m_messageAfterFirstFrame = false;
-    void shoot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            m_app->window()->grabWindow().save(dir + "/journey-" + name + ".png");
-    }
+    void shoot(const QString &name) { m_app.shoot(name); }
 
     // Rate My Space from the home screen: indoor, medium, 2 small and 1 large.
     void rateIndoorMediumSpace(bool screenshots = false)
     {
         tap("rateTile");
-        QVERIFY(waitFor("ChooseSpaceScreen"));
+        QVERIFY(m_app.waitFor("ChooseSpaceScreen"));
         if (screenshots)
             shoot("space");
         tap("indoorTile");
-        QVERIFY(waitFor("RoomSizeScreen"));
+        QVERIFY(m_app.waitFor("RoomSizeScreen"));
         if (screenshots)
             shoot("room-size");
         tap("size-medium");
-        QVERIFY(waitFor("ChoosePlantsScreen"));
+        QVERIFY(m_app.waitFor("ChoosePlantsScreen"));
         tap("plus-small");
         tap("plus-small");
         tap("plus-large");
@@ -96,13 +80,13 @@ class TestJourney : public QObject
         if (screenshots)
             shoot("plants");
         tap("rateButton");
-        QVERIFY(waitFor("ImproveRatingScreen"));
+        QVERIFY(m_app.waitFor("ImproveRatingScreen"));
     }
 
     // Back from the left edge, as a finger would.
     void swipeBack()
     {
-        QQuickWindow *window = m_app->window();
+        QQuickWindow *window = m_app.window();
         const int y = window->height() / 2;
         QTest::mousePress(window, Qt::LeftButton, {}, QPoint(3, y));
         for (int x = 20; x <= 500; x += 40)
@@ -113,20 +97,15 @@ class TestJourney : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
-        // Nothing listens there: the launch is offline.
-        qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
-        // VERDANTA_JOURNEY_DEVICE runs it as another device than the 960 x 540 phone.
-        m_app = std::make_unique<Main>(testDevice("VERDANTA_JOURNEY_DEVICE"));
-        QVERIFY(m_app->start());
+        QVERIFY(m_app.start());
         const auto record = [this] {
-            if (!activeId().isEmpty() && (m_launchScreens.isEmpty() || m_launchScreens.last() != activeId()))
-                m_launchScreens << activeId();
+            if (!m_app.activeId().isEmpty() && (m_launchScreens.isEmpty() || m_launchScreens.last() != m_app.activeId()))
+                m_launchScreens << m_app.activeId();
         };
         record();
         // The first frame is the loading screen's plain background; the news
         // line comes with the logo right after it.
-        auto *loading = qobject_cast<LoadingScreen *>(active());
+        auto *loading = qobject_cast<LoadingScreen *>(m_app.active());
         QVERIFY(loading);
         m_plainBeforeFirstFrame = !loading->firstFrameShown() && !find(QStringLiteral("loadingMessage"));
         connect(loading, &LoadingScreen::firstFrameShownChanged, this, [this, loading] {
@@ -136,25 +115,25 @@ private slots:
                 m_messageAfterFirstFrame = message && !message->property("text").toString().isEmpty();
             }, Qt::QueuedConnection);
         });
-        const QMetaObject::Connection recording = connect(host(), &ScreenHost::activeScreenChanged, this, record);
-        QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+        const QMetaObject::Connection recording = connect(m_app.host(), &ScreenHost::activeScreenChanged, this, record);
+        QVERIFY(QTest::qWaitForWindowExposed(m_app.window()));
         // Every function starts from the home screen the launch ends on.
-        QVERIFY(waitFor("HomeScreen", 40000));
+        QVERIFY(m_app.waitFor("HomeScreen", 40000));
         disconnect(recording);
         shoot("home");
     }
-    void cleanupTestCase() { m_app.reset(); }
+    void cleanupTestCase() { m_app.stop(); }
 
     // Each function starts a journey of its own from a fresh home screen.
     void init()
     {
         m_touch = false;
-        if (activeId() != QLatin1String("HomeScreen")) {
-            QVERIFY(active());
-            active()->raise(QStringLiteral("GoHome"));
+        if (m_app.activeId() != QLatin1String("HomeScreen")) {
+            QVERIFY(m_app.active());
+            m_app.active()->raise(QStringLiteral("GoHome"));
         }
-        QVERIFY(waitFor("HomeScreen"));
-        QCOMPARE(m_app->bootstrap()->navigator()->stack(), QStringList({"HomeScreen"}));
+        QVERIFY(m_app.waitFor("HomeScreen"));
+        QCOMPARE(m_app.app()->bootstrap()->navigator()->stack(), QStringList({"HomeScreen"}));
     }
 
     void launchReachesTheHomeScreen()
@@ -197,7 +176,7 @@ private slots:
         rateIndoorMediumSpace();
         const double rated = rating()->rating().wellbeing();
         swipeBack();
-        QVERIFY(waitFor("ChoosePlantsScreen"));
+        QVERIFY(m_app.waitFor("ChoosePlantsScreen"));
         // The rebuilt columns show what the rating used.
         QCOMPARE(shown("count-small"), QStringLiteral("2"));
         QCOMPARE(shown("count-medium"), QStringLiteral("0"));
@@ -214,7 +193,7 @@ private slots:
         QCOMPARE(journey()->totalPlantsCount(), 3.0);
         QCOMPARE(journey()->diffPlantsCounter(), 3.0);
         tap("rateButton");
-        QVERIFY(waitFor("ImproveRatingScreen"));
+        QVERIFY(m_app.waitFor("ImproveRatingScreen"));
         const RatingResult expected = rating()->rating();
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(gauge->property("wellbeing").toDouble(), expected.wellbeing(), 5000);
@@ -226,11 +205,11 @@ private slots:
     {
         rateIndoorMediumSpace();
         swipeBack();
-        QVERIFY(waitFor("ChoosePlantsScreen"));
+        QVERIFY(m_app.waitFor("ChoosePlantsScreen"));
         tap("plus-medium");
         QCOMPARE(journey()->totalPlantsCount(), 4.0);
         tap("rateButton");
-        QVERIFY(waitFor("ImproveRatingScreen"));
+        QVERIFY(m_app.waitFor("ImproveRatingScreen"));
         const RatingResult expected = rating()->rating();
         QVERIFY(expected.wellbeing() > 0.16866478870682008);
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
@@ -242,15 +221,15 @@ private slots:
         rateIndoorMediumSpace();
         m_touch = true;
         tap("homeButton");
-        QVERIFY(waitFor("HomeScreen"));
+        QVERIFY(m_app.waitFor("HomeScreen"));
         // The new home screen started a fresh journey.
         QCOMPARE(journey()->totalPlantsCount(), 0.0);
         tap("rateTile");
-        QVERIFY(waitFor("ChooseSpaceScreen"));
+        QVERIFY(m_app.waitFor("ChooseSpaceScreen"));
         tap("outdoorTile");
-        QVERIFY(waitFor("RoomSizeScreen"));
+        QVERIFY(m_app.waitFor("RoomSizeScreen"));
         tap("size-large");
-        QVERIFY(waitFor("ChoosePlantsScreen"));
+        QVERIFY(m_app.waitFor("ChoosePlantsScreen"));
         // The columns start from nothing again.
         QCOMPARE(shown("count-small"), QStringLiteral("0"));
         QCOMPARE(shown("count-large"), QStringLiteral("0"));
@@ -259,7 +238,7 @@ private slots:
         tap("minus-medium");
         QTRY_COMPARE(shown("count-medium"), QStringLiteral("1"));
         tap("rateButton");
-        QVERIFY(waitFor("ImproveRatingScreen"));
+        QVERIFY(m_app.waitFor("ImproveRatingScreen"));
         QObject *gauge = find("gauge")->property("model").value<QObject *>();
         // Outdoors the air is clean whatever the plants.
         QTRY_COMPARE_WITH_TIMEOUT(gauge->property("airquality").toDouble(), 1.0, 5000);
@@ -271,9 +250,9 @@ private slots:
     void anAlertShowsOverAnyScreenAndItsOkAnswersOnce()
     {
         int answers = 0;
-        AlertPopup *alerts = m_app->services()->alerts();
+        AlertPopup *alerts = m_app.services()->alerts();
         alerts->show("Warning", "The catalogue could not be read.", [&answers] { ++answers; });
-        QQuickItem *overlay = m_app->window()->contentItem();
+        QQuickItem *overlay = m_app.window()->contentItem();
         QTRY_VERIFY(findInVisualTree(overlay, "okButton") && findInVisualTree(overlay, "okButton")->isVisible());
         QQuickItem *panel = findInVisualTree(overlay, "alertPanel");
         QQuickItem *ok = findInVisualTree(overlay, "okButton");
@@ -289,7 +268,7 @@ private slots:
             QVERIFY2(rect.height() > 0 && panelRect.contains(rect), name);
         }
         shoot("alert");
-        QTest::mouseClick(m_app->window(), Qt::LeftButton, {},
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {},
                           ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
         QTRY_VERIFY(!findInVisualTree(overlay, "okButton"));
         QCOMPARE(answers, 1);

@@ -67,7 +67,7 @@ private slots:
         qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
         // Nothing listens there: the launch is offline.
         qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
-        m_app = std::make_unique<Main>(testDevice("VERDANTA_KEYBOARD_DEVICE"));
+        m_app = std::make_unique<Main>(testDevice());
         QVERIFY(m_app->start());
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         window()->requestActivate();

@@ -1,6 +1,7 @@
 #include "Assets.h"
 #include "DesignMeasure.h"
 #include "LegibilityMeasure.h"
+#include "Screenshot.h"
 #include "TestServices.h"
 #include "Theme.h"
 #include "ViewStage.h"
@@ -58,9 +59,7 @@ class TestLegibility : public QObject
     }
     void shoot(const QString &name)
     {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            m_stage.window()->grabWindow().save(QStringLiteral("%1/legibility-%2.png").arg(dir, name).replace(' ', '-').replace(',', ""));
+        saveScreenshot(m_stage.window()->grabWindow(), QStringLiteral("legibility-%1").arg(name).replace(' ', '-').replace(',', ""));
     }
     static void waitForPictures(QQuickItem *root)
     {

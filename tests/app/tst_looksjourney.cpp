@@ -1,17 +1,15 @@
+#include "AppDriver.h"
 #include "AppServices.h"
 #include "Bootstrap.h"
 #include "DesignMeasure.h"
 #include "LogRecorder.h"
 #include "sliders/LooksSlider.h"
-#include "Main.h"
 #include "NavigatorScreen.h"
 #include "sliders/PlantsSlider.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
-#include "TestDevice.h"
 #include "Theme.h"
 #include "TouchDriver.h"
-#include "VisualTree.h"
 #include "controllers/Analytics.h"
 #include "data/DB.h"
 #include "data/SharedData.h"
@@ -20,7 +18,6 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -33,29 +30,21 @@ Q_IMPORT_QML_PLUGIN(Verdanta_AppPlugin)
 // The real app, offline, through the looks browser: in from the home screen
 // and from the rating, swiping the looks by touch, the plants popup paged by
 // its arrows and closed, and a look tried from inside it. The layout is
-// measured in design units. VERDANTA_LOOKS_DEVICE runs it as another device
+// measured in design units. VERDANTA_TEST_DEVICE runs it as another device
 // than the 960 x 540 phone.
 class TestLooksJourney : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_data;
-    std::unique_ptr<Main> m_app;
+    AppDriver m_app{QStringLiteral("looks")};
 
-    ScreenHost *host() const { return m_app->bootstrap()->host(); }
-    NavigatorScreen *active() const { return host()->activeScreen(); }
-    QString activeId() const { return active() ? active()->screenId() : QString(); }
-    SharedData *journey() const { return m_app->services()->journey(); }
-    QQuickWindow *window() const { return m_app->window(); }
-    QQuickItem *find(const QString &name) const { return findInVisualTree(active(), name); }
+    SharedData *journey() const { return m_app.services()->journey(); }
+    QQuickWindow *window() const { return m_app.window(); }
+    QQuickItem *find(const QString &name) const { return findInVisualTree(m_app.active(), name); }
     QQuickItem *overlayItem(const QString &name) const { return findInVisualTree(window()->contentItem(), name); }
     LooksSlider *looks() const { return qobject_cast<LooksSlider *>(find("looksSlider")); }
     PlantsSlider *plants() const { return qobject_cast<PlantsSlider *>(overlayItem("plantsSlider")); }
 
-    bool waitFor(const QString &screenId, int ms = 15000)
-    {
-        return QTest::qWaitFor([&] { return activeId() == screenId && !host()->isTransitioning(); }, ms);
-    }
     static QRectF sceneRect(const QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -65,17 +54,7 @@ class TestLooksJourney : public QObject
     {
         QVERIFY(item);
         QTRY_VERIFY(item->isVisible() && item->width() > 0);
-        TouchDriver(window()).tap(0, centreOf(item));
-    }
-    void shoot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            window()->grabWindow().save(QStringLiteral("%1/looks-%2x%3-%4.png")
-                                            .arg(dir)
-                                            .arg(Theme::instance()->width())
-                                            .arg(Theme::instance()->height())
-                                            .arg(name));
+        m_app.tap(item);
     }
     // A finger across the looks from right to left (forward) or back.
     void swipeLooks(bool forward)
@@ -84,7 +63,7 @@ class TestLooksJourney : public QObject
         const int y = int(area.center().y());
         const int from = int(area.left() + area.width() * (forward ? 0.75 : 0.25));
         const int to = int(area.left() + area.width() * (forward ? 0.25 : 0.75));
-        TouchDriver(window()).slide(0, QPoint(from, y), QPoint(to, y));
+        m_app.slide(QPoint(from, y), QPoint(to, y));
     }
     // Every plant in the journey's list belongs to the look.
     bool plantsAreOf(const Look *look) const
@@ -102,7 +81,7 @@ class TestLooksJourney : public QObject
     // The looks screen once its first photo has been drawn.
     void waitForLooks()
     {
-        QVERIFY(waitFor("LookAndFeelScreen"));
+        QVERIFY(m_app.waitFor("LookAndFeelScreen"));
         QTRY_VERIFY(looks() && looks()->pageCount() >= 2);
         QTRY_VERIFY(find("look_0"));
         QQuickItem *photo = findInVisualTree(find("look_0"), "lookPhoto");
@@ -188,26 +167,21 @@ class TestLooksJourney : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
-        qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
         // A file stands in for the camera, so that the rating journey's way to it is open.
         QImage still(640, 360, QImage::Format_RGB32);
         still.fill(QColor(0xF3, 0xEC, 0xE0));
-        const QString stillFile = m_data.filePath("camera.png");
+        const QString stillFile = m_app.dataPath() + "/camera.png";
         QVERIFY(still.save(stillFile));
         qputenv("VERDANTA_CAMERA_SOURCE", stillFile.toUtf8());
-        m_app = std::make_unique<Main>(testDevice("VERDANTA_LOOKS_DEVICE"));
-        QVERIFY(m_app->start());
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QVERIFY(waitFor("HomeScreen", 40000));
+        QVERIFY(m_app.startAtHome());
     }
-    void cleanupTestCase() { m_app.reset(); }
+    void cleanupTestCase() { m_app.stop(); }
 
     void init()
     {
-        if (activeId() != QLatin1String("HomeScreen"))
-            active()->raise(NavigatorScreen::GO_HOME);
-        QVERIFY(waitFor("HomeScreen"));
+        if (m_app.activeId() != QLatin1String("HomeScreen"))
+            m_app.active()->raise(NavigatorScreen::GO_HOME);
+        QVERIFY(m_app.waitFor("HomeScreen"));
     }
 
     void styleMySpaceSwipesToALookAndShowsItsPlants()
@@ -219,7 +193,7 @@ private slots:
         QCOMPARE(journey()->space(), 0);
         QCOMPARE(find("infoText")->property("text").toString(), looks()->looks().at(0)->description());
         measureLooksScreen();
-        shoot("first");
+        m_app.shoot("first");
 
         swipeLooks(true);
         QTRY_COMPARE(looks()->pageShown(), 1);
@@ -231,7 +205,7 @@ private slots:
         // The page rests where a page begins.
         QQuickItem *pages = find("looksPages");
         QTRY_COMPARE(pages->property("contentX").toDouble(), pages->width());
-        shoot("second");
+        m_app.shoot("second");
 
         // Its plants, four a page, stepped to the last page by the arrow.
         const qsizetype count = journey()->selectedPlants().length();
@@ -243,19 +217,19 @@ private slots:
         QTRY_VERIFY(findInVisualTree(slider, "plantPicture")
                     && findInVisualTree(slider, "plantPicture")->property("status").toInt() == 1);
         measurePlantsPopup();
-        shoot("plants-first");
+        m_app.shoot("plants-first");
         while (slider->currentPage() + 1 < slider->pageCount())
             tapItem(overlayItem("nextArrow"));
         QCOMPARE(slider->nextOpacity(), 0.0);
         QQuickItem *strip = findInVisualTree(slider, "plantPages");
         QTRY_COMPARE(strip->property("contentX").toDouble(), strip->width() * slider->currentPage());
-        shoot("plants-last");
+        m_app.shoot("plants-last");
 
         QPointer<QQuickItem> shown(slider);
         tapItem(overlayItem("closeButton"));
         QTRY_VERIFY(shown.isNull());
         QCOMPARE(log.matching("Style_My_Space / Click / Looks_" + Analytics::cleaned(second->name()) + "_Close").size(), 1);
-        QCOMPARE(activeId(), QStringLiteral("LookAndFeelScreen"));
+        QCOMPARE(m_app.activeId(), QStringLiteral("LookAndFeelScreen"));
 
         // Back to the first look by its symbol on the indicator.
         tapItem(find("pagerSymbol_0"));
@@ -278,7 +252,7 @@ private slots:
             finger.move(0, QPoint(x, y));
         }
         finger.release(0);
-        QVERIFY(waitFor("HomeScreen"));
+        QVERIFY(m_app.waitFor("HomeScreen"));
     }
 
     void tryingFromThePlantsPopupClosesItFirst()
@@ -291,7 +265,7 @@ private slots:
         bool popupGone = false;
         // Heard only while this function runs.
         QObject scope;
-        connect(active(), &NavigatorScreen::eventRaised, &scope, [&](const QString &event) {
+        connect(m_app.active(), &NavigatorScreen::eventRaised, &scope, [&](const QString &event) {
             raised << event;
             popupGone = slider.isNull() || !slider->isVisible();
         });
@@ -299,20 +273,20 @@ private slots:
         tapItem(findInVisualTree(bar, "tryButton"));
         QCOMPARE(raised, QStringList{"ChooseVisualScreen"});
         QVERIFY(popupGone);
-        QVERIFY(waitFor("ChooseVisualScreen"));
+        QVERIFY(m_app.waitFor("ChooseVisualScreen"));
     }
 
     void addNewPlantsLeadsToTheLooksForTheRatedSpace()
     {
         tapItem(find("rateTile"));
-        QVERIFY(waitFor("ChooseSpaceScreen"));
+        QVERIFY(m_app.waitFor("ChooseSpaceScreen"));
         tapItem(find("indoorTile"));
-        QVERIFY(waitFor("RoomSizeScreen"));
+        QVERIFY(m_app.waitFor("RoomSizeScreen"));
         tapItem(find("size-small"));
-        QVERIFY(waitFor("ChoosePlantsScreen"));
+        QVERIFY(m_app.waitFor("ChoosePlantsScreen"));
         tapItem(find("plus-medium"));
         tapItem(find("rateButton"));
-        QVERIFY(waitFor("ImproveRatingScreen"));
+        QVERIFY(m_app.waitFor("ImproveRatingScreen"));
         tapItem(find("addPlantsButton"));
         waitForLooks();
         // The rating's answers carry on.
@@ -324,7 +298,7 @@ private slots:
         // Only looks with two indoor plants or more.
         LookList indoor;
         bool answered = false;
-        m_app->services()->database()->getLooks([&](const QString &, const LookList &found) {
+        m_app.services()->database()->getLooks([&](const QString &, const LookList &found) {
             indoor = found;
             answered = true;
         }, 1);
@@ -338,15 +312,15 @@ private slots:
         for (const auto &look : looks()->looks())
             shown << look->name();
         QCOMPARE(shown, expected);
-        shoot("from-rating");
+        m_app.shoot("from-rating");
 
         // Straight on to the camera, which the file camera source lets in.
         QStringList raised;
         QObject scope;
-        connect(active(), &NavigatorScreen::eventRaised, &scope, [&](const QString &event) { raised << event; });
+        connect(m_app.active(), &NavigatorScreen::eventRaised, &scope, [&](const QString &event) { raised << event; });
         tapItem(find("tryButton"));
         QTRY_COMPARE(raised, QStringList{"CameraScreen"});
-        QVERIFY(waitFor("CameraScreen"));
+        QVERIFY(m_app.waitFor("CameraScreen"));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "CatalogueFixture.h"
 #include "DesignMeasure.h"
 #include "LookAndFeelScreen.h"
+#include "Screenshot.h"
 #include "sliders/PlantsSlider.h"
 #include "TestServices.h"
 #include "ViewStage.h"
@@ -41,9 +42,7 @@ class TestLooksViews : public QObject
     QString show(const QByteArray &qml) { return m_stage.showQml(qml); }
     void shoot(const QString &name)
     {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            m_stage.window()->grabWindow().save(dir + "/" + name + ".png");
+        saveScreenshot(m_stage.window()->grabWindow(), name);
     }
     static QRectF sceneRect(const QQuickItem *item)
     {

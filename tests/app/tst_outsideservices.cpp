@@ -1,4 +1,5 @@
 #include "ServiceFixture.h"
+#include "TestDevice.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ class TestOutsideServices : public QObject
             env.insert(it.key(), it.value());
         app.setProcessEnvironment(env);
         app.setProgram(QStringLiteral(VERDANTA_EXE));
-        app.setArguments({"--self-test", "--screen", "1920x1080", "--dpi", "320"});
+        app.setArguments(QStringList{"--self-test"} + testDeviceArguments());
         app.setStandardOutputFile(QProcess::nullDevice());
         QSignalSpy finished(&app, &QProcess::finished);
         app.start();
@@ -78,7 +79,7 @@ private slots:
             env.insert(it.key(), it.value());
         app.setProcessEnvironment(env);
         app.setProgram(QStringLiteral(VERDANTA_EXE));
-        app.setArguments({"--screen", "1920x1080", "--dpi", "320"});
+        app.setArguments(testDeviceArguments());
         app.setStandardOutputFile(QProcess::nullDevice());
         QSignalSpy finished(&app, &QProcess::finished);
         app.start();

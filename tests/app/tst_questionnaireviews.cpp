@@ -1,6 +1,7 @@
 #include "Assets.h"
 #include "DesignMeasure.h"
 #include "LegibilityMeasure.h"
+#include "Screenshot.h"
 #include "TestServices.h"
 #include "ViewStage.h"
 #include "Theme.h"
@@ -79,9 +80,7 @@ class TestQuestionnaireViews : public QObject
 
     void shoot(const QString &name)
     {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            m_stage.window()->grabWindow().save(dir + "/" + name + ".png");
+        saveScreenshot(m_stage.window()->grabWindow(), name);
     }
 
     using Measure = DesignMeasure;

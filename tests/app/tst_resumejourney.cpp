@@ -42,7 +42,7 @@ constexpr const char *ReadyLine = "STYLED ";
 // whether to continue, and CONTINUE opens the same editor: the same items by
 // catalogue id, where they were, as large and as mirrored, and the same count.
 // The styling half runs in a child process of this test, so that the kill
-// is a real one. VERDANTA_EDITOR_DEVICE runs it as another device.
+// is a real one. VERDANTA_TEST_DEVICE runs it as another device.
 class TestResumeJourney : public QObject
 {
     Q_OBJECT
@@ -70,7 +70,7 @@ class TestResumeJourney : public QObject
 
     void startApp()
     {
-        m_app = std::make_unique<Main>(testDevice("VERDANTA_EDITOR_DEVICE"));
+        m_app = std::make_unique<Main>(testDevice());
         QVERIFY(m_app->start());
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         QVERIFY(waitFor(QStringLiteral("HomeScreen"), 40000));

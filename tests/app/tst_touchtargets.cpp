@@ -19,7 +19,7 @@ Q_IMPORT_QML_PLUGIN(Verdanta_AppPlugin)
 
 // Every touch target of the screens of the Rate journey, their popups and
 // the looks screen is at least 44 points on its smaller side, at the device
-// VERDANTA_TARGETS_DEVICE names (the 960 x 540 phone by default).
+// VERDANTA_TEST_DEVICE names (the 960 x 540 phone by default).
 class TestTouchTargets : public QObject
 {
     Q_OBJECT
@@ -55,7 +55,7 @@ private slots:
         qputenv("VERDANTA_DATA_DIR", m_data.path().toUtf8());
         // Nothing listens there: the launch is offline.
         qputenv("VERDANTA_API_URL", "http://127.0.0.1:9");
-        m_app = std::make_unique<Main>(testDevice("VERDANTA_TARGETS_DEVICE"));
+        m_app = std::make_unique<Main>(testDevice());
         QVERIFY(m_app->start());
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         QVERIFY(waitFor("HomeScreen", 40000));

@@ -1,5 +1,6 @@
 #include "Assets.h"
 #include "MimeReader.h"
+#include "Screenshot.h"
 #include "TestServices.h"
 #include "Theme.h"
 #include "VerdantaServer.h"
@@ -171,9 +172,7 @@ class TestFormServer : public QObject
     // What the test sent and showed, for a person to look at.
     static void keep(const QImage &image, const QString &name)
     {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            image.save(dir + "/formserver-" + name);
+        saveScreenshot(image, "formserver-" + name);
     }
     QObject *confirmation() const
     {

@@ -1,4 +1,5 @@
 #include "Assets.h"
+#include "Screenshot.h"
 #include "TemporaryHome.h"
 #include "RecordingServices.h"
 #include "TestServices.h"
@@ -40,9 +41,7 @@ class TestFormPopups : public QObject
     }
     void grab(const QString &name)
     {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            m_view->grabWindow().save(dir + "/" + name + "-" + m_device + ".png");
+        saveScreenshot(m_view->grabWindow(), name + "-" + m_device);
     }
     void showDevice(int width, int height)
     {

@@ -1,6 +1,7 @@
 #include "Assets.h"
 #include "components/LoadingWipe.h"
 #include "RecordingServices.h"
+#include "Screenshot.h"
 #include "TestServices.h"
 #include "components/VisibleCentre.h"
 #include "Theme.h"
@@ -39,9 +40,7 @@ class TestKit : public QObject
     }
     void grab(const QString &name)
     {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            m_view->grabWindow().save(dir + "/" + name + ".png");
+        saveScreenshot(m_view->grabWindow(), name);
     }
 
 private slots:

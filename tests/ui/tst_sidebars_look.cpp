@@ -1,5 +1,6 @@
 #include "sidebars/EditorSidebar.h"
 #include "SidebarFixture.h"
+#include "TestDevice.h"
 #include "sidebars/SidebarOverlay.h"
 #include "data/DB.h"
 #include "data/SharedData.h"
@@ -15,7 +16,7 @@
 Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
 
 // The side lists with the shipped catalogue on the device given by
-// VERDANTA_LOOK_DEVICE ("960x540" unless set): the whole catalogue in one
+// VERDANTA_TEST_DEVICE (the 960 x 540 phone unless set): the whole catalogue in one
 // list, the panels and the callout where they belong on that screen.
 class TestSidebarsLook : public QObject
 {
@@ -60,10 +61,10 @@ class TestSidebarsLook : public QObject
 private slots:
     void initTestCase()
     {
-        m_device = qEnvironmentVariable("VERDANTA_LOOK_DEVICE", QStringLiteral("960x540"));
-        const QStringList size = m_device.split('x');
-        QCOMPARE(size.size(), 2);
-        Theme::setupStage(size.at(0).toUInt(), size.at(1).toUInt(), 160, 160, QString());
+        const DeviceOptions device = testDevice();
+        Theme::setupStage(unsigned(device.screen.width()), unsigned(device.screen.height()), device.dpi, device.dpi,
+                          device.os);
+        m_device = QStringLiteral("%1x%2").arg(Theme::instance()->width()).arg(Theme::instance()->height());
         // Every picture of the shipped catalogue ships with it.
         ImagePaths::setShippedVersionSource([] { return std::optional<double>(std::numeric_limits<double>::max()); });
         QSignalSpy opened((&m_services.database), &DB::databaseSetupSuccess);

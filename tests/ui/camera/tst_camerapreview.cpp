@@ -1,6 +1,7 @@
 #include "controllers/CameraController.h"
 #include "desktop/DesktopCameraService.h"
 #include "desktop/DesktopCaptureService.h"
+#include "Screenshot.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
@@ -80,9 +81,7 @@ private slots:
         QVERIFY(frames.wait(5000));
         QTRY_VERIFY_WITH_TIMEOUT(isMarked(view.grabWindow(), marked), 5000);
         const QImage shot = view.grabWindow();
-        const QString shots = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!shots.isEmpty())
-            shot.save(shots + QStringLiteral("/camera-preview-sensor-") + sensor + QStringLiteral(".png"));
+        saveScreenshot(shot, QStringLiteral("camera-preview-sensor-") + sensor);
         for (Quarter other : {Quarter::TopLeft, Quarter::TopRight, Quarter::BottomLeft, Quarter::BottomRight})
             QCOMPARE(isMarked(shot, other), other == marked);
 

@@ -1,4 +1,5 @@
 #include "AppServices.h"
+#include "Screenshot.h"
 #include "desktop/DesktopPhotoPicker.h"
 
 #include <QQmlEngine>
@@ -57,9 +58,7 @@ private slots:
 
         m_picker.open();
         QTRY_VERIFY(m_dialog->property("visible").toBool());
-        const QString shots = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!shots.isEmpty())
-            m_view->grabWindow().save(shots + QStringLiteral("/photo-picker.png"));
+        saveScreenshot(m_view->grabWindow(), QStringLiteral("photo-picker"));
         if (chosen) {
             // As a user would: the file picked in the dialog's own view, then Open.
             QObject *shown = shownDialog();

@@ -7,6 +7,7 @@
 #include "editor/PlantDropItem.h"
 #include "RecordingSource.h"
 #include "editor/TapCounter.h"
+#include "Screenshot.h"
 #include "TestServices.h"
 #include "Theme.h"
 #include "TouchDriver.h"
@@ -385,9 +386,7 @@ private slots:
         const QRectF stage(0, 0, Theme::instance()->width(), Theme::instance()->height());
         QVERIFY(stage.contains(active->mapRectToScene(active->confirmRect(active->controlsAlignment()))));
         QVERIFY(stage.contains(active->mapRectToScene(active->cancelRect(active->controlsAlignment()))));
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            frame().save(dir + "/droparea-" + QTest::currentDataTag() + ".png");
+        saveScreenshot(frame(), QStringLiteral("droparea-") + QTest::currentDataTag());
     }
 
     void movingKeepsTheGrabPointAndSaves()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Assets.h"
+#include "Screenshot.h"
 #include "TestServices.h"
 #include "Theme.h"
 #include "VisualTree.h"
@@ -89,9 +90,7 @@ public:
 
     void grab(const QString &name) const
     {
-        const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            m_view->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        saveScreenshot(m_view->grabWindow(), name);
     }
 
 private:
