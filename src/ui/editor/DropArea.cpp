@@ -8,6 +8,7 @@
 #include "dragdrop/StageHitTest.h"
 #include "controllers/Analytics.h"
 #include "data/SharedData.h"
+#include "data/models/ListItem.h"
 #include "debug/Debugger.h"
 
 #include <QLineF>
@@ -370,6 +371,14 @@ PlantDropItem *DropArea::draggedItem(const DragDropEvent &event)
     return event.data ? qobject_cast<PlantDropItem *>(event.data->objectForFormat(DRAG_FORMAT)) : nullptr;
 }
 
+void DropArea::setPerspective(DropPerspective *perspective)
+{
+    if (m_perspective == perspective)
+        return;
+    m_perspective = perspective;
+    emit perspectiveChanged();
+}
+
 void DropArea::placeDragged(PlantDropItem *item, const QPointF &at)
 {
     if (!item) {
@@ -381,7 +390,13 @@ void DropArea::placeDragged(PlantDropItem *item, const QPointF &at)
         setActivePlant(nullptr);
     }
     const QSizeF size = item->frame().size();
-    item->setPosition(item->wasDragged() ? at : at - QPointF(size.width() / 2, size.height() / 2));
+    const bool firstDrop = !item->wasDragged();
+    item->setPosition(firstDrop ? at - QPointF(size.width() / 2, size.height() / 2) : at);
+    // Only a first drop is sized: an item placed before keeps the user's pinch.
+    const auto entry = item->plant().objectCast<ListItem>();
+    if (firstDrop && m_perspective && entry)
+        item->setPictureScale(m_perspective->startScale(entry->height(), at.y(), item->height(), QSizeF(width(), height()),
+                                                        MIN_SCALE, MAX_SCALE));
     setActivePlant(item);
     placeItem(item, true, true, true);
     emit itemPlaced(item);

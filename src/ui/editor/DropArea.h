@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dragdrop/DropTarget.h"
+#include "DropPerspective.h"
 #include "PlantDropItem.h"
 #include "TapCounter.h"
 
@@ -29,6 +30,8 @@ class DropArea : public QQuickItem, public DropTarget
     QML_NAMED_ELEMENT(PlantDropArea)
     Q_PROPERTY(QQuickItem *photo READ photo WRITE setPhoto NOTIFY photoChanged)
     Q_PROPERTY(QQmlComponent *itemSkin READ itemSkin WRITE setItemSkin NOTIFY itemSkinChanged)
+    // Stands a newly dropped item at its real height; none keeps the picture's size.
+    Q_PROPERTY(DropPerspective *perspective READ perspective WRITE setPerspective NOTIFY perspectiveChanged)
     Q_PROPERTY(PlantDropItem *activePlant READ activePlant NOTIFY activePlantChanged)
     Q_PROPERTY(bool pinching READ isPinching NOTIFY pinchingChanged)
     Q_PROPERTY(bool gestureInProgress READ isGestureInProgress NOTIFY gestureInProgressChanged)
@@ -53,6 +56,8 @@ public:
     void setPhoto(QQuickItem *photo);
     // The look each placed item is given; its root has a required "item".
     QQmlComponent *itemSkin() const { return m_itemSkin; }
+    DropPerspective *perspective() const { return m_perspective; }
+    void setPerspective(DropPerspective *perspective);
     void setItemSkin(QQmlComponent *skin);
     QQmlListProperty<QQuickItem> keepClearList();
     void addKeepClear(QQuickItem *item);
@@ -93,6 +98,7 @@ public:
 signals:
     void photoChanged();
     void itemSkinChanged();
+    void perspectiveChanged();
     void keepClearChanged();
     void activePlantChanged();
     void pinchingChanged();
@@ -150,6 +156,7 @@ private:
 
     QPointer<QQuickItem> m_photo;
     QPointer<QQmlComponent> m_itemSkin;
+    QPointer<DropPerspective> m_perspective;
     QList<QPointer<QQuickItem>> m_keepClear;
     QPointer<PlantDropItem> m_activePlant;
     bool m_pinching = false;

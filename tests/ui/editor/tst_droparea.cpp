@@ -17,6 +17,9 @@
 #include "utils/AppPaths.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -145,6 +148,35 @@ class TestDropArea : public QObject
             return {};
         const qreal margin = button->property("hitMargin").toReal();
         return button->mapRectToScene(QRectF(margin / 2, margin / 2, button->width() - margin, button->height() - margin));
+    }
+
+    // The template's own perspective, read as the scene tools wrote it.
+    struct TemplateModel
+    {
+        QSizeF canvas;
+        double horizon = 0;
+        double eyeHeight = 0;
+    };
+    static TemplateModel templateModel(const QString &name)
+    {
+        QFile file(AppPaths::resolve(QStringLiteral("assets/images/blanks/%1.json").arg(name)));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+        const QJsonArray canvas = o.value("canvas").toArray();
+        return {QSizeF(canvas.at(0).toDouble(), canvas.at(1).toDouble()), o.value("horizon").toDouble(),
+                o.value("eyeHeight").toDouble()};
+    }
+    void useTemplate(const QString &name)
+    {
+        m_view->rootObject()->setProperty(
+            "photoUrl", AppPaths::resolveUrl(QStringLiteral("assets/images/blanks/2x/%1.jpg").arg(name)));
+    }
+    static QSharedPointer<Plant> standing(double metres)
+    {
+        auto p = plant(1, "Fern", "fern.png");
+        p->setHeight(metres);
+        return p;
     }
 
 private slots:
@@ -386,6 +418,76 @@ private slots:
         const QString dir = qEnvironmentVariable("VERDANTA_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             frame().save(dir + "/droparea-" + QTest::currentDataTag() + ".png");
+    }
+
+    void droppedPlantStandsItsRealHeight_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<double>("metres");
+        QTest::newRow("indoor, 0.9 m") << "blank-room_indoor" << 0.9;
+        QTest::newRow("outdoor, 0.9 m") << "blank-room_outdoor" << 0.9;
+        QTest::newRow("indoor, 0.7 m") << "blank-room_indoor" << 0.7;
+    }
+    void droppedPlantStandsItsRealHeight()
+    {
+        QFETCH(QString, room);
+        QFETCH(double, metres);
+        useTemplate(room);
+        const TemplateModel model = templateModel(room);
+        QVERIFY2(model.eyeHeight > 0, "the template ships no perspective");
+        const QSizeF stage(Theme::instance()->width(), Theme::instance()->height());
+        const double cover = std::max(stage.width() / model.canvas.width(), stage.height() / model.canvas.height());
+        const double top = (stage.height() - model.canvas.height() * cover) / 2;
+        // Five depths from the middle of the floor to the front of the room.
+        int measured = 0;
+        for (int i = 0; i < 5; ++i) {
+            const int y = int(stage.height() * (0.72 + 0.055 * i));
+            PlantDropItem *item = drop(standing(metres), {480, y});
+            QTRY_COMPARE_WITH_TIMEOUT(area()->activePlant(), item, 2000);
+            const qreal scale = item->pictureScale();
+            if (scale <= DropArea::MIN_SCALE || scale >= DropArea::MAX_SCALE)
+                continue; // at a pinch limit the plant cannot stand true
+            const QRectF frame = item->mapRectToScene(item->frame());
+            const double baseRow = (frame.bottom() - top) / cover;
+            const double pixelsPerMetre = (baseRow - model.horizon) / model.eyeHeight * cover;
+            const double shown = frame.height() / pixelsPerMetre;
+            QVERIFY2(std::abs(shown - metres) <= 0.1 * metres,
+                     qPrintable(QStringLiteral("at row %1 it stands %2 m").arg(y).arg(shown)));
+            ++measured;
+        }
+        QCOMPARE(measured, 5);
+    }
+
+    void startScaleKeepsToThePinchLimits_data()
+    {
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("a tree at the front") << 2.5 << 520 << DropArea::MAX_SCALE;
+        QTest::newRow("a herb by the far wall") << 0.2 << 300 << DropArea::MIN_SCALE;
+        QTest::newRow("above the horizon") << 0.9 << 120 << DropArea::MIN_SCALE;
+        QTest::newRow("no height in the catalogue") << 0.0 << 450 << 1.0;
+    }
+    void startScaleKeepsToThePinchLimits()
+    {
+        QFETCH(double, metres);
+        QFETCH(int, y);
+        QFETCH(double, expected);
+        useTemplate("blank-room_indoor");
+        PlantDropItem *item = drop(standing(metres), {480, y});
+        QCOMPARE(item->pictureScale(), expected);
+    }
+
+    void itemPlacedBeforeKeepsItsScale()
+    {
+        useTemplate("blank-room_indoor");
+        PlantDropItem *item = carry(standing(0.9));
+        item->setWasDragged(true);
+        item->setPictureScale(1.3);
+        m_touches->press(9, rowPoint());
+        m_touches->move(9, {300, 450});
+        m_touches->release(9);
+        QCOMPARE(item->pictureScale(), 1.3);
     }
 
     void movingKeepsTheGrabPointAndSaves()
