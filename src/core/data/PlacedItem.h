@@ -14,4 +14,7 @@ struct PlacedItem
     qreal y = 0;
     qreal scale = 1;
     QSharedPointer<ContentRecord> plant;
+    // The brightness matched to the photo, as an offset from the journey's
+    // brightness; 0 once the user has set the brightness by hand.
+    qreal light = 0;
 };

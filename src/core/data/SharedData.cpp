@@ -282,24 +282,24 @@ bool SharedData::arePlantsSame() const
     return unique + m_diffPlantsCounter <= 1;
 }
 
-void SharedData::addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model)
+void SharedData::addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, qreal light)
 {
     if (model.objectCast<Plant>())
-        addPlant(x, y, scale, model);
+        addPlant(x, y, scale, model, light);
     else
-        addObject(x, y, scale, model);
+        addObject(x, y, scale, model, light);
 }
 
-void SharedData::addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model)
+void SharedData::addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, qreal light)
 {
     Debugger::log("Adding plant at ", x, y, "scale", scale);
-    m_plants.append(PlacedItem{x, y, scale, model});
+    m_plants.append(PlacedItem{x, y, scale, model, light});
     emit placedItemsChanged();
 }
 
-void SharedData::addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model)
+void SharedData::addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, qreal light)
 {
-    m_objects.append(PlacedItem{x, y, scale, model});
+    m_objects.append(PlacedItem{x, y, scale, model, light});
     emit placedItemsChanged();
 }
 

@@ -126,9 +126,9 @@ public:
     QList<PlacedItem> placedPlants() const { return m_plants; }
     QList<PlacedItem> placedObjects() const { return m_objects; }
     // Records an editor item: a plant model goes to the plants, anything else to the objects.
-    void addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model);
-    void addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model);
-    void addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model);
+    void addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, qreal light = 0);
+    void addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, qreal light = 0);
+    void addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, qreal light = 0);
     // Drops all records; with resetCounter the placed plants leave totalPlantsCount.
     Q_INVOKABLE void removeAllItems(bool resetCounter = false);
 

@@ -2,6 +2,7 @@
 
 #include "dragdrop/DropTarget.h"
 #include "DropPerspective.h"
+#include "LightMatcher.h"
 #include "PlantDropItem.h"
 #include "TapCounter.h"
 
@@ -89,6 +90,8 @@ public:
     Q_INVOKABLE void removeAllItems(bool resetCounter);
 
     QList<PlantDropItem *> placedItems() const;
+    // Waits for the light of the last drop to be matched.
+    void waitForLightMatch() { m_light.waitForFinished(); }
     // The journey state of the area's engine; null without services.
     SharedData *journey() const;
     int placedCount() const { return static_cast<int>(placedItems().size()); }
@@ -140,6 +143,9 @@ private:
     void scaleActivePlant(qreal ratio);
     static PlantDropItem *draggedItem(const DragDropEvent &event);
     void placeDragged(PlantDropItem *item, const QPointF &at);
+    // The journey's brightness with the item's own match to the photo.
+    double shownBrightness(const PlantDropItem *item) const;
+    void applyMatchedLight(PlantDropItem *item, double brightness);
     void activateItem(PlantDropItem *item);
     void confirmItem(PlantDropItem *item);
     void removeItem(PlantDropItem *item);
@@ -157,6 +163,7 @@ private:
     QPointer<QQuickItem> m_photo;
     QPointer<QQmlComponent> m_itemSkin;
     QPointer<DropPerspective> m_perspective;
+    LightMatcher m_light;
     QList<QPointer<QQuickItem>> m_keepClear;
     QPointer<PlantDropItem> m_activePlant;
     bool m_pinching = false;

@@ -14,6 +14,7 @@ void ListItemsController::redrawListItems(DropArea *area, const SharedData &jour
             if (const auto entry = record.plant.objectCast<ListItem>())
                 item->setSource(entry->file());
             item->setPosition({record.x, record.y});
+            item->setLightOffset(record.light);
             area->placeItem(item, false, false);
             item->setPictureScale(record.scale);
         }

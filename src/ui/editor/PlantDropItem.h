@@ -94,6 +94,10 @@ public:
 
     double brightness() const { return m_brightness; }
     void setBrightness(double brightness);
+    // The brightness matched to the photo at the drop, as an offset from the
+    // journey's brightness; the drop area keeps it.
+    double lightOffset() const { return m_lightOffset; }
+    void setLightOffset(double offset) { m_lightOffset = offset; }
 
     QRectF frame() const;
     int controlsAlignment() const { return m_alignment; }
@@ -176,6 +180,7 @@ private:
     bool m_active = false;
     bool m_wasDragged = false;
     double m_brightness = 0;
+    double m_lightOffset = 0;
     int m_alignment = CONTROLS_POSITION_TOP;
     int m_pivot = CONTROLS_POSITION_TOP;
     int m_pinchCorners = PINCH_TOP_RIGHT;

@@ -179,6 +179,33 @@ class TestDropArea : public QObject
         return p;
     }
 
+    static double linear(int c)
+    {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    static double luminanceOf(QRgb c)
+    {
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    }
+    // The template with its light scaled in linear light, as a photo taken darker or brighter.
+    static QImage relit(const QImage &room, double factor)
+    {
+        QImage out = room.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < out.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+            for (int x = 0; x < out.width(); ++x) {
+                const auto channel = [factor](int c) {
+                    const double v = std::min(1.0, linear(c) * factor);
+                    const double s = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+                    return int(std::lround(s * 255));
+                };
+                line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
+            }
+        }
+        return out;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -488,6 +515,93 @@ private slots:
         m_touches->move(9, {300, 450});
         m_touches->release(9);
         QCOMPARE(item->pictureScale(), 1.3);
+    }
+
+    void droppedPlantTakesThePhotosLight_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<double>("light");
+        // Brighter still, the courtyard's paving outshines what the slider's
+        // top end can lift a plant to; the match then stops at that end.
+        for (const char *room : {"blank-room_indoor", "blank-room_outdoor"}) {
+            for (double light : {0.45, 0.65, 0.85, 1.0, 1.05, 1.12, 1.2})
+                QTest::addRow("%s, light x%.2f", room, light) << QString::fromLatin1(room) << light;
+        }
+    }
+    void droppedPlantTakesThePhotosLight()
+    {
+        QFETCH(QString, room);
+        QFETCH(double, light);
+        const QImage shipped(AppPaths::resolve(QStringLiteral("assets/images/blanks/2x/%1.jpg").arg(room)));
+        QVERIFY(!shipped.isNull());
+        const QImage photo = relit(shipped, light);
+        const QString path = AppPaths::privateStorage() + QStringLiteral("/relit-%1.png").arg(QTest::currentDataTag());
+        QVERIFY(photo.save(path));
+        m_view->rootObject()->setProperty("photoUrl", QUrl::fromLocalFile(path));
+        auto monstera = plant(1, "Monstera", "monstera-deliciosa.png");
+        monstera->clearUpdated();
+        PlantDropItem *item = drop(monstera, {480, 420});
+        area()->waitForLightMatch();
+        // Tap the photo away from the item, so that only the picture shows.
+        area()->clearActivePlant();
+
+        const QRectF placed = item->mapRectToScene(item->frame());
+        const QSizeF stage(Theme::instance()->width(), Theme::instance()->height());
+        const double cover = std::max(stage.width() / photo.width(), stage.height() / photo.height());
+        // The photo around the base: as wide as the frame, a fifth of its height above and below.
+        const double reach = placed.height() / 5;
+        const QRect band = QRectF((placed.left()) / cover, (placed.bottom() - reach) / cover, placed.width() / cover,
+                                  2 * reach / cover)
+                               .toAlignedRect()
+                               .intersected(photo.rect());
+        double bandSum = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                bandSum += luminanceOf(photo.pixel(x, y));
+        const double bandLuminance = bandSum / (double(band.width()) * band.height());
+
+        // The item as shown: the frame's pixels where its picture is solid.
+        const QImage shown = this->frame().convertToFormat(QImage::Format_RGB32);
+        const qreal dpr = m_view->effectiveDevicePixelRatio();
+        const QRect painted = QRectF(placed.topLeft() * dpr, placed.size() * dpr).toAlignedRect();
+        const QImage art = QImage(AppPaths::resolve(item->source()))
+                               .scaled(painted.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPoint offset = painted.topLeft() + QPoint((painted.width() - art.width()) / 2,
+                                                         (painted.height() - art.height()) / 2);
+        double itemSum = 0;
+        int count = 0;
+        for (int y = 0; y < art.height(); ++y) {
+            for (int x = 0; x < art.width(); ++x) {
+                const QPoint at = offset + QPoint(x, y);
+                if (qAlpha(art.pixel(x, y)) < 250 || !shown.rect().contains(at))
+                    continue;
+                itemSum += luminanceOf(shown.pixel(at));
+                ++count;
+            }
+        }
+        QVERIFY(count > 100);
+        const double itemLuminance = itemSum / count;
+        QVERIFY2(std::abs(itemLuminance - bandLuminance) <= 0.1 * bandLuminance,
+                 qPrintable(QStringLiteral("item %1, band %2, brightness %3")
+                                .arg(itemLuminance)
+                                .arg(bandLuminance)
+                                .arg(item->brightness())));
+    }
+
+    void brightnessSetByHandWinsOverTheMatch()
+    {
+        useTemplate("blank-room_indoor");
+        auto monstera = plant(1, "Monstera", "monstera-deliciosa.png");
+        monstera->clearUpdated();
+        PlantDropItem *matched = drop(monstera, {480, 420});
+        area()->waitForLightMatch();
+        QVERIFY(matched->brightness() != 0);
+        area()->adjustBrightness(-0.1);
+        QCOMPARE(matched->brightness(), -0.1);
+        PlantDropItem *later = drop(plant(2, "Fern", "fern.png"), {300, 420});
+        area()->waitForLightMatch();
+        QCOMPARE(later->brightness(), -0.1);
+        QCOMPARE(journey()->placedPlants().value(0).light, 0.0);
     }
 
     void movingKeepsTheGrabPointAndSaves()
