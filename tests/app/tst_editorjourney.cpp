@@ -574,10 +574,15 @@ private slots:
         QQuickItem *slider = find("brightness");
         QQuickItem *track = find("brightnessSlider");
         QTRY_COMPARE(slider->opacity(), 1.0);
+        // The drop matched the item's light to the photo; the slider's change overrides it.
+        area->waitForLightMatch();
+        const double matched = item->brightness();
+        // A small plant starts at the smallest scale, too small to read a flat colour from.
+        item->setPictureScale(1.0);
         const std::optional<PicturePoint> flat = PicturePoint::flat(item);
         QVERIFY(flat);
         const QImage before = window()->grabWindow();
-        QVERIFY2(channelMiss(pixelAt(before, window(), flat->scene), flat->colour) <= 4,
+        QVERIFY2(channelMiss(pixelAt(before, window(), flat->scene), brightened(flat->colour, matched)) <= 4,
                  qPrintable(QStringLiteral("%1 shown, %2 in the picture at %3,%4 of %5x%6")
                                 .arg(pixelAt(before, window(), flat->scene).name(), flat->colour.name())
                                 .arg(flat->scene.x()).arg(flat->scene.y()).arg(before.width()).arg(before.height())));
