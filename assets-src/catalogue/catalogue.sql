@@ -9,6 +9,8 @@
 --   angles          0: suits a flat-wall photo; 1: corner photos only
 -- Size classes (plants.size, text so that the lists sort by it):
 --   '1' small, '2' medium, '3' large
+-- height (plants and items): how tall the thing in the picture stands, pot
+--   included, in metres; a dropped item starts at this size in the room.
 --
 -- Rows of the shipped file must stay older than its version: a plant or look
 -- whose `updated` is at or above the version is looked up in downloaded
@@ -51,7 +53,8 @@ CREATE TABLE plants (
     size        TEXT NOT NULL,
     indoor      INTEGER NOT NULL,
     filters     INTEGER NOT NULL DEFAULT 0,
-    popup       TEXT NOT NULL DEFAULT ''
+    popup       TEXT NOT NULL DEFAULT '',
+    height      REAL
 );
 
 CREATE TABLE items (
@@ -59,7 +62,8 @@ CREATE TABLE items (
     name    TEXT NOT NULL,
     file    TEXT NOT NULL,
     angles  INTEGER NOT NULL DEFAULT 0,
-    updated TEXT
+    updated TEXT,
+    height  REAL
 );
 
 -- 1 July 2024, 00:00 UTC.
@@ -284,5 +288,78 @@ INSERT INTO items (id, name, file, angles, updated) VALUES
     (12, 'Watering can', 'watering-can.png', 0, NULL),
     (13, 'Corner planter', 'corner-planter.png', 1, NULL),
     (14, 'Lantern', 'lantern.png', 0, NULL);
+
+-- Standing heights in metres.
+UPDATE plants SET height = CASE id
+    WHEN 1 THEN 1.2
+    WHEN 2 THEN 1.6
+    WHEN 3 THEN 1.3
+    WHEN 4 THEN 0.7
+    WHEN 5 THEN 0.6
+    WHEN 6 THEN 0.35
+    WHEN 7 THEN 0.3
+    WHEN 8 THEN 0.25
+    WHEN 9 THEN 0.6
+    WHEN 10 THEN 0.3
+    WHEN 11 THEN 0.35
+    WHEN 12 THEN 1.8
+    WHEN 13 THEN 0.8
+    WHEN 14 THEN 1.5
+    WHEN 15 THEN 1.2
+    WHEN 16 THEN 2.0
+    WHEN 17 THEN 0.6
+    WHEN 18 THEN 0.5
+    WHEN 19 THEN 0.45
+    WHEN 20 THEN 1.8
+    WHEN 21 THEN 0.4
+    WHEN 22 THEN 0.15
+    WHEN 23 THEN 0.9
+    WHEN 24 THEN 1.5
+    WHEN 25 THEN 0.35
+    WHEN 26 THEN 0.9
+    WHEN 27 THEN 0.5
+    WHEN 28 THEN 1.0
+    WHEN 29 THEN 1.6
+    WHEN 30 THEN 1.2
+    WHEN 31 THEN 0.5
+    WHEN 32 THEN 0.6
+    WHEN 33 THEN 1.2
+    WHEN 34 THEN 1.2
+    WHEN 35 THEN 0.3
+    WHEN 36 THEN 0.3
+    WHEN 37 THEN 0.2
+    WHEN 38 THEN 0.45
+    WHEN 39 THEN 1.5
+    WHEN 40 THEN 2.0
+    WHEN 41 THEN 0.3
+    WHEN 42 THEN 0.35
+    WHEN 43 THEN 0.6
+    WHEN 44 THEN 0.9
+    WHEN 45 THEN 1.2
+    WHEN 46 THEN 0.6
+    WHEN 47 THEN 2.0
+    WHEN 48 THEN 0.6
+    WHEN 49 THEN 0.45
+    WHEN 50 THEN 1.5
+    WHEN 51 THEN 1.6
+    WHEN 52 THEN 1.8
+    WHEN 53 THEN 1.8
+END;
+UPDATE items SET height = CASE id
+    WHEN 1 THEN 0.3
+    WHEN 2 THEN 0.35
+    WHEN 3 THEN 0.4
+    WHEN 4 THEN 0.4
+    WHEN 5 THEN 0.6
+    WHEN 6 THEN 1.5
+    WHEN 7 THEN 0.3
+    WHEN 8 THEN 1.6
+    WHEN 9 THEN 0.55
+    WHEN 10 THEN 0.85
+    WHEN 11 THEN 0.35
+    WHEN 12 THEN 0.3
+    WHEN 13 THEN 0.5
+    WHEN 14 THEN 0.4
+END;
 
 COMMIT;

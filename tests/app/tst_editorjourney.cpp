@@ -248,8 +248,20 @@ class TestEditorJourney : public QObject
     // A point where the item's picture shows (its clear parts take no taps).
     static QPoint onPicture(const PlantDropItem *item)
     {
-        const std::optional<PicturePoint> point = PicturePoint::flat(item);
-        return point ? point->scene.toPoint() : (item->frame().center() + item->position()).toPoint();
+        if (const std::optional<PicturePoint> point = PicturePoint::flat(item))
+            return point->scene.toPoint();
+        // A picture shrunk too far for a flat square: its lowest solid pixel
+        // that lies well inside solid ones, where a tap lands on the picture.
+        const QImage image = QImage(item->pictureUrl().toLocalFile()).convertToFormat(QImage::Format_ARGB32);
+        const int r = std::max(1, image.width() / 40);
+        const auto solid = [&image](int x, int y) { return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) == 255; };
+        for (int y = image.height() - 1 - r; y >= r; --y) {
+            for (int x = r; x < image.width() - r; ++x) {
+                if (solid(x, y) && solid(x - r, y) && solid(x + r, y) && solid(x, y - r) && solid(x, y + r))
+                    return PicturePoint::toScene(item, image.size(), QPointF(x + 0.5, y + 0.5)).toPoint();
+            }
+        }
+        return (item->frame().center() + item->position()).toPoint();
     }
     // The colour a frame shows at a scene point.
     static QColor pixelAt(const QImage &frame, const QWindow *window, const QPointF &scene)
@@ -420,9 +432,9 @@ private slots:
         QVERIFY(first && first->isPlant());
         QCOMPARE(first->frame().center() + first->position(), QPointF(at(0.3, 0.45)));
 
-        // A second, different plant: the band's tooltip.
+        // A second, different plant, standing on the floor: the band's tooltip.
         openList("addPlantsButton", "plantsOverlay");
-        dragRowTo("plantsOverlay", 1, at(0.58, 0.45));
+        dragRowTo("plantsOverlay", 1, at(0.58, 0.75));
         QCOMPARE(journey()->totalPlantsCount(), 2.0);
         QCOMPARE(journey()->countAddedItems(), 2);
         QCOMPARE(tooltip(), rating()->getRatingCopy(rating()->rating().wellbeing()).tooltip);
@@ -440,11 +452,13 @@ private slots:
         QVERIFY(rug && !rug->isPlant() && rug != second);
 
         // A pinch by the wheel over the active item, then its tick.
+        // The rug starts at its real size in the room; one notch scales that.
+        const qreal rugStart = rug->pictureScale();
         const QPoint rugCentre = (rug->frame().center() + rug->position()).toPoint();
         QWheelEvent wheel(rugCentre, window()->mapToGlobal(rugCentre), QPoint(), QPoint(0, 120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(window(), &wheel);
-        QCOMPARE(rug->pictureScale(), DropArea::WHEEL_STEP);
+        QCOMPARE(rug->pictureScale(), std::min(rugStart * DropArea::WHEEL_STEP, DropArea::MAX_SCALE));
         QCOMPARE(journey()->countAddedItems(), 3);
         QQuickItem *confirm = shownControl(rug, "confirm");
         QVERIFY(confirm && confirm->isVisible());
@@ -534,10 +548,15 @@ private slots:
         QQuickItem *slider = find("brightness");
         QQuickItem *track = find("brightnessSlider");
         QTRY_COMPARE(slider->opacity(), 1.0);
+        // The drop matched the item's light to the photo; the slider's change overrides it.
+        area->waitForLightMatch();
+        const double matched = item->brightness();
+        // A small plant starts at the smallest scale, too small to read a flat colour from.
+        item->setPictureScale(1.0);
         const std::optional<PicturePoint> flat = PicturePoint::flat(item);
         QVERIFY(flat);
         const QImage before = window()->grabWindow();
-        QVERIFY2(channelMiss(pixelAt(before, window(), flat->scene), flat->colour) <= 4,
+        QVERIFY2(channelMiss(pixelAt(before, window(), flat->scene), brightened(flat->colour, matched)) <= 4,
                  qPrintable(QStringLiteral("%1 shown, %2 in the picture at %3,%4 of %5x%6")
                                 .arg(pixelAt(before, window(), flat->scene).name(), flat->colour.name())
                                 .arg(flat->scene.x()).arg(flat->scene.y()).arg(before.width()).arg(before.height())));
@@ -658,12 +677,15 @@ private slots:
         PlantDropItem *item = area->activePlant();
         QVERIFY(item);
         const QPoint middle = (item->frame().center() + item->position()).toPoint();
+        // The item starts at its real size in the room, possibly at a pinch limit.
+        const qreal start = item->pictureScale();
+        const bool atLimit = (notches < 0 && start <= DropArea::MIN_SCALE) || (notches > 0 && start >= DropArea::MAX_SCALE);
         for (int i = 0; i < std::abs(notches); ++i) {
             QWheelEvent wheel(middle, window()->mapToGlobal(middle), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QGuiApplication::sendEvent(window(), &wheel);
         }
-        QCOMPARE(notches == 0, item->pictureScale() == 1.0);
+        QCOMPARE(notches == 0 || atLimit, item->pictureScale() == start);
         shoot(QStringLiteral("clear-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(',')));
 
         QList<QRectF> controls;

@@ -59,8 +59,9 @@ QString CatalogueFolder::script() const
         " updated TEXT, position INTEGER);\n"
         "CREATE TABLE plants (id INTEGER PRIMARY KEY, name TEXT, file TEXT, angles INTEGER DEFAULT 0, updated TEXT,"
         " genus TEXT, species TEXT, description TEXT, look INTEGER, size TEXT, indoor INTEGER, filters INTEGER,"
-        " popup TEXT DEFAULT '');\n"
-        "CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT, file TEXT, angles INTEGER DEFAULT 0, updated TEXT);\n");
+        " popup TEXT DEFAULT '', height REAL);\n"
+        "CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT, file TEXT, angles INTEGER DEFAULT 0, updated TEXT,"
+        " height REAL);\n");
     if (!m_version.isNull())
         sql += QStringLiteral("INSERT INTO info VALUES ('version', %1);\n").arg(literal(m_version));
     sql += QStringLiteral("INSERT INTO filters VALUES (1, 'Low light');\n");
@@ -69,13 +70,13 @@ QString CatalogueFolder::script() const
     for (int i = 0; i < PLANTS.size(); ++i) {
         const QString &plant = PLANTS.at(i);
         sql += QStringLiteral("INSERT INTO plants VALUES (%1, '%2', '%2.png', 0, %3, 'Genus', 'species', 'Green',"
-                              " 1, '%4', 3, 1, '');\n")
+                              " 1, '%4', 3, 1, '', 0.8);\n")
                    .arg(i + 1)
                    .arg(plant, literal(updated(QStringLiteral("plant:") + plant, QStringLiteral("50"))))
                    .arg(i + 1);
     }
-    sql += QStringLiteral("INSERT INTO items VALUES (1, 'Pot', 'pot.png', 0, NULL);\n");
-    sql += QStringLiteral("INSERT INTO items VALUES (2, 'Lamp', 'lamp.png', 0, %1);\n")
+    sql += QStringLiteral("INSERT INTO items VALUES (1, 'Pot', 'pot.png', 0, NULL, 0.3);\n");
+    sql += QStringLiteral("INSERT INTO items VALUES (2, 'Lamp', 'lamp.png', 0, %1, 1.6);\n")
                .arg(literal(updated(QStringLiteral("item:lamp"), QStringLiteral("50"))));
     for (const QString &extra : m_extraSql)
         sql += extra + QLatin1Char('\n');

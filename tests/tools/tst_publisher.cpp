@@ -160,7 +160,7 @@ private slots:
             << "unsafe picture file";
         QTest::newRow("unstamped new plant whose picture exists nowhere")
             << "200"
-            << "INSERT INTO plants VALUES (9, 'Ghost', 'ghost.png', 0, NULL, 'G', 's', 'd', 1, '1', 3, 1, '');" << ""
+            << "INSERT INTO plants VALUES (9, 'Ghost', 'ghost.png', 0, NULL, 'G', 's', 'd', 1, '1', 3, 1, '', 0.5);" << ""
             << "plants/ghost.png (missing)";
         QTest::newRow("unstamped object picture missing") << "200" << "" << "remove:objects/pot.png"
                                                           << "objects/pot.png (missing)";
@@ -186,6 +186,14 @@ private slots:
         QTest::newRow("plants table missing") << "200" << "DROP TABLE plants;" << "" << "table plants is missing";
         QTest::newRow("plants lack a column the models read") << "200" << "ALTER TABLE plants DROP COLUMN popup;"
                                                               << "" << "lacks the columns popup";
+        QTest::newRow("plants lack their height") << "200" << "ALTER TABLE plants DROP COLUMN height;" << ""
+                                                  << "lacks the columns height";
+        QTest::newRow("plant without a height") << "200" << "UPDATE plants SET height = NULL WHERE id = 2;" << ""
+                                                << "plants without a height in metres above 0: fern";
+        QTest::newRow("object of no height") << "200" << "UPDATE items SET height = 0 WHERE id = 1;" << ""
+                                             << "items without a height in metres above 0: Pot";
+        QTest::newRow("height that is not a number") << "200" << "UPDATE plants SET height = 'tall' WHERE id = 1;"
+                                                     << "" << "plants without a height in metres above 0";
         QTest::newRow("looks lack their display order") << "200" << "ALTER TABLE looks DROP COLUMN position;" << ""
                                                         << "lacks the columns position";
         QTest::newRow("picture name that climbs") << "200" << "UPDATE plants SET file = '../../evil.png' WHERE id = 1;"

@@ -19,9 +19,9 @@ const QList<Table> &tables()
 {
     static const QList<Table> all{
         {"plants", {"id", "name", "file", "angles", "updated", "genus", "species", "description", "look", "size",
-                    "indoor", "filters", "popup"}},
+                    "indoor", "filters", "popup", "height"}},
         {"looks", {"id", "name", "file", "thumb", "description", "updated", "position"}},
-        {"items", {"id", "name", "file", "angles", "updated"}},
+        {"items", {"id", "name", "file", "angles", "updated", "height"}},
         {"filters", {"id", "name"}},
         {"info", {"key", "value"}},
     };
@@ -47,6 +47,27 @@ QString missingColumns(const QSqlDatabase &db, const Table &table)
     if (missing.isEmpty())
         return {};
     return QStringLiteral("table %1 lacks the columns %2").arg(QLatin1String(table.name), missing.join(QStringLiteral(", ")));
+}
+
+// A dropped plant or object starts at its standing height, so every row needs
+// one that is a number above zero.
+QString missingHeight(const QSqlDatabase &db)
+{
+    for (const char *table : {"plants", "items"}) {
+        QSqlQuery query(db);
+        // The table name is one of the two above, never from input.
+        if (!query.exec(QStringLiteral("SELECT name FROM %1 WHERE typeof(height) NOT IN ('integer', 'real')"
+                                       " OR height <= 0 ORDER BY id")
+                            .arg(QLatin1String(table))))
+            return query.lastError().databaseText();
+        QStringList names;
+        while (query.next())
+            names << query.value(0).toString();
+        if (!names.isEmpty())
+            return QStringLiteral("%1 without a height in metres above 0: %2")
+                .arg(QLatin1String(table), names.join(QStringLiteral(", ")));
+    }
+    return {};
 }
 
 QString failingRead(const QSqlDatabase &db)
@@ -87,5 +108,8 @@ QString CatalogueSchema::check(const ReadOnlyCatalogue &catalogue)
     if (!version.exec(QStringLiteral("SELECT count(*) FROM info WHERE key = 'version'")) || !version.next()
         || version.value(0).toInt() != 1)
         return QStringLiteral("the info table needs exactly one \"version\" row");
+    const QString height = missingHeight(db);
+    if (!height.isEmpty())
+        return height;
     return failingRead(db);
 }

@@ -2,6 +2,7 @@
 
 #include "CatalogueReader.h"
 #include "LookComposer.h"
+#include "PerspectiveWriter.h"
 #include "PictureWriter.h"
 #include "PlantCutout.h"
 #include "PlantSizeScale.h"
@@ -78,6 +79,10 @@ bool SceneBuild::writeBlanks()
             return fail(renderer.error());
         if (!write(image, dir, blank.name))
             return false;
+        PerspectiveWriter perspective;
+        if (!perspective.write(*scene, m_manifest.canvas(), dir, blank.name))
+            return fail(perspective.error());
+        m_written << QStringLiteral("%1/%2.json").arg(QDir(m_options.assetsDir).relativeFilePath(dir), blank.name);
     }
     return true;
 }

@@ -34,6 +34,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "verdanta-scenebuild: %s\n", qPrintable(build.error()));
         return 1;
     }
-    std::printf("verdanta-scenebuild: wrote %d pictures\n", int(build.written().size()));
+    std::printf("verdanta-scenebuild: wrote %d files\n", int(build.written().size()));
     return 0;
 }

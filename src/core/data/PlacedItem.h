@@ -16,4 +16,7 @@ struct PlacedItem
     // The picture is flipped horizontally.
     bool mirrored = false;
     QSharedPointer<ContentRecord> plant;
+    // The brightness matched to the photo, as an offset from the journey's
+    // brightness; 0 once the user has set the brightness by hand.
+    qreal light = 0;
 };

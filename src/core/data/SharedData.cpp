@@ -282,24 +282,27 @@ bool SharedData::arePlantsSame() const
     return unique + m_diffPlantsCounter <= 1;
 }
 
-void SharedData::addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored)
+void SharedData::addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored,
+                             qreal light)
 {
     if (model.objectCast<Plant>())
-        addPlant(x, y, scale, model, mirrored);
+        addPlant(x, y, scale, model, mirrored, light);
     else
-        addObject(x, y, scale, model, mirrored);
+        addObject(x, y, scale, model, mirrored, light);
 }
 
-void SharedData::addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored)
+void SharedData::addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored,
+                             qreal light)
 {
     Debugger::log(lcSharedData(), "[SharedData] Adding plant at ", x, y, "scale", scale);
-    m_plants.append(PlacedItem{x, y, scale, mirrored, model});
+    m_plants.append(PlacedItem{x, y, scale, mirrored, model, light});
     emit placedItemsChanged();
 }
 
-void SharedData::addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored)
+void SharedData::addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored,
+                             qreal light)
 {
-    m_objects.append(PlacedItem{x, y, scale, mirrored, model});
+    m_objects.append(PlacedItem{x, y, scale, mirrored, model, light});
     emit placedItemsChanged();
 }
 

@@ -126,12 +126,14 @@ public:
     QList<PlacedItem> placedPlants() const { return m_plants; }
     QList<PlacedItem> placedObjects() const { return m_objects; }
     // Records an editor item: a plant model goes to the plants, anything else to the objects.
+    // `light` is the brightness matched to the photo at the drop, as an offset
+    // from the journey's brightness.
     void addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model,
-                      bool mirrored = false);
+                     bool mirrored = false, qreal light = 0);
     void addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model,
-                   bool mirrored = false);
+                  bool mirrored = false, qreal light = 0);
     void addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model,
-                    bool mirrored = false);
+                   bool mirrored = false, qreal light = 0);
     // Drops all records; with resetCounter the placed plants leave totalPlantsCount.
     Q_INVOKABLE void removeAllItems(bool resetCounter = false);
 

@@ -9,12 +9,15 @@
 #include "dragdrop/StageHitTest.h"
 #include "controllers/Analytics.h"
 #include "data/SharedData.h"
+#include "data/models/ListItem.h"
 #include "debug/Debugger.h"
+#include "sliders/BrightnessRule.h"
 
 #include <QLineF>
 #include <QQuickWindow>
 #include <QtGui/qevent.h>
 
+#include <algorithm>
 #include <cmath>
 
 // One finger (or the mouse) in one input event, in scene coordinates.
@@ -34,6 +37,7 @@ constexpr int MousePointId = -1000;
 
 DropArea::DropArea(QQuickItem *parent) : QQuickItem(parent)
 {
+    connect(&m_light, &LightMatcher::matched, this, &DropArea::applyMatchedLight);
     setAcceptTouchEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
 }
@@ -231,7 +235,7 @@ void DropArea::placeItem(PlantDropItem *item, bool active, bool wasDragged, bool
     item->setActive(active);
     item->setWasDragged(wasDragged);
     const SharedData *state = journey();
-    item->setBrightness(state ? state->brightness() : 0);
+    item->setBrightness(shownBrightness(item));
     if (const AppServices *all = services(); all && all->assets()) {
         item->setControlSizes(all->assets()->imageSize(item->confirmPicture()),
                               all->assets()->imageSize(item->cancelPicture()));
@@ -297,15 +301,41 @@ void DropArea::saveItems()
         return;
     state->removeAllItems(false);
     for (PlantDropItem *item : placedItems())
-        state->addListItem(item->x(), item->y(), item->pictureScale(), item->plant(), item->isMirrored());
+        state->addListItem(item->x(), item->y(), item->pictureScale(), item->plant(), item->isMirrored(),
+                           item->lightOffset());
 }
 
 void DropArea::adjustBrightness(double value)
 {
     if (SharedData *state = journey())
         state->setBrightness(value);
-    for (PlantDropItem *item : placedItems())
+    // The user's brightness wins over every match to the photo.
+    m_light.forget();
+    bool matched = false;
+    for (PlantDropItem *item : placedItems()) {
+        matched = matched || item->lightOffset() != 0;
+        item->setLightOffset(0);
         item->setBrightness(value);
+    }
+    if (matched)
+        saveItems();
+}
+
+double DropArea::shownBrightness(const PlantDropItem *item) const
+{
+    const SharedData *state = journey();
+    const double value = (state ? state->brightness() : 0) + item->lightOffset();
+    return std::clamp(value, BrightnessRule::MINIMUM, BrightnessRule::MAXIMUM);
+}
+
+void DropArea::applyMatchedLight(PlantDropItem *item, double brightness)
+{
+    const SharedData *state = journey();
+    if (!placedItems().contains(item) || (state && state->brightness() != 0))
+        return;
+    item->setLightOffset(brightness);
+    item->setBrightness(shownBrightness(item));
+    saveItems();
 }
 
 void DropArea::removeAllItems(bool resetCounter)
@@ -438,6 +468,14 @@ PlantDropItem *DropArea::draggedItem(const DragDropEvent &event)
     return event.data ? qobject_cast<PlantDropItem *>(event.data->objectForFormat(DRAG_FORMAT)) : nullptr;
 }
 
+void DropArea::setPerspective(DropPerspective *perspective)
+{
+    if (m_perspective == perspective)
+        return;
+    m_perspective = perspective;
+    emit perspectiveChanged();
+}
+
 void DropArea::placeDragged(PlantDropItem *item, const QPointF &at)
 {
     if (!item) {
@@ -449,7 +487,20 @@ void DropArea::placeDragged(PlantDropItem *item, const QPointF &at)
         setActivePlant(nullptr);
     }
     const QSizeF size = item->frame().size();
-    item->setPosition(item->wasDragged() ? at : at - QPointF(size.width() / 2, size.height() / 2));
+    const bool firstDrop = !item->wasDragged();
+    item->setPosition(firstDrop ? at - QPointF(size.width() / 2, size.height() / 2) : at);
+    // Only a first drop is sized: an item placed before keeps the user's pinch.
+    const auto entry = item->plant().objectCast<ListItem>();
+    if (firstDrop && m_perspective && entry)
+        item->setPictureScale(m_perspective->startScale(entry->height(), at.y(), item->height(), QSizeF(width(), height()),
+                                                        MIN_SCALE, MAX_SCALE));
+    // A first drop takes the photo's light unless the user has set the brightness by hand.
+    SharedData *state = journey();
+    if (firstDrop && m_photo && (!state || state->brightness() == 0)) {
+        const QImage own = state ? state->getUserPhoto(true) : QImage();
+        m_light.match(item, m_photo->property("source").toUrl(), own, QSizeF(width(), height()),
+                      item->mapRectToItem(this, item->frame()));
+    }
     setActivePlant(item);
     placeItem(item, true, true, true);
     emit itemPlaced(item);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dragdrop/DropTarget.h"
+#include "DropPerspective.h"
+#include "LightMatcher.h"
 #include "PlantDropItem.h"
 #include "TapCounter.h"
 
@@ -29,6 +31,8 @@ class DropArea : public QQuickItem, public DropTarget
     QML_NAMED_ELEMENT(PlantDropArea)
     Q_PROPERTY(QQuickItem *photo READ photo WRITE setPhoto NOTIFY photoChanged)
     Q_PROPERTY(QQmlComponent *itemSkin READ itemSkin WRITE setItemSkin NOTIFY itemSkinChanged)
+    // Stands a newly dropped item at its real height; none keeps the picture's size.
+    Q_PROPERTY(DropPerspective *perspective READ perspective WRITE setPerspective NOTIFY perspectiveChanged)
     Q_PROPERTY(PlantDropItem *activePlant READ activePlant NOTIFY activePlantChanged)
     Q_PROPERTY(bool pinching READ isPinching NOTIFY pinchingChanged)
     Q_PROPERTY(bool gestureInProgress READ isGestureInProgress NOTIFY gestureInProgressChanged)
@@ -55,6 +59,8 @@ public:
     void setPhoto(QQuickItem *photo);
     // The look each placed item is given; its root has a required "item".
     QQmlComponent *itemSkin() const { return m_itemSkin; }
+    DropPerspective *perspective() const { return m_perspective; }
+    void setPerspective(DropPerspective *perspective);
     void setItemSkin(QQmlComponent *skin);
     QQmlListProperty<QQuickItem> keepClearList();
     void addKeepClear(QQuickItem *item);
@@ -97,6 +103,8 @@ public:
     static constexpr double DUPLICATE_OFFSET = 40;
 
     QList<PlantDropItem *> placedItems() const;
+    // Waits for the light of the last drop to be matched.
+    void waitForLightMatch() { m_light.waitForFinished(); }
     // The journey state of the area's engine; null without services.
     SharedData *journey() const;
     int placedCount() const { return static_cast<int>(placedItems().size()); }
@@ -111,6 +119,7 @@ public:
 signals:
     void photoChanged();
     void itemSkinChanged();
+    void perspectiveChanged();
     void keepClearChanged();
     void activePlantChanged();
     void pinchingChanged();
@@ -155,6 +164,9 @@ private:
     void scaleActivePlant(qreal ratio);
     static PlantDropItem *draggedItem(const DragDropEvent &event);
     void placeDragged(PlantDropItem *item, const QPointF &at);
+    // The journey's brightness with the item's own match to the photo.
+    double shownBrightness(const PlantDropItem *item) const;
+    void applyMatchedLight(PlantDropItem *item, double brightness);
     void activateItem(PlantDropItem *item);
     void confirmItem(PlantDropItem *item);
     void removeItem(PlantDropItem *item);
@@ -173,6 +185,8 @@ private:
 
     QPointer<QQuickItem> m_photo;
     QPointer<QQmlComponent> m_itemSkin;
+    QPointer<DropPerspective> m_perspective;
+    LightMatcher m_light;
     QList<QPointer<QQuickItem>> m_keepClear;
     QPointer<PlantDropItem> m_activePlant;
     bool m_pinching = false;

@@ -11,6 +11,9 @@ PlantDropArea {
     property alias photoSource: photoImage.source
 
     photo: photoImage
+    perspective: DropPerspective {
+        photo: photoImage.source
+    }
     itemSkin: Component {
         PlantDropItemSkin {}
     }

@@ -15,6 +15,8 @@ void ListItemsController::redrawListItems(DropArea *area, const SharedData &jour
                 item->setSource(entry->file());
             item->setPosition({record.x, record.y});
             item->setMirrored(record.mirrored);
+            // A brightness set by hand since wins over the light matched at the drop.
+            item->setLightOffset(journey.brightness() == 0 ? record.light : 0);
             area->placeItem(item, false, false);
             item->setPictureScale(record.scale);
         }

@@ -104,6 +104,10 @@ public:
 
     double brightness() const { return m_brightness; }
     void setBrightness(double brightness);
+    // The brightness matched to the photo at the drop, as an offset from the
+    // journey's brightness; the drop area keeps it.
+    double lightOffset() const { return m_lightOffset; }
+    void setLightOffset(double offset) { m_lightOffset = offset; }
 
     QRectF frame() const;
     int controlsAlignment() const { return m_alignment; }
@@ -200,6 +204,7 @@ private:
     bool m_wasDragged = false;
     bool m_mirrored = false;
     double m_brightness = 0;
+    double m_lightOffset = 0;
     int m_alignment = CONTROLS_POSITION_TOP;
     int m_pivot = CONTROLS_POSITION_TOP;
     int m_pinchCorners = PINCH_TOP_RIGHT;

@@ -25,6 +25,19 @@ Item {
             xScale: skin.item.mirrored ? -1 : 1
         }
 
+        // A contact shadow where the base meets the floor, under the picture
+        // and scaled with it; the brighter the light the item takes, the
+        // darker the shadow.
+        ShaderEffect {
+            objectName: "contactShadow"
+            visible: !skin.item.pictureMissing && picture.status === Image.Ready
+            width: picture.paintedWidth * 0.6
+            height: width * 0.22
+            x: (parent.width - width) / 2
+            y: (parent.height + picture.paintedHeight) / 2 - height * 0.6
+            property real strength: 0.35 + 0.5 * (skin.item.brightness + 0.4) / 0.8
+            fragmentShader: "qrc:/qt/qml/Verdanta/shaders/contactshadow.frag.qsb"
+        }
         Image {
             id: picture
             objectName: "picture"

@@ -20,6 +20,9 @@
 #include "utils/AppPaths.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -148,6 +151,62 @@ class TestDropArea : public QObject
             return {};
         const qreal margin = button->property("hitMargin").toReal();
         return button->mapRectToScene(QRectF(margin / 2, margin / 2, button->width() - margin, button->height() - margin));
+    }
+
+    // The template's own perspective, read as the scene tools wrote it.
+    struct TemplateModel
+    {
+        QSizeF canvas;
+        double horizon = 0;
+        double eyeHeight = 0;
+    };
+    static TemplateModel templateModel(const QString &name)
+    {
+        QFile file(AppPaths::resolve(QStringLiteral("assets/images/blanks/%1.json").arg(name)));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+        const QJsonArray canvas = o.value("canvas").toArray();
+        return {QSizeF(canvas.at(0).toDouble(), canvas.at(1).toDouble()), o.value("horizon").toDouble(),
+                o.value("eyeHeight").toDouble()};
+    }
+    void useTemplate(const QString &name)
+    {
+        m_view->rootObject()->setProperty(
+            "photoUrl", AppPaths::resolveUrl(QStringLiteral("assets/images/blanks/2x/%1.jpg").arg(name)));
+    }
+    static QSharedPointer<Plant> standing(double metres)
+    {
+        auto p = plant(1, "Fern", "fern.png");
+        p->setHeight(metres);
+        return p;
+    }
+
+    static double linear(int c)
+    {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    static double luminanceOf(QRgb c)
+    {
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    }
+    // The template with its light scaled in linear light, as a photo taken darker or brighter.
+    static QImage relit(const QImage &room, double factor)
+    {
+        QImage out = room.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < out.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+            for (int x = 0; x < out.width(); ++x) {
+                const auto channel = [factor](int c) {
+                    const double v = std::min(1.0, linear(c) * factor);
+                    const double s = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+                    return int(std::lround(s * 255));
+                };
+                line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
+            }
+        }
+        return out;
     }
 
 private slots:
@@ -387,6 +446,163 @@ private slots:
         QVERIFY(stage.contains(active->mapRectToScene(active->confirmRect(active->controlsAlignment()))));
         QVERIFY(stage.contains(active->mapRectToScene(active->cancelRect(active->controlsAlignment()))));
         saveScreenshot(frame(), QStringLiteral("droparea-") + QTest::currentDataTag());
+    }
+
+    void droppedPlantStandsItsRealHeight_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<double>("metres");
+        QTest::newRow("indoor, 0.9 m") << "blank-room_indoor" << 0.9;
+        QTest::newRow("outdoor, 0.9 m") << "blank-room_outdoor" << 0.9;
+        QTest::newRow("indoor, 0.7 m") << "blank-room_indoor" << 0.7;
+    }
+    void droppedPlantStandsItsRealHeight()
+    {
+        QFETCH(QString, room);
+        QFETCH(double, metres);
+        useTemplate(room);
+        const TemplateModel model = templateModel(room);
+        QVERIFY2(model.eyeHeight > 0, "the template ships no perspective");
+        const QSizeF stage(Theme::instance()->width(), Theme::instance()->height());
+        const double cover = std::max(stage.width() / model.canvas.width(), stage.height() / model.canvas.height());
+        const double top = (stage.height() - model.canvas.height() * cover) / 2;
+        // Five depths from the middle of the floor to the front of the room.
+        int measured = 0;
+        for (int i = 0; i < 5; ++i) {
+            const int y = int(stage.height() * (0.72 + 0.055 * i));
+            PlantDropItem *item = drop(standing(metres), {480, y});
+            QTRY_COMPARE_WITH_TIMEOUT(area()->activePlant(), item, 2000);
+            const qreal scale = item->pictureScale();
+            if (scale <= DropArea::MIN_SCALE || scale >= DropArea::MAX_SCALE)
+                continue; // at a pinch limit the plant cannot stand true
+            const QRectF frame = item->mapRectToScene(item->frame());
+            const double baseRow = (frame.bottom() - top) / cover;
+            const double pixelsPerMetre = (baseRow - model.horizon) / model.eyeHeight * cover;
+            const double shown = frame.height() / pixelsPerMetre;
+            QVERIFY2(std::abs(shown - metres) <= 0.1 * metres,
+                     qPrintable(QStringLiteral("at row %1 it stands %2 m").arg(y).arg(shown)));
+            ++measured;
+        }
+        QCOMPARE(measured, 5);
+    }
+
+    void startScaleKeepsToThePinchLimits_data()
+    {
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("a tree at the front") << 2.5 << 520 << DropArea::MAX_SCALE;
+        QTest::newRow("a herb by the far wall") << 0.2 << 300 << DropArea::MIN_SCALE;
+        QTest::newRow("above the horizon") << 0.9 << 120 << DropArea::MIN_SCALE;
+        QTest::newRow("no height in the catalogue") << 0.0 << 450 << 1.0;
+    }
+    void startScaleKeepsToThePinchLimits()
+    {
+        QFETCH(double, metres);
+        QFETCH(int, y);
+        QFETCH(double, expected);
+        useTemplate("blank-room_indoor");
+        PlantDropItem *item = drop(standing(metres), {480, y});
+        QCOMPARE(item->pictureScale(), expected);
+    }
+
+    void itemPlacedBeforeKeepsItsScale()
+    {
+        useTemplate("blank-room_indoor");
+        PlantDropItem *item = carry(standing(0.9));
+        item->setWasDragged(true);
+        item->setPictureScale(1.3);
+        m_touches->press(9, rowPoint());
+        m_touches->move(9, {300, 450});
+        m_touches->release(9);
+        QCOMPARE(item->pictureScale(), 1.3);
+    }
+
+    void droppedPlantTakesThePhotosLight_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<double>("light");
+        // Brighter still, the courtyard's paving outshines what the slider's
+        // top end can lift a plant to; the match then stops at that end.
+        for (const char *room : {"blank-room_indoor", "blank-room_outdoor"}) {
+            for (double light : {0.45, 0.65, 0.85, 1.0, 1.05, 1.12, 1.2})
+                QTest::addRow("%s, light x%.2f", room, light) << QString::fromLatin1(room) << light;
+        }
+    }
+    void droppedPlantTakesThePhotosLight()
+    {
+        QFETCH(QString, room);
+        QFETCH(double, light);
+        const QImage shipped(AppPaths::resolve(QStringLiteral("assets/images/blanks/2x/%1.jpg").arg(room)));
+        QVERIFY(!shipped.isNull());
+        const QImage photo = relit(shipped, light);
+        const QString path = AppPaths::privateStorage() + QStringLiteral("/relit-%1.png").arg(QTest::currentDataTag());
+        QVERIFY(photo.save(path));
+        m_view->rootObject()->setProperty("photoUrl", QUrl::fromLocalFile(path));
+        auto monstera = plant(1, "Monstera", "monstera-deliciosa.png");
+        monstera->clearUpdated();
+        PlantDropItem *item = drop(monstera, {480, 420});
+        area()->waitForLightMatch();
+        // Tap the photo away from the item, so that only the picture shows.
+        area()->clearActivePlant();
+
+        const QRectF placed = item->mapRectToScene(item->frame());
+        const QSizeF stage(Theme::instance()->width(), Theme::instance()->height());
+        const double cover = std::max(stage.width() / photo.width(), stage.height() / photo.height());
+        // The photo around the base: as wide as the frame, a fifth of its height above and below.
+        const double reach = placed.height() / 5;
+        const QRect band = QRectF((placed.left()) / cover, (placed.bottom() - reach) / cover, placed.width() / cover,
+                                  2 * reach / cover)
+                               .toAlignedRect()
+                               .intersected(photo.rect());
+        double bandSum = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                bandSum += luminanceOf(photo.pixel(x, y));
+        const double bandLuminance = bandSum / (double(band.width()) * band.height());
+
+        // The item as shown: the frame's pixels where its picture is solid.
+        const QImage shown = this->frame().convertToFormat(QImage::Format_RGB32);
+        const qreal dpr = m_view->effectiveDevicePixelRatio();
+        const QRect painted = QRectF(placed.topLeft() * dpr, placed.size() * dpr).toAlignedRect();
+        const QImage art = QImage(AppPaths::resolve(item->source()))
+                               .scaled(painted.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPoint offset = painted.topLeft() + QPoint((painted.width() - art.width()) / 2,
+                                                         (painted.height() - art.height()) / 2);
+        double itemSum = 0;
+        int count = 0;
+        for (int y = 0; y < art.height(); ++y) {
+            for (int x = 0; x < art.width(); ++x) {
+                const QPoint at = offset + QPoint(x, y);
+                if (qAlpha(art.pixel(x, y)) < 250 || !shown.rect().contains(at))
+                    continue;
+                itemSum += luminanceOf(shown.pixel(at));
+                ++count;
+            }
+        }
+        QVERIFY(count > 100);
+        const double itemLuminance = itemSum / count;
+        QVERIFY2(std::abs(itemLuminance - bandLuminance) <= 0.1 * bandLuminance,
+                 qPrintable(QStringLiteral("item %1, band %2, brightness %3")
+                                .arg(itemLuminance)
+                                .arg(bandLuminance)
+                                .arg(item->brightness())));
+    }
+
+    void brightnessSetByHandWinsOverTheMatch()
+    {
+        useTemplate("blank-room_indoor");
+        auto monstera = plant(1, "Monstera", "monstera-deliciosa.png");
+        monstera->clearUpdated();
+        PlantDropItem *matched = drop(monstera, {480, 420});
+        area()->waitForLightMatch();
+        QVERIFY(matched->brightness() != 0);
+        area()->adjustBrightness(-0.1);
+        QCOMPARE(matched->brightness(), -0.1);
+        PlantDropItem *later = drop(plant(2, "Fern", "fern.png"), {300, 420});
+        area()->waitForLightMatch();
+        QCOMPARE(later->brightness(), -0.1);
+        QCOMPARE(journey()->placedPlants().value(0).light, 0.0);
     }
 
     void movingKeepsTheGrabPointAndSaves()

@@ -27,6 +27,9 @@ void ListItem::readListItemFields(const SqlRow &row)
     m_name = row.text(QStringLiteral("name"));
     m_angles = row.real(QStringLiteral("angles"));
     m_file = row.text(QStringLiteral("file"));
+    // Catalogues older than the height column stand items at their picture's size.
+    const double height = row.has(QStringLiteral("height")) ? row.real(QStringLiteral("height")) : 0;
+    m_height = height > 0 ? height : 0;
     if (row.isNull(QStringLiteral("updated")))
         clearUpdated();
     else

@@ -37,6 +37,9 @@ public:
     QString storedFile() const { return m_file; }
     void setStoredFile(const QString &file) { m_file = file; }
     virtual QString file() const = 0;
+    // How tall it stands in metres, pot included; 0 when the catalogue does not say.
+    double height() const { return m_height; }
+    void setHeight(double metres) { m_height = metres; }
     virtual QString fullCaption() const = 0;
     QUrl imageSource() const;
 
@@ -51,4 +54,5 @@ private:
     QString m_updated;
     bool m_hasUpdated = false;
     QString m_file;
+    double m_height = 0;
 };
