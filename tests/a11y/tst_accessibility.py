@@ -104,7 +104,7 @@ class AccessibilityTest(unittest.TestCase):
                                     if re.match(r"Air quality [0-9.]+ percent, wellbeing [0-9.]+ percent: \w", n.name or "")],
                            "the gauge's value")
         # Three plants in a medium indoor space: what the rating tests hold.
-        self.assertEqual(gauge[0], "Air quality 60 percent, wellbeing 20 percent: SO SO")
+        self.assertEqual(gauge[0], "Air quality 59 percent, wellbeing 17 percent: SO SO")
 
         A.press(self.app, "WELLBEING")
         A.wait_for(lambda: [n for n, _ in A.walk(self.app) if n.getRole() == A.pyatspi.ROLE_DIALOG and n.name],

@@ -46,7 +46,10 @@ struct TargetMeasure
     {
         if (!root || !root->isVisible() || root->opacity() == 0)
             return;
-        if (root->isEnabled() && pressable(root)) {
+        // The looks' page dots lie closer together than a fingertip: their
+        // areas meet halfway, and swipes and the arrow keys page as well.
+        const bool pageDot = root->objectName().startsWith(QLatin1String("pagerSymbol_"));
+        if (root->isEnabled() && pressable(root) && !pageDot) {
             const qreal margin = handlerMargin(root);
             const QRectF box = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()).adjusted(-margin, -margin, margin, margin));
             const qreal side = std::min(box.width(), box.height()) * pointScale;

@@ -153,7 +153,8 @@ private slots:
         QCOMPARE(named(popup, "nameField")->property("prompt").toString(), QStringLiteral("Name"));
         QCOMPARE(named(popup, "emailField")->property("prompt").toString(), QStringLiteral("Email"));
         QString agree = named(popup, "agreeBox")->property("label").toString();
-        agree.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+        agree.remove(markup);
         QCOMPARE(agree, QStringLiteral("I agree to the Privacy Notice."));
         QVERIFY(named(popup, "agreeBox")->property("label").toString().contains(QStringLiteral("text-decoration: underline")));
         QCOMPARE(named(popup, "errorLine")->property("text").toString(),

@@ -118,10 +118,10 @@ LooksSlider {
                 Accessible.name: "Show look " + (symbol.index + 1)
                 Accessible.onPressAction: slider.showPage(symbol.index)
 
-                // As high as a fingertip; the dots lie closer than that side
-                // by side, and where their areas meet the one on top takes it.
+                // Half the gap to each neighbour, so that the dots' areas meet
+                // without overlapping and a tap goes to the dot nearest it.
                 TapHandler {
-                    margin: Math.max(Theme.scale(15), (Theme.minimumTarget - symbol.height) / 2)
+                    margin: Theme.scale(15)
                     gesturePolicy: TapHandler.WithinBounds
                     onTapped: slider.showPage(symbol.index)
                 }
