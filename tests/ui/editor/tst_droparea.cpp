@@ -1,12 +1,6 @@
 #include "Assets.h"
-#include "dragdrop/DragData.h"
-#include "dragdrop/DragDropManager.h"
-#include "editor/DropArea.h"
-#include "editor/EditorHistory.h"
-#include "editor/EditorSteps.h"
-#include "editor/PlantDropItem.h"
+#include "DesignMeasure.h"
 #include "RecordingSource.h"
-#include "editor/TapCounter.h"
 #include "Screenshot.h"
 #include "TestServices.h"
 #include "Theme.h"
@@ -15,8 +9,14 @@
 #include "data/SharedData.h"
 #include "data/models/Item.h"
 #include "data/models/Plant.h"
-#include "DesignMeasure.h"
 #include "debug/Debugger.h"
+#include "dragdrop/DragData.h"
+#include "dragdrop/DragDropManager.h"
+#include "editor/DropArea.h"
+#include "editor/EditorHistory.h"
+#include "editor/EditorSteps.h"
+#include "editor/PlantDropItem.h"
+#include "editor/TapCounter.h"
 #include "utils/AppPaths.h"
 
 #include <QDir>
@@ -93,8 +93,7 @@ class TestDropArea : public QObject
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_services.publishOn(m_view->engine());
-        m_view->setInitialProperties(
-            {{"photoUrl", QUrl::fromLocalFile(AppPaths::privateStorage() + "/photo.png")}});
+        m_view->setInitialProperties({{"photoUrl", QUrl::fromLocalFile(AppPaths::privateStorage() + "/photo.png")}});
         m_view->setSource(QUrl::fromLocalFile(QStringLiteral(EDITOR_DIR "/DropAreaHarness.qml")));
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
         m_row = new RecordingSource("row", &m_log, m_manager.get(), m_view->contentItem());
@@ -139,7 +138,8 @@ class TestDropArea : public QObject
     void tapButton(PlantDropItem *item, const char *button)
     {
         QVERIFY(item);
-        QQuickItem *found = findInVisualTree(item, QString::fromLatin1(button) + QString::number(item->controlsAlignment()));
+        QQuickItem *found =
+                findInVisualTree(item, QString::fromLatin1(button) + QString::number(item->controlsAlignment()));
         QVERIFY(found && found->isVisible());
         tap(centreOf(found));
     }
@@ -150,7 +150,8 @@ class TestDropArea : public QObject
         if (!button)
             return {};
         const qreal margin = button->property("hitMargin").toReal();
-        return button->mapRectToScene(QRectF(margin / 2, margin / 2, button->width() - margin, button->height() - margin));
+        return button->mapRectToScene(
+                QRectF(margin / 2, margin / 2, button->width() - margin, button->height() - margin));
     }
 
     // The template's own perspective, read as the scene tools wrote it.
@@ -173,7 +174,7 @@ class TestDropArea : public QObject
     void useTemplate(const QString &name)
     {
         m_view->rootObject()->setProperty(
-            "photoUrl", AppPaths::resolveUrl(QStringLiteral("assets/images/blanks/2x/%1.jpg").arg(name)));
+                "photoUrl", AppPaths::resolveUrl(QStringLiteral("assets/images/blanks/2x/%1.jpg").arg(name)));
     }
     static QSharedPointer<Plant> standing(double metres)
     {
@@ -266,14 +267,14 @@ private slots:
         QCOMPARE(area()->activePlant(), second);
         QVERIFY(second->isActive());
         QVERIFY(!first->isActive());
-        QCOMPARE(area()->placedItems(), (QList<PlantDropItem *>{first, second}));
+        QCOMPARE(area()->placedItems(), (QList<PlantDropItem *> {first, second}));
         QCOMPARE(second->brightness(), 0.2);
-        QCOMPARE(m_log.lines, (QStringList{"row:dragStart", "row:dragComplete dropped", "row:dragStart",
-                                           "row:dragComplete dropped"}));
+        QCOMPARE(m_log.lines, (QStringList {"row:dragStart", "row:dragComplete dropped", "row:dragStart",
+                                            "row:dragComplete dropped"}));
         // Counting and saving a drop are the editor's.
         QCOMPARE(journey()->countAddedItems(), 0);
-        QCOMPARE(clicks(), (QStringList{"event:Style My Space|Click|Style, Add Plant Fern",
-                                        "event:Style My Space|Click|Style, Add Plant Palm"}));
+        QCOMPARE(clicks(), (QStringList {"event:Style My Space|Click|Style, Add Plant Fern",
+                                         "event:Style My Space|Click|Style, Add Plant Palm"}));
     }
 
     void itemDraggedBeforeKeepsTheDropPointAsItsCorner()
@@ -331,12 +332,16 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("active");
-        QTest::newRow("tapping A raises it above B") << QStringList{"tap A"} << "B,A" << "A";
-        QTest::newRow("confirming A puts it back behind B") << QStringList{"tap A", "confirm"} << "A,B" << "";
-        QTest::newRow("A tapped, then C dropped: A above B and below C")
-            << QStringList{"tap A", "drop C"} << "B,A,C" << "C";
-        QTest::newRow("while A is active a tap on B changes nothing") << QStringList{"tap A", "tap B"} << "B,A" << "A";
-        QTest::newRow("a removed item leaves the photo") << QStringList{"tap B", "remove"} << "A" << "";
+        QTest::newRow("tapping A raises it above B") << QStringList {"tap A"} << "B,A"
+                                                     << "A";
+        QTest::newRow("confirming A puts it back behind B") << QStringList {"tap A", "confirm"} << "A,B"
+                                                            << "";
+        QTest::newRow("A tapped, then C dropped: A above B and below C") << QStringList {"tap A", "drop C"} << "B,A,C"
+                                                                         << "C";
+        QTest::newRow("while A is active a tap on B changes nothing") << QStringList {"tap A", "tap B"} << "B,A"
+                                                                      << "A";
+        QTest::newRow("a removed item leaves the photo") << QStringList {"tap B", "remove"} << "A"
+                                                         << "";
     }
     void stacking()
     {
@@ -344,14 +349,14 @@ private slots:
         QFETCH(QString, order);
         QFETCH(QString, active);
         QHash<PlantDropItem *, QString> names;
-        const QList<std::pair<QString, QPointF>> placed{{"A", {200, 150}}, {"B", {260, 180}}};
+        const QList<std::pair<QString, QPointF>> placed {{"A", {200, 150}}, {"B", {260, 180}}};
         for (const auto &[name, at] : placed) {
             PlantDropItem *item = makeItem(plant(names.size() + 1, name, "fern.png"), at);
             area()->placeItem(item);
             names.insert(item, name);
         }
         // Points where only A, or only B, lies on top.
-        const QHash<QString, QPoint> uncovered{{"A", {220, 170}}, {"B", {380, 340}}};
+        const QHash<QString, QPoint> uncovered {{"A", {220, 170}}, {"B", {380, 340}}};
         for (const QString &step : steps) {
             if (step.startsWith("tap "))
                 tap(uncovered.value(step.mid(4)));
@@ -377,12 +382,16 @@ private slots:
     {
         QTest::addColumn<QList<QPoint>>("path");
         QTest::addColumn<int>("alignment");
-        QTest::newRow("in the middle: above") << QList<QPoint>{{480, 300}, {481, 300}} << PlantDropItem::CONTROLS_POSITION_TOP;
-        QTest::newRow("near the top edge: below") << QList<QPoint>{{480, 60}, {481, 60}} << PlantDropItem::CONTROLS_POSITION_BOTTOM;
-        QTest::newRow("near the left edge: to the right") << QList<QPoint>{{40, 300}, {41, 300}} << PlantDropItem::CONTROLS_POSITION_RIGHT;
-        QTest::newRow("near the right edge: to the left") << QList<QPoint>{{930, 300}, {931, 300}} << PlantDropItem::CONTROLS_POSITION_LEFT;
+        QTest::newRow("in the middle: above")
+                << QList<QPoint> {{480, 300}, {481, 300}} << PlantDropItem::CONTROLS_POSITION_TOP;
+        QTest::newRow("near the top edge: below")
+                << QList<QPoint> {{480, 60}, {481, 60}} << PlantDropItem::CONTROLS_POSITION_BOTTOM;
+        QTest::newRow("near the left edge: to the right")
+                << QList<QPoint> {{40, 300}, {41, 300}} << PlantDropItem::CONTROLS_POSITION_RIGHT;
+        QTest::newRow("near the right edge: to the left")
+                << QList<QPoint> {{930, 300}, {931, 300}} << PlantDropItem::CONTROLS_POSITION_LEFT;
         QTest::newRow("from the left edge back to the middle: above")
-            << QList<QPoint>{{40, 300}, {41, 300}, {480, 300}, {481, 300}} << PlantDropItem::CONTROLS_POSITION_TOP;
+                << QList<QPoint> {{40, 300}, {41, 300}, {480, 300}, {481, 300}} << PlantDropItem::CONTROLS_POSITION_TOP;
     }
     void controlsSideNearEachEdge()
     {
@@ -416,7 +425,7 @@ private slots:
     {
         QFETCH(QPoint, to);
         m_view->rootObject()->setProperty(
-            "photoUrl", AppPaths::resolveUrl(QStringLiteral("assets/images/blanks/2x/blank-room_indoor.jpg")));
+                "photoUrl", AppPaths::resolveUrl(QStringLiteral("assets/images/blanks/2x/blank-room_indoor.jpg")));
         auto shipped = [](double id, const QString &name, const QString &file) {
             auto p = plant(id, name, file + ".png");
             p->clearUpdated();
@@ -424,11 +433,11 @@ private slots:
         };
         auto rug = object(20, "Rug", "jute-rug.png");
         rug->clearUpdated();
-        const QList<std::pair<QSharedPointer<ContentRecord>, QPoint>> placed{
-            {rug, {430, 470}},
-            {shipped(1, "Parlour palm", "chamaedorea-elegans"), {250, 390}},
-            {shipped(2, "Snake plant", "dracaena-trifasciata"), {760, 400}},
-            {shipped(3, "Meyer lemon", "citrus-meyeri"), {600, 380}},
+        const QList<std::pair<QSharedPointer<ContentRecord>, QPoint>> placed {
+                {rug, {430, 470}},
+                {shipped(1, "Parlour palm", "chamaedorea-elegans"), {250, 390}},
+                {shipped(2, "Snake plant", "dracaena-trifasciata"), {760, 400}},
+                {shipped(3, "Meyer lemon", "citrus-meyeri"), {600, 380}},
         };
         for (const auto &[model, at] : placed)
             drop(model, at);
@@ -553,8 +562,8 @@ private slots:
         const double reach = placed.height() / 5;
         const QRect band = QRectF((placed.left()) / cover, (placed.bottom() - reach) / cover, placed.width() / cover,
                                   2 * reach / cover)
-                               .toAlignedRect()
-                               .intersected(photo.rect());
+                                   .toAlignedRect()
+                                   .intersected(photo.rect());
         double bandSum = 0;
         for (int y = band.top(); y <= band.bottom(); ++y)
             for (int x = band.left(); x <= band.right(); ++x)
@@ -566,9 +575,9 @@ private slots:
         const qreal dpr = m_view->effectiveDevicePixelRatio();
         const QRect painted = QRectF(placed.topLeft() * dpr, placed.size() * dpr).toAlignedRect();
         const QImage art = QImage(AppPaths::resolve(item->source()))
-                               .scaled(painted.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        const QPoint offset = painted.topLeft() + QPoint((painted.width() - art.width()) / 2,
-                                                         (painted.height() - art.height()) / 2);
+                                   .scaled(painted.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPoint offset =
+                painted.topLeft() + QPoint((painted.width() - art.width()) / 2, (painted.height() - art.height()) / 2);
         double itemSum = 0;
         int count = 0;
         for (int y = 0; y < art.height(); ++y) {
@@ -584,9 +593,9 @@ private slots:
         const double itemLuminance = itemSum / count;
         QVERIFY2(std::abs(itemLuminance - bandLuminance) <= 0.1 * bandLuminance,
                  qPrintable(QStringLiteral("item %1, band %2, brightness %3")
-                                .arg(itemLuminance)
-                                .arg(bandLuminance)
-                                .arg(item->brightness())));
+                                    .arg(itemLuminance)
+                                    .arg(bandLuminance)
+                                    .arg(item->brightness())));
     }
 
     void brightnessSetByHandWinsOverTheMatch()
@@ -763,7 +772,9 @@ private slots:
         tapButton(item, "confirm");
         const QPoint onPicture(480, 300);
         const QPoint onPhoto(100, 100);
-        QTRY_COMPARE(frame().pixelColor(onPicture), FernColour);
+        // The drop's own match to the photo's light lands first, however
+        // slow the machine; the slider's value then replaces it.
+        area()->waitForLightMatch();
         area()->adjustBrightness(value);
         QCOMPARE(journey()->brightness(), value);
         QTRY_COMPARE(frame().pixelColor(onPicture), colour);
@@ -835,7 +846,7 @@ private slots:
         QTest::mouseMove(m_view.get(), {1100, 270});
         QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, {1100, 270});
         QCOMPARE(area()->placedCount(), 0);
-        QCOMPARE(m_log.lines, (QStringList{"row:dragStart", "row:dragComplete"}));
+        QCOMPARE(m_log.lines, (QStringList {"row:dragStart", "row:dragComplete"}));
     }
 
     void leavingThePhotoPlacesWhereTheFingerLeftIt()
@@ -849,7 +860,7 @@ private slots:
         QCOMPARE(placed.count(), 1);
         const QSizeF box = PlantDropItem::boxSize();
         QCOMPARE(item->position(), QPointF(720 - box.width() / 2, 210 - box.height() / 2));
-        QCOMPARE(m_log.lines, (QStringList{"row:dragStart", "row:dragComplete"}));
+        QCOMPARE(m_log.lines, (QStringList {"row:dragStart", "row:dragComplete"}));
         m_touches->release(9);
         QCOMPARE(placed.count(), 1);
     }
@@ -876,7 +887,7 @@ private slots:
         m_touches->press(9, rowPoint());
         m_touches->move(9, {500, 300});
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
-        QCOMPARE(m_log.lines, (QStringList{"row:dragStart", "row:dragComplete"}));
+        QCOMPARE(m_log.lines, (QStringList {"row:dragStart", "row:dragComplete"}));
         QCOMPARE(placed.count(), 1);
         QCOMPARE(area()->activePlant(), item);
         m_touches->release(9);
@@ -895,7 +906,7 @@ private slots:
         m_touches->move(9, {500, 300});
         m_touches->release(9);
         QCOMPARE(placed.count(), 0);
-        QCOMPARE(m_log.lines, (QStringList{"row:dragStart", "row:dragComplete"}));
+        QCOMPARE(m_log.lines, (QStringList {"row:dragStart", "row:dragComplete"}));
     }
 
     void mouseMovesAndTheWheelScales()
@@ -971,23 +982,28 @@ private slots:
             case PlantDropItem::CONTROLS_POSITION_TOP:
                 measure.design(at + "gap above the frame", frame.top() - ok.bottom(), PlantDropItem::TOP_GAP);
                 measure.design(at + "cancel's gap", frame.top() - cancel.bottom(), PlantDropItem::TOP_GAP);
-                measure.design(at + "confirm left of the middle", frame.center().x() - ok.center().x(), DesignMeasure::units(ok.height() / 2));
-                measure.design(at + "cancel right of the middle", cancel.center().x() - frame.center().x(), DesignMeasure::units(cancel.height() / 2));
+                measure.design(at + "confirm left of the middle", frame.center().x() - ok.center().x(),
+                               DesignMeasure::units(ok.height() / 2));
+                measure.design(at + "cancel right of the middle", cancel.center().x() - frame.center().x(),
+                               DesignMeasure::units(cancel.height() / 2));
                 break;
             case PlantDropItem::CONTROLS_POSITION_RIGHT:
                 measure.design(at + "confirm beside the right edge", ok.left() - frame.right(), 0);
                 measure.design(at + "cancel beside the right edge", cancel.left() - frame.right(), 0);
-                measure.design(at + "confirm above the middle", frame.center().y() - ok.center().y(), DesignMeasure::units(ok.height() / 2));
+                measure.design(at + "confirm above the middle", frame.center().y() - ok.center().y(),
+                               DesignMeasure::units(ok.height() / 2));
                 break;
             case PlantDropItem::CONTROLS_POSITION_BOTTOM:
                 measure.design(at + "confirm below the frame", ok.top() - frame.bottom(), 0);
                 measure.design(at + "cancel below the frame", cancel.top() - frame.bottom(), 0);
-                measure.design(at + "confirm left of the middle", frame.center().x() - ok.center().x(), DesignMeasure::units(ok.height() / 2));
+                measure.design(at + "confirm left of the middle", frame.center().x() - ok.center().x(),
+                               DesignMeasure::units(ok.height() / 2));
                 break;
             case PlantDropItem::CONTROLS_POSITION_LEFT:
                 measure.design(at + "confirm beside the left edge", frame.left() - ok.right(), 0);
                 measure.design(at + "cancel beside the left edge", frame.left() - cancel.right(), 0);
-                measure.design(at + "cancel below the middle", cancel.center().y() - frame.center().y(), DesignMeasure::units(cancel.height() / 2));
+                measure.design(at + "cancel below the middle", cancel.center().y() - frame.center().y(),
+                               DesignMeasure::units(cancel.height() / 2));
                 break;
             }
         }
@@ -1012,10 +1028,14 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("alignment");
         QTest::addColumn<bool>("mirrored");
-        QTest::newRow("under the top bar: pair below") << QPoint(480, 200) << 1.0 << int(PlantDropItem::CONTROLS_POSITION_BOTTOM) << false;
-        QTest::newRow("small, under the top bar: pair below") << QPoint(480, 150) << 0.5 << int(PlantDropItem::CONTROLS_POSITION_BOTTOM) << false;
-        QTest::newRow("clear of the bar: pair above") << QPoint(200, 300) << 1.0 << int(PlantDropItem::CONTROLS_POSITION_TOP) << false;
-        QTest::newRow("large, by the side button: hints mirrored") << QPoint(720, 300) << 1.8 << int(PlantDropItem::CONTROLS_POSITION_BOTTOM) << true;
+        QTest::newRow("under the top bar: pair below")
+                << QPoint(480, 200) << 1.0 << int(PlantDropItem::CONTROLS_POSITION_BOTTOM) << false;
+        QTest::newRow("small, under the top bar: pair below")
+                << QPoint(480, 150) << 0.5 << int(PlantDropItem::CONTROLS_POSITION_BOTTOM) << false;
+        QTest::newRow("clear of the bar: pair above")
+                << QPoint(200, 300) << 1.0 << int(PlantDropItem::CONTROLS_POSITION_TOP) << false;
+        QTest::newRow("large, by the side button: hints mirrored")
+                << QPoint(720, 300) << 1.8 << int(PlantDropItem::CONTROLS_POSITION_BOTTOM) << true;
     }
     void controlsKeepOffTheScreensButtons()
     {
@@ -1036,8 +1056,8 @@ private slots:
         m_touches->release(1);
         QCOMPARE(item->controlsAlignment(), alignment);
         QCOMPARE(item->isPinchMirrored(), mirrored);
-        const QList<QRectF> clear{bar->mapRectToScene(QRectF(QPointF(), bar->size())),
-                                  button->mapRectToScene(QRectF(QPointF(), button->size()))};
+        const QList<QRectF> clear {bar->mapRectToScene(QRectF(QPointF(), bar->size())),
+                                   button->mapRectToScene(QRectF(QPointF(), button->size()))};
         for (const char *name : {"confirm", "cancel"}) {
             QQuickItem *control = findInVisualTree(item, name + QString::number(alignment));
             QVERIFY(control && control->isVisible());
