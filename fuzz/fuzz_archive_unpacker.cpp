@@ -17,8 +17,9 @@ namespace {
 struct Scratch
 {
     // Memory-backed when possible: the unpacker flushes what it writes.
-    QTemporaryDir dir{QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/verdanta-fuzz-XXXXXX")
-                                                                          : QDir::tempPath() + QStringLiteral("/verdanta-fuzz-XXXXXX")};
+    QTemporaryDir dir {QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                               ? QStringLiteral("/dev/shm/verdanta-fuzz-XXXXXX")
+                               : QDir::tempPath() + QStringLiteral("/verdanta-fuzz-XXXXXX")};
     QString archive = dir.filePath(QStringLiteral("assets.zip"));
     QString root = dir.filePath(QStringLiteral("storage"));
     QString outside = dir.filePath(QStringLiteral("outside"));
@@ -29,7 +30,6 @@ Scratch &scratch()
     static Scratch s;
     return s;
 }
-
 
 bool holdsAnything(const QString &dir)
 {

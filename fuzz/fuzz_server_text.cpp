@@ -70,8 +70,8 @@ void checkContentPath(const QString &path)
     const QString resolved = AppPaths::resolve(path);
     if (resolved.isEmpty())
         return;
-    require(isUnder(resolved, QDir::cleanPath(AppPaths::installDir()))
-            || isUnder(resolved, QDir::cleanPath(AppPaths::privateStorage())));
+    require(isUnder(resolved, QDir::cleanPath(AppPaths::installDir())) ||
+            isUnder(resolved, QDir::cleanPath(AppPaths::privateStorage())));
 }
 
 void checkAddresses(const QString &text)
@@ -80,7 +80,8 @@ void checkAddresses(const QString &text)
     for (const char *base : {"http://api.example", "https://api.example"}) {
         if (AddressPolicy::downloadRefusal(QUrl(QString::fromLatin1(base)), url).isEmpty()) {
             require(AddressPolicy::isWebScheme(url) && !url.host().isEmpty());
-            require(QByteArray(base).startsWith("http:") || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0);
+            require(QByteArray(base).startsWith("http:") ||
+                    url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0);
         }
         if (AddressPolicy::redirectRefusal(QUrl(QString::fromLatin1(base)), url).isEmpty())
             require(AddressPolicy::isWebScheme(url));

@@ -2,8 +2,8 @@
 // 50 looks: through DB (worker thread, models, queued callback), through a
 // plain QSqlQuery on the calling thread, and through the SQLite C API.
 
-#include "data/CatalogueStatement.h"
 #include "controllers/AlertPopup.h"
+#include "data/CatalogueStatement.h"
 #include "data/DB.h"
 #include "data/models/Look.h"
 #include "data/models/Plant.h"
@@ -44,16 +44,16 @@ bool generate(const QString &file)
     if (!check(sqlite3_open(file.toUtf8().constData(), &db), db, "open"))
         return false;
     const char *schema =
-        "CREATE TABLE plants (id INTEGER PRIMARY KEY, name TEXT, file TEXT, angles INTEGER, updated TEXT,"
-        " genus TEXT, species TEXT, description TEXT, look INTEGER, size INTEGER, indoor INTEGER,"
-        " filters INTEGER, popup TEXT);"
-        "CREATE TABLE looks (id INTEGER PRIMARY KEY, name TEXT, file TEXT, thumb TEXT, description TEXT,"
-        " updated TEXT, position INTEGER);"
-        "CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT, file TEXT, angles INTEGER, updated TEXT);"
-        "CREATE TABLE filters (id INTEGER PRIMARY KEY, name TEXT);"
-        "CREATE TABLE info (key TEXT, value TEXT);"
-        "INSERT INTO info VALUES ('version', '1700000000');"
-        "BEGIN;";
+            "CREATE TABLE plants (id INTEGER PRIMARY KEY, name TEXT, file TEXT, angles INTEGER, updated TEXT,"
+            " genus TEXT, species TEXT, description TEXT, look INTEGER, size INTEGER, indoor INTEGER,"
+            " filters INTEGER, popup TEXT);"
+            "CREATE TABLE looks (id INTEGER PRIMARY KEY, name TEXT, file TEXT, thumb TEXT, description TEXT,"
+            " updated TEXT, position INTEGER);"
+            "CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT, file TEXT, angles INTEGER, updated TEXT);"
+            "CREATE TABLE filters (id INTEGER PRIMARY KEY, name TEXT);"
+            "CREATE TABLE info (key TEXT, value TEXT);"
+            "INSERT INTO info VALUES ('version', '1700000000');"
+            "BEGIN;";
     if (!check(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), db, "schema"))
         return false;
 
@@ -103,9 +103,10 @@ bool generate(const QString &file)
         sqlite3_reset(look);
     }
     sqlite3_finalize(look);
-    const bool ok = check(sqlite3_exec(db, "INSERT INTO items VALUES (1, 'Lamp', 'lamp.png', 0, NULL);"
-                                           "INSERT INTO filters VALUES (1, 'Low light');"
-                                           "COMMIT;",
+    const bool ok = check(sqlite3_exec(db,
+                                       "INSERT INTO items VALUES (1, 'Lamp', 'lamp.png', 0, NULL);"
+                                       "INSERT INTO filters VALUES (1, 'Low light');"
+                                       "COMMIT;",
                                        nullptr, nullptr, nullptr),
                           db, "commit");
     sqlite3_close(db);
@@ -198,7 +199,10 @@ int main(int argc, char **argv)
     DB db(&alerts);
     bool opened = false;
     QObject::connect(&db, &DB::databaseSetupSuccess, [&] { opened = true; });
-    QObject::connect(&db, &DB::databaseSetupError, [] { std::fprintf(stderr, "open failed\n"); std::exit(1); });
+    QObject::connect(&db, &DB::databaseSetupError, [] {
+        std::fprintf(stderr, "open failed\n");
+        std::exit(1);
+    });
     db.init(file);
     while (!opened)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -218,27 +222,29 @@ int main(int argc, char **argv)
     };
     const double lookBit = double(qint64(1) << 7);
     const std::vector<Case> cases = {
-        {"findPlants(look, indoor, flat)", CatalogueStatement::findPlants(lookBit, 1, false),
-         [&db, lookBit](std::function<void(qsizetype)> done) {
-             db.findPlants(lookBit, [done](const QString &, const PlantList &l) { done(l.length()); }, 1, false);
-         }},
-        {"findPlants(all looks, both, corner)", CatalogueStatement::findPlants(0, 0, true),
-         [&db](std::function<void(qsizetype)> done) {
-             db.findPlants(0, [done](const QString &, const PlantList &l) { done(l.length()); }, 0, true);
-         }},
-        {"getLooks(indoor)", CatalogueStatement::getLooks(1),
-         [&db](std::function<void(qsizetype)> done) {
-             db.getLooks([done](const QString &, const LookList &l) { done(l.length()); }, 1);
-         }},
+            {"findPlants(look, indoor, flat)", CatalogueStatement::findPlants(lookBit, 1, false),
+             [&db, lookBit](std::function<void(qsizetype)> done) {
+                 db.findPlants(
+                         lookBit, [done](const QString &, const PlantList &l) { done(l.length()); }, 1, false);
+             }},
+            {"findPlants(all looks, both, corner)", CatalogueStatement::findPlants(0, 0, true),
+             [&db](std::function<void(qsizetype)> done) {
+                 db.findPlants(
+                         0, [done](const QString &, const PlantList &l) { done(l.length()); }, 0, true);
+             }},
+            {"getLooks(indoor)", CatalogueStatement::getLooks(1),
+             [&db](std::function<void(qsizetype)> done) {
+                 db.getLooks([done](const QString &, const LookList &l) { done(l.length()); }, 1);
+             }},
     };
 
     out << "Catalogue: " << kPlants << " plants, " << kLooks << " looks; median of " << kRuns << " runs, in ms\n";
     out << QStringLiteral("%1 %2 %3 %4 %5\n")
-               .arg(QStringLiteral("query"), -38)
-               .arg(QStringLiteral("rows"), 6)
-               .arg(QStringLiteral("DB"), 9)
-               .arg(QStringLiteral("QSqlQuery"), 10)
-               .arg(QStringLiteral("C API"), 9);
+                    .arg(QStringLiteral("query"), -38)
+                    .arg(QStringLiteral("rows"), 6)
+                    .arg(QStringLiteral("DB"), 9)
+                    .arg(QStringLiteral("QSqlQuery"), 10)
+                    .arg(QStringLiteral("C API"), 9);
     for (const Case &test : cases) {
         std::vector<double> viaDb, viaQt, viaC;
         qsizetype rowsDb = 0, rowsQt = 0, rowsC = 0;
@@ -258,11 +264,11 @@ int main(int argc, char **argv)
             return 1;
         }
         out << QStringLiteral("%1 %2 %3 %4 %5\n")
-                   .arg(QString::fromLatin1(test.name), -38)
-                   .arg(rowsDb, 6)
-                   .arg(median(viaDb), 9, 'f', 3)
-                   .arg(median(viaQt), 10, 'f', 3)
-                   .arg(median(viaC), 9, 'f', 3);
+                        .arg(QString::fromLatin1(test.name), -38)
+                        .arg(rowsDb, 6)
+                        .arg(median(viaDb), 9, 'f', 3)
+                        .arg(median(viaQt), 10, 'f', 3)
+                        .arg(median(viaC), 9, 'f', 3);
         out.flush();
     }
     sqlite3_close(c);

@@ -110,9 +110,9 @@ int main(int argc, char **argv)
         const double t = tool.empty() ? 0 : median(tool);
         out << QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).leftJustified(12)
             << QString::number(a, 'f', 1).rightJustified(6) << QString::number(t, 'f', 1).rightJustified(18)
-            << QString::number(t > 0 ? a / t : 0, 'f', 2).rightJustified(8) << QString::number(appBytes).rightJustified(12)
-            << QString::number(toolBytes).rightJustified(14) << QString::number(median(body), 'f', 1).rightJustified(15)
-            << "\n";
+            << QString::number(t > 0 ? a / t : 0, 'f', 2).rightJustified(8)
+            << QString::number(appBytes).rightJustified(12) << QString::number(toolBytes).rightJustified(14)
+            << QString::number(median(body), 'f', 1).rightJustified(15) << "\n";
         out.flush();
     }
     return 0;

@@ -8,7 +8,7 @@
 class PlainNginx
 {
 public:
-    explicit PlainNginx(int workers) : m_workers(workers) {}
+    explicit PlainNginx(int workers) : m_workers(workers) { }
     ~PlainNginx();
     bool start(const QString &runDir, const QString &root);
     quint16 port() const { return m_port; }

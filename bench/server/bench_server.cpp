@@ -98,7 +98,8 @@ double requestsPerSecond(quint16 port, const QByteArray &request, int connection
                 if (end < 0)
                     return;
                 const qsizetype at = buffer->indexOf("Content-Length: ");
-                const qint64 length = at < 0 ? 0 : buffer->mid(at + 16, buffer->indexOf('\r', at) - at - 16).toLongLong();
+                const qint64 length =
+                        at < 0 ? 0 : buffer->mid(at + 16, buffer->indexOf('\r', at) - at - 16).toLongLong();
                 if (buffer->size() < end + 4 + length)
                     return;
                 buffer->remove(0, end + 4 + length);
@@ -134,8 +135,9 @@ Download downloadAll(const QString &url, qint64 size, int clients, qint64 server
     clock.start();
     for (int i = 0; i < clients; ++i) {
         curls.push_back(std::make_unique<QProcess>());
-        curls.back()->start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                                     QStringLiteral("-w"), QStringLiteral("%{size_download}"), url});
+        curls.back()->start(QStringLiteral("curl"),
+                            {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                             QStringLiteral("-w"), QStringLiteral("%{size_download}"), url});
     }
     int running = clients;
     while (running > 0) {
@@ -209,8 +211,8 @@ int main(int argc, char *argv[])
     const double infoRate = requestsPerSecond(ourPort, info, 16, infoSeconds);
     const double upToDateRate = requestsPerSecond(ourPort, upToDate, 16, infoSeconds);
 
-    const Download ours = downloadAll(QStringLiteral("http://127.0.0.1:%1/files/1000/database.sqlite").arg(ourPort), size,
-                                      clients, server.processId());
+    const Download ours = downloadAll(QStringLiteral("http://127.0.0.1:%1/files/1000/database.sqlite").arg(ourPort),
+                                      size, clients, server.processId());
     const long ourPeakKb = memoryKb(server.processId(), "VmHWM:");
     const Download theirs = downloadAll(QStringLiteral("http://127.0.0.1:%1/database.sqlite").arg(nginx.port()), size,
                                         clients, nginx.pid());

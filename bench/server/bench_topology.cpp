@@ -13,9 +13,9 @@
 #include "PlainNginx.h"
 #include "PostgresCluster.h"
 #include "ProcessMemory.h"
+#include "Publisher.h"
 #include "ReleaseFile.h"
 #include "ReleaseManifest.h"
-#include "Publisher.h"
 #include "ServerProcess.h"
 #include "ServiceAccount.h"
 
@@ -100,11 +100,11 @@ Load parseWrk(const QString &url, const QString &out)
 
 void attacks(const char *where, quint16 port, const QList<qint64> &pids)
 {
-    const QList<std::pair<AttackLoad::Kind, const char *>> kinds{
-        {AttackLoad::Kind::SlowBodies, "256 slow bodies (1 byte / 2 s)"},
-        {AttackLoad::Kind::BigBodies, "255 bodies of 20 MiB - 1 byte"},
-        {AttackLoad::Kind::IdleConnections, "300 idle connections"},
-        {AttackLoad::Kind::HugePictureForms, "4 clients, 8192 x 3662 ratings"}};
+    const QList<std::pair<AttackLoad::Kind, const char *>> kinds {
+            {AttackLoad::Kind::SlowBodies, "256 slow bodies (1 byte / 2 s)"},
+            {AttackLoad::Kind::BigBodies, "255 bodies of 20 MiB - 1 byte"},
+            {AttackLoad::Kind::IdleConnections, "300 idle connections"},
+            {AttackLoad::Kind::HugePictureForms, "4 clients, 8192 x 3662 ratings"}};
     for (const auto &[kind, name] : kinds) {
         AttackLoad load(kind, port);
         load.start();
@@ -189,28 +189,31 @@ int main(int argc, char *argv[])
     open.infoBurst = 100000;
     open.workers = WORKERS;
     PlainNginx alone(WORKERS);
-    if (!three.start(dir.filePath(QStringLiteral("nginx-three")), releases, ports, open, &error)
-        || !one.start(dir.filePath(QStringLiteral("nginx-one")), releases, {ports.first()}, open, &error)
-        || !guard.start(dir.filePath(QStringLiteral("nginx-guard")), releases, ports, {}, &error)
-        || !alone.start(dir.filePath(QStringLiteral("nginx-alone")), releases)) {
+    if (!three.start(dir.filePath(QStringLiteral("nginx-three")), releases, ports, open, &error) ||
+        !one.start(dir.filePath(QStringLiteral("nginx-one")), releases, {ports.first()}, open, &error) ||
+        !guard.start(dir.filePath(QStringLiteral("nginx-guard")), releases, ports, {}, &error) ||
+        !alone.start(dir.filePath(QStringLiteral("nginx-alone")), releases)) {
         std::fprintf(stderr, "nginx did not start: %s\n", qPrintable(error));
         return 1;
     }
 
-    std::printf("Release files, wrk -t4 -d%ds (topology: nginx in front of 3 instances; %d nginx workers)\n",
-                s_seconds, WORKERS);
+    std::printf("Release files, wrk -t4 -d%ds (topology: nginx in front of 3 instances; %d nginx workers)\n", s_seconds,
+                WORKERS);
     const QString small = QDir(releases).entryList({QStringLiteral("[1-9]*")}, QDir::Dirs, QDir::Name).value(0);
-    const QList<std::tuple<QString, QString, int>> files{{small, QStringLiteral("database.sqlite"), 64},
-                                                         {small, QStringLiteral("assets-full.zip"), 64},
-                                                         {QStringLiteral("1000"), QStringLiteral("database.sqlite"), 16}};
+    const QList<std::tuple<QString, QString, int>> files {
+            {small, QStringLiteral("database.sqlite"), 64},
+            {small, QStringLiteral("assets-full.zip"), 64},
+            {QStringLiteral("1000"), QStringLiteral("database.sqlite"), 16}};
     for (const auto &[version, file, connections] : files) {
         const qint64 size = QFileInfo(QDir(releases).filePath(version + QLatin1Char('/') + file)).size();
         const Load topology = wrk(three.baseUrl() + QStringLiteral("/files/%1/%2").arg(version, file), connections);
-        const Load plain = wrk(QStringLiteral("http://127.0.0.1:%1/%2/%3").arg(alone.port()).arg(version, file), connections);
+        const Load plain =
+                wrk(QStringLiteral("http://127.0.0.1:%1/%2/%3").arg(alone.port()).arg(version, file), connections);
         std::printf("  %5s/%-16s %9lld B, %2d conn.: topology %8.0f/s (%s/s), nginx alone %8.0f/s (%s/s), ratio %.2f"
                     " (goal >= 0.9)\n",
                     qPrintable(version), qPrintable(file), size, connections, topology.requestsPerSecond,
-                    qPrintable(topology.transferPerSecond), plain.requestsPerSecond, qPrintable(plain.transferPerSecond),
+                    qPrintable(topology.transferPerSecond), plain.requestsPerSecond,
+                    qPrintable(plain.transferPerSecond),
                     topology.requestsPerSecond / std::max(1.0, plain.requestsPerSecond));
         std::fflush(stdout);
     }

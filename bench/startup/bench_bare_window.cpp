@@ -31,12 +31,15 @@ int main(int argc, char **argv)
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     std::atomic<bool> first = false;
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&first] {
-        if (first.exchange(true))
-            return;
-        std::printf("[Startup] first-frame %.3f\n", monotonicMs());
-        std::fflush(stdout);
-    }, Qt::DirectConnection);
+    QObject::connect(
+            &view, &QQuickWindow::frameSwapped, &view,
+            [&first] {
+                if (first.exchange(true))
+                    return;
+                std::printf("[Startup] first-frame %.3f\n", monotonicMs());
+                std::fflush(stdout);
+            },
+            Qt::DirectConnection);
     view.setSource(QUrl(QStringLiteral("qrc:/bench/BareWindow.qml")));
     view.resize(size);
     view.show();

@@ -203,24 +203,28 @@ int main(int argc, char **argv)
         if (!ok)
             return 1;
         out << "run " << (i + 1) << ": app first frame " << qRound(appFirst.back()) << " ms, hand-over "
-            << qRound(handOver.back()) << " ms, home " << qRound(home.back()) << " ms, "
-            << qRound(appRss.back()) << "/" << qRound(appPeak.back()) << " MB; bare first frame "
-            << qRound(bareFirst.back()) << " ms, " << qRound(bareRss.back()) << "/" << qRound(barePeak.back())
-            << " MB\n";
+            << qRound(handOver.back()) << " ms, home " << qRound(home.back()) << " ms, " << qRound(appRss.back()) << "/"
+            << qRound(appPeak.back()) << " MB; bare first frame " << qRound(bareFirst.back()) << " ms, "
+            << qRound(bareRss.back()) << "/" << qRound(barePeak.back()) << " MB\n";
         out.flush();
     }
 
     const double bf = median(bareFirst);
     const auto row = [&](const char *name, double a, double b, double ratioTo, const char *unit) {
         out << QStringLiteral("%1 %2 %3 %4\n")
-                   .arg(QString::fromLatin1(name), -40)
-                   .arg(QString::number(a, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit), 12)
-                   .arg(b > 0 ? QString::number(b, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit) : QStringLiteral("-"), 12)
-                   .arg(QString::number(a / ratioTo, 'f', 2) + QLatin1Char('x'), 8);
+                        .arg(QString::fromLatin1(name), -40)
+                        .arg(QString::number(a, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit), 12)
+                        .arg(b > 0 ? QString::number(b, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit)
+                                   : QStringLiteral("-"),
+                             12)
+                        .arg(QString::number(a / ratioTo, 'f', 2) + QLatin1Char('x'), 8);
     };
     out << "\nDevice " << device.label() << ", medians of " << runs << " interleaved runs\n";
-    out << QStringLiteral("%1 %2 %3 %4\n").arg(QStringLiteral("measure"), -40).arg(QStringLiteral("app"), 12)
-               .arg(QStringLiteral("bare"), 12).arg(QStringLiteral("ratio"), 8);
+    out << QStringLiteral("%1 %2 %3 %4\n")
+                    .arg(QStringLiteral("measure"), -40)
+                    .arg(QStringLiteral("app"), 12)
+                    .arg(QStringLiteral("bare"), 12)
+                    .arg(QStringLiteral("ratio"), 8);
     row("process start -> first frame", median(appFirst), bf, bf, "ms");
     row("process start -> hand-over (x bare first)", median(handOver), 0, bf, "ms");
     row("process start -> home screen", median(home), 0, bf, "ms");

@@ -54,8 +54,9 @@ public:
     // The app's own options for this device.
     QStringList appArguments() const
     {
-        QStringList args{QStringLiteral("--screen"), QStringLiteral("%1x%2").arg(m_screen.width()).arg(m_screen.height()),
-                         QStringLiteral("--dpi"), QString::number(m_dpi)};
+        QStringList args {QStringLiteral("--screen"),
+                          QStringLiteral("%1x%2").arg(m_screen.width()).arg(m_screen.height()), QStringLiteral("--dpi"),
+                          QString::number(m_dpi)};
         if (!m_os.isEmpty())
             args << QStringLiteral("--os") << m_os;
         return args;
@@ -72,14 +73,14 @@ public:
         const QSize points = stagePoints();
         const double ratio = pixelRatio();
         return QStringLiteral("%1x%2@%3%4, %5 x %6 points drawn at %7 x %8 pixels")
-            .arg(m_screen.width())
-            .arg(m_screen.height())
-            .arg(m_dpi)
-            .arg(m_os.isEmpty() ? QString() : QLatin1Char(' ') + m_os)
-            .arg(points.width())
-            .arg(points.height())
-            .arg(qRound(points.width() * ratio))
-            .arg(qRound(points.height() * ratio));
+                .arg(m_screen.width())
+                .arg(m_screen.height())
+                .arg(m_dpi)
+                .arg(m_os.isEmpty() ? QString() : QLatin1Char(' ') + m_os)
+                .arg(points.width())
+                .arg(points.height())
+                .arg(qRound(points.width() * ratio))
+                .arg(qRound(points.height() * ratio));
     }
 
 private:
@@ -98,7 +99,7 @@ private:
         return ScreenSetup(unsigned(m_screen.width()), unsigned(m_screen.height()), {1.0, 2.0}, m_dpi, m_dpi, m_os);
     }
 
-    QSize m_screen{1920, 1080};
+    QSize m_screen {1920, 1080};
     double m_dpi = 320;
     QString m_os;
     bool m_onePixelPerPoint = false;

@@ -19,7 +19,7 @@ public:
         size_t frames = 0;
     };
 
-    explicit FrameIntervals(QQuickWindow *window) : m_window(window) {}
+    explicit FrameIntervals(QQuickWindow *window) : m_window(window) { }
     ~FrameIntervals() { QObject::disconnect(m_connection); }
 
     void start()

@@ -155,10 +155,11 @@ int serve(const QString &dir)
         return 1;
     server.serveFile(QStringLiteral("/files/assets.zip"), dir + QStringLiteral("/served/assets.zip"));
     server.serveFile(QStringLiteral("/files/database.sqlite"), dir + QStringLiteral("/served/database.sqlite"));
-    const QJsonObject database{{"file", server.url(QStringLiteral("/files/database.sqlite"))},
-                               {"hash", QString::fromLatin1(md5OfFile(dir + QStringLiteral("/served/database.sqlite")))}};
-    const QJsonObject assets{{"file", server.url(QStringLiteral("/files/assets.zip"))},
-                             {"hash", QString::fromLatin1(md5OfFile(dir + QStringLiteral("/served/assets.zip")))}};
+    const QJsonObject database {
+            {"file", server.url(QStringLiteral("/files/database.sqlite"))},
+            {"hash", QString::fromLatin1(md5OfFile(dir + QStringLiteral("/served/database.sqlite")))}};
+    const QJsonObject assets {{"file", server.url(QStringLiteral("/files/assets.zip"))},
+                              {"hash", QString::fromLatin1(md5OfFile(dir + QStringLiteral("/served/assets.zip")))}};
     server.setInfo({{"status", "ok"}, {"database", database}, {"assets", assets}});
     std::printf("%s\n", qPrintable(server.baseUrl()));
     std::fflush(stdout);
@@ -208,11 +209,11 @@ void printRow(QTextStream &out, const QString &step, const Measured &m, qint64 b
 {
     const double mb = bytes / 1e6;
     out << QStringLiteral("  %1 %2 s %3 MB/s %4 MB peak%5\n")
-               .arg(step, -34)
-               .arg(m.seconds, 7, 'f', 2)
-               .arg(m.seconds > 0 ? mb / m.seconds : 0, 7, 'f', 0)
-               .arg(m.peakKb / 1024.0, 7, 'f', 1)
-               .arg(m.status == 0 ? QString() : QStringLiteral("  (exit %1)").arg(m.status));
+                    .arg(step, -34)
+                    .arg(m.seconds, 7, 'f', 2)
+                    .arg(m.seconds > 0 ? mb / m.seconds : 0, 7, 'f', 0)
+                    .arg(m.peakKb / 1024.0, 7, 'f', 1)
+                    .arg(m.status == 0 ? QString() : QStringLiteral("  (exit %1)").arg(m.status));
 }
 
 bool runSize(QTextStream &out, const QString &self, qint64 totalBytes, int files)
@@ -246,18 +247,19 @@ bool runSize(QTextStream &out, const QString &self, qint64 totalBytes, int files
     const QString baseUrl = QString::fromLatin1(server.readLine().trimmed());
 
     out << QStringLiteral("\n%1 MB archive, %2 stored entries of %3 KB (incompressible), from %4\n")
-               .arg(archiveBytes / 1e6, 0, 'f', 0)
-               .arg(files)
-               .arg(perFile / 1024)
-               .arg(baseUrl);
+                    .arg(archiveBytes / 1e6, 0, 'f', 0)
+                    .arg(files)
+                    .arg(perFile / 1024)
+                    .arg(baseUrl);
 
     qputenv("VERDANTA_INSTALL_DIR", dir.filePath(QStringLiteral("install")).toUtf8());
     qputenv("VERDANTA_DATA_DIR", dir.filePath(QStringLiteral("storage")).toUtf8());
     const Measured idleRun = runMeasured({self, QStringLiteral("--idle")});
     const Measured sync = runMeasured({self, QStringLiteral("--sync"), baseUrl});
     const QStringList phases = valueOf(sync.output, "phases_ms").split(QLatin1Char(' '));
-    const Measured curl = runMeasured({QStringLiteral("curl"), QStringLiteral("-s"), QStringLiteral("-o"),
-                                       dir.filePath(QStringLiteral("curl.zip")), baseUrl + QStringLiteral("/files/assets.zip")});
+    const Measured curl =
+            runMeasured({QStringLiteral("curl"), QStringLiteral("-s"), QStringLiteral("-o"),
+                         dir.filePath(QStringLiteral("curl.zip")), baseUrl + QStringLiteral("/files/assets.zip")});
     const Measured md5 = runMeasured({QStringLiteral("md5sum"), dir.filePath(QStringLiteral("curl.zip"))});
     const Measured unzip = runMeasured({QStringLiteral("unzip"), QStringLiteral("-o"), QStringLiteral("-q"),
                                         dir.filePath(QStringLiteral("curl.zip")), QStringLiteral("-d"),
@@ -267,22 +269,24 @@ bool runSize(QTextStream &out, const QString &self, qint64 totalBytes, int files
 
     const bool digestOk = md5.output.left(32) == md5OfFile(archivePath);
     out << QStringLiteral("  sync outcome: %1; VmHWM reported by the run: %2 MB; idle process: %3 MB\n")
-               .arg(valueOf(sync.output, "outcome"))
-               .arg(valueOf(sync.output, "vmhwm_kb").toLong() / 1024.0, 0, 'f', 1)
-               .arg(valueOf(idleRun.output, "vmhwm_kb").toLong() / 1024.0, 0, 'f', 1);
+                    .arg(valueOf(sync.output, "outcome"))
+                    .arg(valueOf(sync.output, "vmhwm_kb").toLong() / 1024.0, 0, 'f', 1)
+                    .arg(valueOf(idleRun.output, "vmhwm_kb").toLong() / 1024.0, 0, 'f', 1);
     if (phases.size() == 4) {
         const double db = (phases[1].toLongLong() - phases[0].toLongLong()) / 1000.0;
         const double download = (phases[2].toLongLong() - phases[1].toLongLong()) / 1000.0;
         const double unpack = (phases[3].toLongLong() - phases[2].toLongLong()) / 1000.0;
-        out << QStringLiteral("  sync phases: versions+info %1 s, database %2 s, archive download+MD5 %3 s, unpack %4 s\n")
-                   .arg(phases[0].toLongLong() / 1000.0, 0, 'f', 2)
-                   .arg(db, 0, 'f', 2)
-                   .arg(download, 0, 'f', 2)
-                   .arg(unpack, 0, 'f', 2);
+        out << QStringLiteral(
+                       "  sync phases: versions+info %1 s, database %2 s, archive download+MD5 %3 s, unpack %4 s\n")
+                        .arg(phases[0].toLongLong() / 1000.0, 0, 'f', 2)
+                        .arg(db, 0, 'f', 2)
+                        .arg(download, 0, 'f', 2)
+                        .arg(unpack, 0, 'f', 2);
     }
     printRow(out, QStringLiteral("verdanta sync (download+MD5+unzip)"), sync, archiveBytes);
     printRow(out, QStringLiteral("curl -o"), curl, archiveBytes);
-    printRow(out, QStringLiteral("md5sum") + (digestOk ? QString() : QStringLiteral(" (DIGEST DIFFERS)")), md5, archiveBytes);
+    printRow(out, QStringLiteral("md5sum") + (digestOk ? QString() : QStringLiteral(" (DIGEST DIFFERS)")), md5,
+             archiveBytes);
     printRow(out, QStringLiteral("unzip -o"), unzip, archiveBytes);
     Measured chain;
     chain.seconds = curl.seconds + md5.seconds + unzip.seconds;

@@ -3,14 +3,14 @@
 // photo with nothing placed and the same finger motion. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_droparea_frames [--seconds N] [--brightness B]
 //       [--device WxH,DPI[,OS]] [--points]
-#include "editor/DropArea.h"
-#include "FrameIntervals.h"
-#include "editor/PlantDropItem.h"
-#include "TestServices.h"
 #include "BenchDevice.h"
+#include "FrameIntervals.h"
+#include "TestServices.h"
 #include "Theme.h"
 #include "TouchDriver.h"
 #include "data/models/Plant.h"
+#include "editor/DropArea.h"
+#include "editor/PlantDropItem.h"
 #include "utils/AppPaths.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ std::unique_ptr<QQuickView> openPhoto(TestServices &services)
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->resize(Theme::instance()->width(), Theme::instance()->height());
     view->setInitialProperties(
-        {{"photoSource", AppPaths::resolveUrl(QStringLiteral("assets/images/blanks/2x/blank-room_indoor.jpg"))}});
+            {{"photoSource", AppPaths::resolveUrl(QStringLiteral("assets/images/blanks/2x/blank-room_indoor.jpg"))}});
     view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Verdanta/editor/DropAreaView.qml")));
     view->show();
     return view;
@@ -46,7 +46,7 @@ std::unique_ptr<QQuickView> openPhoto(TestServices &services)
 PlantDropItem *placeItems(DropArea *area, double brightness)
 {
     const QStringList files =
-        QDir(AppPaths::resolve(QStringLiteral("assets/images/plants"))).entryList({QStringLiteral("*.png")});
+            QDir(AppPaths::resolve(QStringLiteral("assets/images/plants"))).entryList({QStringLiteral("*.png")});
     PlantDropItem *item = nullptr;
     for (int i = 0; i < PlacedItems && !files.isEmpty(); ++i) {
         auto plant = QSharedPointer<Plant>::create();
@@ -138,7 +138,7 @@ int main(int argc, char *argv[])
     std::printf("%-26s %8zu %8.2f %8.2f\n", "nothing placed", none.frames, none.median, none.p99);
     std::printf("%-26s %8zu %8.2f %8.2f\n", qPrintable(QStringLiteral("20 placed, brightness %1").arg(brightness)),
                 placed.frames, placed.median, placed.p99);
-    std::printf("p99 ratio to nothing placed: %.2f (%.2f ms beside %.2f ms)\n", none.p99 > 0 ? placed.p99 / none.p99 : 0.0,
-                placed.p99, none.p99);
+    std::printf("p99 ratio to nothing placed: %.2f (%.2f ms beside %.2f ms)\n",
+                none.p99 > 0 ? placed.p99 / none.p99 : 0.0, placed.p99, none.p99);
     return 0;
 }

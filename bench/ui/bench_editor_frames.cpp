@@ -11,17 +11,15 @@
 // and prints the time from the pick to the editor's first frame and the
 // resident memory there; run it in turn for two sizes to compare them.
 #include "AppServices.h"
-#include "Bootstrap.h"
-#include "editor/DropArea.h"
 #include "BenchApp.h"
 #include "BenchDevice.h"
+#include "Bootstrap.h"
 #include "FrameIntervals.h"
 #include "Main.h"
-#include "editor/PlantDropItem.h"
 #include "PlantEditorScreen.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
-#include "sidebars/SidebarOverlay.h"
+#include "Theme.h"
 #include "VisualTree.h"
 #include "controllers/CameraRollController.h"
 #include "data/SharedData.h"
@@ -29,8 +27,10 @@
 #include "data/models/Plant.h"
 #include "desktop/DesktopPhotoLibraryService.h"
 #include "desktop/DesktopPhotoPicker.h"
-#include "Theme.h"
+#include "editor/DropArea.h"
 #include "editor/EditorSave.h"
+#include "editor/PlantDropItem.h"
+#include "sidebars/SidebarOverlay.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -68,7 +68,7 @@ double residentMb()
 QString photoOfSize(const QSize &size)
 {
     const QString path = QDir::temp().filePath(
-        QStringLiteral("verdanta-bench-photo-%1x%2.jpg").arg(size.width()).arg(size.height()));
+            QStringLiteral("verdanta-bench-photo-%1x%2.jpg").arg(size.width()).arg(size.height()));
     if (QFile::exists(path))
         return path;
     QImage photo(size, QImage::Format_RGB32);
@@ -112,14 +112,13 @@ double pickAndOpenEditor(Main &entry, const QString &path)
     picked = QImage();
     bool drawn = false;
     const QMetaObject::Connection frame =
-        QObject::connect(entry.window(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
+            QObject::connect(entry.window(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
     entry.bootstrap()->navigator()->replaceRoot(PlantEditorScreen::ID, ScreenTransition::None, 0);
     while (!drawn && clock.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QObject::disconnect(frame);
     return drawn ? clock.nsecsElapsed() / 1e6 : -1;
 }
-
 
 void wheel(QQuickWindow *window, const QPointF &at, int delta)
 {
@@ -330,16 +329,17 @@ int main(int argc, char *argv[])
     }
 
     Figures emptyDrag, emptySlide, fullDrag, fullSlide, manyDrag, manySlide;
-    if (!measureEditor(entry, 0, seconds, emptyDrag, emptySlide) || !measureEditor(entry, 20, seconds, fullDrag, fullSlide)
-        || !measureEditor(entry, 100, seconds, manyDrag, manySlide)) {
+    if (!measureEditor(entry, 0, seconds, emptyDrag, emptySlide) ||
+        !measureEditor(entry, 20, seconds, fullDrag, fullSlide) ||
+        !measureEditor(entry, 100, seconds, manyDrag, manySlide)) {
         std::fprintf(stderr, "the editor could not be shown or no plants to place\n");
         return 1;
     }
     const QString photo = photoOfSize(QSize(12000, 9000));
     const double pickMs = photo.isEmpty() ? -1 : pickAndOpenEditor(entry, photo);
     Figures photoEmptyDrag, photoEmptySlide, photoFullDrag, photoFullSlide;
-    if (pickMs < 0 || !measureEditor(entry, 0, seconds, photoEmptyDrag, photoEmptySlide)
-        || !measureEditor(entry, 20, seconds, photoFullDrag, photoFullSlide)) {
+    if (pickMs < 0 || !measureEditor(entry, 0, seconds, photoEmptyDrag, photoEmptySlide) ||
+        !measureEditor(entry, 20, seconds, photoFullDrag, photoFullSlide)) {
         std::fprintf(stderr, "the 12,000 x 9,000 photo did not reach the editor\n");
         return 1;
     }

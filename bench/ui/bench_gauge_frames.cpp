@@ -3,9 +3,9 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_gauge_frames [--sweeps N]
 //       [--device WxH,DPI[,OS]] [--points]
 #include "AppServices.h"
-#include "Bootstrap.h"
 #include "BenchApp.h"
 #include "BenchDevice.h"
+#include "Bootstrap.h"
 #include "FrameIntervals.h"
 #include "Main.h"
 #include "NavigatorScreen.h"
@@ -40,7 +40,8 @@ Figures measure(QQuickWindow *window, QQuickItem *gauge, int sweeps)
     intervals.start();
     for (int i = 0; i < sweeps; ++i) {
         const bool up = i % 2 == 0;
-        QMetaObject::invokeMethod(gauge, "setRatings", Q_ARG(QVariant, up ? 0.9 : 0.05), Q_ARG(QVariant, up ? 0.8 : 0.02));
+        QMetaObject::invokeMethod(gauge, "setRatings", Q_ARG(QVariant, up ? 0.9 : 0.05),
+                                  Q_ARG(QVariant, up ? 0.8 : 0.02));
         // Something must change every frame while the gauge is hidden too.
         window->update();
         QElapsedTimer sweep;

@@ -53,8 +53,8 @@ int main(int argc, char *argv[])
     std::printf("device %s\n", qPrintable(device.label()));
     std::printf("at home before the first journey: %.1f MB\n", before);
     SharedData *journey = entry.services()->journey();
-    const QStringList steps{ScreenIds::LOOK_AND_FEEL, ScreenIds::CHOOSE_VISUAL, ScreenIds::PLANT_EDITOR,
-                            ScreenIds::RESULT, ScreenIds::HOME};
+    const QStringList steps {ScreenIds::LOOK_AND_FEEL, ScreenIds::CHOOSE_VISUAL, ScreenIds::PLANT_EDITOR,
+                             ScreenIds::RESULT, ScreenIds::HOME};
     double after = before;
     for (int round = 1; round <= rounds; ++round) {
         journey->setSelectedJourney(QStringLiteral("Style"));

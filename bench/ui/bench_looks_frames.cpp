@@ -7,12 +7,12 @@
 #include "BenchDevice.h"
 #include "FrameIntervals.h"
 #include "HomeScreen.h"
-#include "sliders/LooksSlider.h"
 #include "Main.h"
-#include "sliders/PlantsSlider.h"
 #include "ScreenHost.h"
 #include "TouchDriver.h"
 #include "VisualTree.h"
+#include "sliders/LooksSlider.h"
+#include "sliders/PlantsSlider.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -112,7 +112,8 @@ int main(int argc, char *argv[])
 
     TouchDriver(window).tap(0, centreOf(findInVisualTree(host->activeScreen(), QStringLiteral("showPlantsButton"))));
     benchWaitMs(800);
-    auto *plants = qobject_cast<PlantsSlider *>(findInVisualTree(window->contentItem(), QStringLiteral("plantsSlider")));
+    auto *plants =
+            qobject_cast<PlantsSlider *>(findInVisualTree(window->contentItem(), QStringLiteral("plantsSlider")));
     if (!plants) {
         std::fprintf(stderr, "the plants popup did not open\n");
         return 1;

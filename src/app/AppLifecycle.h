@@ -8,7 +8,7 @@ class AppLifecycle : public QObject
 {
     Q_OBJECT
 public:
-    explicit AppLifecycle(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AppLifecycle(QObject *parent = nullptr) : QObject(parent) { }
 
     bool isPaused() const { return m_paused; }
     void deactivate();

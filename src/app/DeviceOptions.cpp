@@ -8,11 +8,17 @@ DeviceOptions DeviceOptions::parse(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Verdanta: plants for healthier spaces."));
     parser.addHelpOption();
-    const QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("Full-screen size of the simulated device."), QStringLiteral("WIDTHxHEIGHT"));
-    const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("Screen density of the simulated device."), QStringLiteral("N"));
-    const QCommandLineOption os(QStringLiteral("os"), QStringLiteral("Operating-system description of the device."), QStringLiteral("TEXT"));
-    const QCommandLineOption manufacturer(QStringLiteral("manufacturer"), QStringLiteral("Manufacturer text of the device."), QStringLiteral("TEXT"));
-    const QCommandLineOption selfTest(QStringLiteral("self-test"), QStringLiteral("Load every view, then exit; fails on any QML warning."));
+    const QCommandLineOption screen(QStringLiteral("screen"),
+                                    QStringLiteral("Full-screen size of the simulated device."),
+                                    QStringLiteral("WIDTHxHEIGHT"));
+    const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("Screen density of the simulated device."),
+                                 QStringLiteral("N"));
+    const QCommandLineOption os(QStringLiteral("os"), QStringLiteral("Operating-system description of the device."),
+                                QStringLiteral("TEXT"));
+    const QCommandLineOption manufacturer(QStringLiteral("manufacturer"),
+                                          QStringLiteral("Manufacturer text of the device."), QStringLiteral("TEXT"));
+    const QCommandLineOption selfTest(QStringLiteral("self-test"),
+                                      QStringLiteral("Load every view, then exit; fails on any QML warning."));
     parser.addOptions({screen, dpi, os, manufacturer, selfTest});
 
     DeviceOptions options;

@@ -2,8 +2,8 @@
 
 #include "AbstractScreen.h"
 #include "Bootstrap.h"
-#include "dragdrop/DragDropManager.h"
 #include "ScreenHost.h"
+#include "dragdrop/DragDropManager.h"
 
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -52,8 +52,7 @@ QList<ShownPopup> shownPopups(QQuickWindow *window)
 
 EscapeKey::EscapeKey(Bootstrap *root, DragDropManager *dragDrop, QObject *parent)
     : QObject(parent), m_root(root), m_dragDrop(dragDrop)
-{
-}
+{ }
 
 bool EscapeKey::eventFilter(QObject *watched, QEvent *event)
 {

@@ -1,14 +1,12 @@
 #include "Main.h"
 
 #include "AppServices.h"
-#include "ScreenshotController.h"
-#include "editor/EditorSave.h"
-#include "dragdrop/DragDropManager.h"
 #include "Assets.h"
 #include "Bootstrap.h"
 #include "DebugKeys.h"
 #include "EscapeKey.h"
 #include "Helpers.h"
+#include "ScreenshotController.h"
 #include "SelfTest.h"
 #include "StartupMarks.h"
 #include "TextureStore.h"
@@ -24,25 +22,27 @@
 #include "data/SharedData.h"
 #include "data/models/ImagePaths.h"
 #include "debug/Debugger.h"
-#include "navigation/ScreenHost.h"
-#include "navigation/ScreenNavigator.h"
 #include "desktop/DesktopCameraService.h"
-#include "platform/CrashCapture.h"
-#include "platform/DeliveryQueue.h"
 #include "desktop/DesktopCaptureService.h"
-#include "desktop/DesktopShareService.h"
 #include "desktop/DesktopLocationService.h"
 #include "desktop/DesktopPhotoLibraryService.h"
 #include "desktop/DesktopPhotoPicker.h"
+#include "desktop/DesktopShareService.h"
 #include "desktop/DesktopUrlOpener.h"
-#include "platform/DeviceServices.h"
-#include "platform/FacebookService.h"
-#include "platform/FirebaseService.h"
-#include "platform/GoogleAnalyticsService.h"
+#include "dragdrop/DragDropManager.h"
+#include "editor/EditorSave.h"
+#include "navigation/ScreenHost.h"
+#include "navigation/ScreenNavigator.h"
 #include "network/NetworkCrashNotifier.h"
 #include "network/NetworkFacebook.h"
 #include "network/NetworkFirebase.h"
 #include "network/NetworkGoogleAnalytics.h"
+#include "platform/CrashCapture.h"
+#include "platform/DeliveryQueue.h"
+#include "platform/DeviceServices.h"
+#include "platform/FacebookService.h"
+#include "platform/FirebaseService.h"
+#include "platform/GoogleAnalyticsService.h"
 #include "rating/FrameClock.h"
 #include "rating/RatingController.h"
 #include "utils/AppPaths.h"
@@ -110,19 +110,19 @@ void Main::createServices()
     // Crash reports come from anywhere, the terminate handler too: the
     // notifier is the process's.
     DeviceServices::setCrashNotifier(std::make_unique<NetworkCrashNotifier>(
-        Settings::bugsnagEndpoint(), m_network.get(),
-        AppPaths::privateStorage() + QLatin1Char('/') + QLatin1String(CrashCapture::FOLDER)));
+            Settings::bugsnagEndpoint(), m_network.get(),
+            AppPaths::privateStorage() + QLatin1Char('/') + QLatin1String(CrashCapture::FOLDER)));
     m_urlOpener = std::make_unique<DesktopUrlOpener>();
     const QString session = QString::number(QDateTime::currentSecsSinceEpoch());
     m_googleAnalytics = std::make_unique<NetworkGoogleAnalytics>(
-        ServiceAccount{Settings::gaMeasurementId(), Settings::gaApiSecret(), Settings::gaEndpoint()}, session,
-        m_network.get());
+            ServiceAccount {Settings::gaMeasurementId(), Settings::gaApiSecret(), Settings::gaEndpoint()}, session,
+            m_network.get());
     m_firebase = std::make_unique<NetworkFirebase>(
-        ServiceAccount{Settings::firebaseAppId(), Settings::firebaseApiSecret(), Settings::firebaseEndpoint()},
-        session, m_network.get());
+            ServiceAccount {Settings::firebaseAppId(), Settings::firebaseApiSecret(), Settings::firebaseEndpoint()},
+            session, m_network.get());
     m_facebook = std::make_unique<NetworkFacebook>(
-        ServiceAccount{Settings::facebookAppId(), Settings::facebookClientToken(), Settings::facebookEndpoint()},
-        m_network.get());
+            ServiceAccount {Settings::facebookAppId(), Settings::facebookClientToken(), Settings::facebookEndpoint()},
+            m_network.get());
     m_share = std::make_unique<DesktopShareService>();
     m_analytics = std::make_unique<Analytics>(m_googleAnalytics.get(), m_firebase.get(), m_facebook.get());
     m_clock = std::make_unique<FrameClock>();
@@ -182,8 +182,8 @@ void Main::setupStage()
     }
     if (full.isEmpty())
         full = QSize(1920, 1080);
-    Theme::setupStage(static_cast<unsigned>(full.width()), static_cast<unsigned>(full.height()),
-                      m_options.dpi, deviceDpi, DeviceInfo::os());
+    Theme::setupStage(static_cast<unsigned>(full.width()), static_cast<unsigned>(full.height()), m_options.dpi,
+                      deviceDpi, DeviceInfo::os());
 }
 
 void Main::applySizes()
@@ -196,8 +196,8 @@ void Main::applySizes()
     if (QScreen *screen = m_window->screen())
         available = screen->availableGeometry().size();
     // A desktop smaller than the stage shows it scaled down; the metrics stay.
-    m_windowScale = std::min({1.0, double(available.width()) / stage.width(),
-                              double(available.height()) / stage.height()});
+    m_windowScale =
+            std::min({1.0, double(available.width()) / stage.width(), double(available.height()) / stage.height()});
     m_bootstrap->setSize(stage);
     m_bootstrap->setTransformOrigin(QQuickItem::TopLeft);
     m_bootstrap->setScale(m_windowScale);

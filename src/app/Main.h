@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include <QQuickWindow>
 #include "Bootstrap.h"
+#include <QQuickWindow>
 
 class AlertPopup;
 class Analytics;

@@ -34,8 +34,7 @@ QStringList viewPaths()
 
 SelfTest::SelfTest(QQmlEngine *engine, Bootstrap *bootstrap, QObject *parent)
     : QObject(parent), m_engine(engine), m_bootstrap(bootstrap)
-{
-}
+{ }
 
 bool SelfTest::isQmlMessage(const QString &category, const QString &text)
 {

@@ -12,12 +12,15 @@
 StartupMarks::StartupMarks(QQuickWindow *window, Bootstrap *bootstrap, QObject *parent)
     : QObject(parent), m_window(window), m_bootstrap(bootstrap)
 {
-    connect(m_window, &QQuickWindow::frameSwapped, this, [this] {
-        if (!m_firstFrame.exchange(true))
-            mark(FIRST_FRAME);
-        if (m_homeAwaitingFrame && !m_home.exchange(true))
-            mark(HOME);
-    }, Qt::DirectConnection);
+    connect(
+            m_window, &QQuickWindow::frameSwapped, this,
+            [this] {
+                if (!m_firstFrame.exchange(true))
+                    mark(FIRST_FRAME);
+                if (m_homeAwaitingFrame && !m_home.exchange(true))
+                    mark(HOME);
+            },
+            Qt::DirectConnection);
     if (m_bootstrap->host())
         watchNavigator();
     else

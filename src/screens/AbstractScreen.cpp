@@ -8,15 +8,15 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
-AbstractScreen::AbstractScreen(QQuickItem *parent) : NavigatorScreen(parent) {}
+AbstractScreen::AbstractScreen(QQuickItem *parent) : NavigatorScreen(parent) { }
 
-#define VERDANTA_HEADER_SETTER(Name, member)                                                       \
-    void AbstractScreen::Name(bool on)                                                             \
-    {                                                                                              \
-        if (member == on)                                                                          \
-            return;                                                                                \
-        member = on;                                                                               \
-        emit headerChanged();                                                                      \
+#define VERDANTA_HEADER_SETTER(Name, member)                                                                           \
+    void AbstractScreen::Name(bool on)                                                                                 \
+    {                                                                                                                  \
+        if (member == on)                                                                                              \
+            return;                                                                                                    \
+        member = on;                                                                                                   \
+        emit headerChanged();                                                                                          \
     }
 VERDANTA_HEADER_SETTER(setHasHeader, m_hasHeader)
 VERDANTA_HEADER_SETTER(setHasBackButton, m_hasBackButton)

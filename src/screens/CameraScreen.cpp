@@ -56,9 +56,12 @@ void CameraScreen::startCamera()
     CameraController *camera = m_camera.get();
     connect(camera, &CameraController::cameraInitialized, this, [this] { setPreset(PRESET_CAMERA); });
     connect(camera, &CameraController::captureSucceeded, this, &CameraScreen::onCaptured);
-    connect(camera, &CameraController::cameraMissing, this, [this] { onCameraError(QStringLiteral("Missing camera")); });
-    connect(camera, &CameraController::cameraNotSupported, this, [this] { onCameraError(QStringLiteral("Not supported")); });
-    connect(camera, &CameraController::permissionsFailed, this, [this] { onCameraError(QStringLiteral("Permissions")); });
+    connect(camera, &CameraController::cameraMissing, this,
+            [this] { onCameraError(QStringLiteral("Missing camera")); });
+    connect(camera, &CameraController::cameraNotSupported, this,
+            [this] { onCameraError(QStringLiteral("Not supported")); });
+    connect(camera, &CameraController::permissionsFailed, this,
+            [this] { onCameraError(QStringLiteral("Permissions")); });
     // The view's live picture takes the camera's frames from here on.
     emit cameraChanged();
     camera->connect();

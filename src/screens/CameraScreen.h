@@ -44,9 +44,10 @@ public:
     static inline const QString TITLE = QStringLiteral("Match the angle of your photo to the grid");
     static inline const QString PRESET_CAMERA = QStringLiteral("ui:preset:camera");
     static inline const QString PRESET_PREVIEW = QStringLiteral("ui:preset:preview");
-    static inline const QString CAMERA_FALLBACK_TEXT = QStringLiteral(
-        "We are sorry, there is a problem to connect to your camera. Be sure you have granted permissions to use the "
-        "camera. We will use the chosen template image instead. ({0})");
+    static inline const QString CAMERA_FALLBACK_TEXT =
+            QStringLiteral("We are sorry, there is a problem to connect to your camera. Be sure you have granted "
+                           "permissions to use the "
+                           "camera. We will use the chosen template image instead. ({0})");
 
     explicit CameraScreen(QQuickItem *parent = nullptr);
     ~CameraScreen() override;

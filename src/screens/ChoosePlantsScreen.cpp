@@ -13,7 +13,8 @@ QString helpText(const QString &key)
     if (key == QLatin1String("small"))
         return QStringLiteral("A plant with total leaf space of under 1 square metre. Generally under 50cm tall.");
     if (key == QLatin1String("medium"))
-        return QStringLiteral("A plant with total leaf space of around 1 square metre. Generally around 50cm to a metre tall.");
+        return QStringLiteral(
+                "A plant with total leaf space of around 1 square metre. Generally around 50cm to a metre tall.");
     return QStringLiteral("A plant with total leaf space over 1 square metre. Generally over a metre tall.");
 }
 } // namespace
@@ -41,10 +42,10 @@ QVariantList ChoosePlantsScreen::columns() const
 {
     QVariantList list;
     for (const QString &key : SIZE_KEYS) {
-        list.append(QVariantMap{{QStringLiteral("key"), key},
-                                {QStringLiteral("title"), key.toUpper()},
-                                {QStringLiteral("picture"), QStringLiteral("btn-plant-") + key},
-                                {QStringLiteral("help"), helpText(key)}});
+        list.append(QVariantMap {{QStringLiteral("key"), key},
+                                 {QStringLiteral("title"), key.toUpper()},
+                                 {QStringLiteral("picture"), QStringLiteral("btn-plant-") + key},
+                                 {QStringLiteral("help"), helpText(key)}});
     }
     return list;
 }

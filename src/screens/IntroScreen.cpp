@@ -10,7 +10,7 @@
 #include <array>
 #include <cmath>
 
-IntroScreen::IntroScreen(QQuickItem *parent) : NavigatorScreen(parent) {}
+IntroScreen::IntroScreen(QQuickItem *parent) : NavigatorScreen(parent) { }
 
 IntroScreen::~IntroScreen()
 {
@@ -35,8 +35,8 @@ void IntroScreen::setClock(AnimationClock *clock)
 
 double IntroScreen::frameDuration(int position)
 {
-    static constexpr std::array<double, 18> durations = {
-        0.1, 0.1, 0.2, 0.2, 0.1, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.5, 2.0};
+    static constexpr std::array<double, 18> durations = {0.1, 0.1, 0.2, 0.2, 0.1, 0.2, 0.1, 0.1, 0.1,
+                                                         0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.5, 2.0};
     if (position >= 0 && position < static_cast<int>(durations.size()))
         return durations[static_cast<size_t>(position)];
     return 1.0 / 12.0;

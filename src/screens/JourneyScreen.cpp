@@ -10,13 +10,15 @@
 void JourneyScreen::sendJourneyEvent(const QString &labelSuffix) const
 {
     const QString journey = services()->journey()->selectedJourney();
-    services()->analytics()->event(journey + QStringLiteral(" My Space"), QStringLiteral("Click"), journey + labelSuffix);
+    services()->analytics()->event(journey + QStringLiteral(" My Space"), QStringLiteral("Click"),
+                                   journey + labelSuffix);
 }
 
 void JourneyScreen::openCameraWhenAllowed()
 {
     services()->camera()->requestPermissions(
-        this, [this] { raise(ScreenIds::CAMERA); }, [this](const QString &errorId) { handlePermissionError(errorId); });
+            this, [this] { raise(ScreenIds::CAMERA); },
+            [this](const QString &errorId) { handlePermissionError(errorId); });
 }
 
 void JourneyScreen::handlePermissionError(const QString &errorId)

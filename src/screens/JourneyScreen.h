@@ -12,10 +12,12 @@ class JourneyScreen : public AbstractScreen
     Q_OBJECT
     QML_ANONYMOUS
 public:
-    static inline const QString DENIED_MESSAGE = QStringLiteral(
-        "Whoa there! Looks like you haven't granted us to use your camera. Do you want to go to settings and change that?");
-    static inline const QString CAMERA_ERROR_TEXT = QStringLiteral(
-        "We are sorry, there is a problem to connect to your camera. Be sure you have granted permissions to use the camera. ({0})");
+    static inline const QString DENIED_MESSAGE =
+            QStringLiteral("Whoa there! Looks like you haven't granted us to use your camera. Do you want to go to "
+                           "settings and change that?");
+    static inline const QString CAMERA_ERROR_TEXT =
+            QStringLiteral("We are sorry, there is a problem to connect to your camera. Be sure you have granted "
+                           "permissions to use the camera. ({0})");
 
     using AbstractScreen::AbstractScreen;
 

@@ -11,9 +11,21 @@ class LoadingMarks : public QObject
 public:
     using QObject::QObject;
 
-    void markPicturesLoaded() { m_pictures = true; check(); }
-    void markSyncDone() { m_sync = true; check(); }
-    void markDatabaseLoaded() { m_database = true; check(); }
+    void markPicturesLoaded()
+    {
+        m_pictures = true;
+        check();
+    }
+    void markSyncDone()
+    {
+        m_sync = true;
+        check();
+    }
+    void markDatabaseLoaded()
+    {
+        m_database = true;
+        check();
+    }
     bool isComplete() const { return m_done; }
 
 signals:

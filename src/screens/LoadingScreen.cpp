@@ -57,17 +57,23 @@ void LoadingScreen::openDatabase(const QString &file)
     m_opened = true;
     // A stored download that does not open gives way to the shipped catalogue.
     m_opener = new CatalogueOpener(services()->database(), this);
-    connect(m_opener, &CatalogueOpener::opened, this, [this] {
-        QPointer<LoadingScreen> self(this);
-        services()->journey()->initialize([self] {
-            if (self)
-                self->m_marks.markDatabaseLoaded();
-        });
-    }, Qt::SingleShotConnection);
-    connect(m_opener, &CatalogueOpener::failed, this, [this] {
-        // The app cannot go on without a catalogue; the screen stays as it is.
-        services()->alerts()->show(SETUP_ERROR_TITLE, SETUP_ERROR_TEXT);
-    }, Qt::SingleShotConnection);
+    connect(
+            m_opener, &CatalogueOpener::opened, this,
+            [this] {
+                QPointer<LoadingScreen> self(this);
+                services()->journey()->initialize([self] {
+                    if (self)
+                        self->m_marks.markDatabaseLoaded();
+                });
+            },
+            Qt::SingleShotConnection);
+    connect(
+            m_opener, &CatalogueOpener::failed, this,
+            [this] {
+                // The app cannot go on without a catalogue; the screen stays as it is.
+                services()->alerts()->show(SETUP_ERROR_TITLE, SETUP_ERROR_TEXT);
+            },
+            Qt::SingleShotConnection);
     m_opener->open(file);
     m_marks.markSyncDone();
 }

@@ -2,8 +2,8 @@
 
 #include "FirstFrameWatch.h"
 #include "LoadingMarks.h"
-#include "ScreenIds.h"
 #include "NavigatorScreen.h"
+#include "ScreenIds.h"
 
 class CatalogueOpener;
 class DataSynchronization;
@@ -25,7 +25,7 @@ public:
     static inline const QString ID = ScreenIds::LOADING;
     static inline const QString SETUP_ERROR_TITLE = QStringLiteral("Warning");
     static inline const QString SETUP_ERROR_TEXT =
-        QStringLiteral("Yay! Something went wrong.\nRestart the app and try again, please.");
+            QStringLiteral("Yay! Something went wrong.\nRestart the app and try again, please.");
 
     explicit LoadingScreen(QQuickItem *parent = nullptr);
 

@@ -2,7 +2,6 @@
 
 #include "AppServices.h"
 #include "components/InfoBox.h"
-#include "sliders/LooksSlider.h"
 #include "components/Toolbar.h"
 #include "controllers/Analytics.h"
 #include "controllers/BugsnagController.h"
@@ -10,11 +9,11 @@
 #include "data/SharedData.h"
 #include "data/models/Plant.h"
 #include "debug/Debugger.h"
+#include "sliders/LooksSlider.h"
 
 #include <utility>
 
-LookAndFeelScreen::LookAndFeelScreen(QQuickItem *parent)
-    : JourneyScreen(parent), m_popupPlants(Plant::staticMetaObject)
+LookAndFeelScreen::LookAndFeelScreen(QQuickItem *parent) : JourneyScreen(parent), m_popupPlants(Plant::staticMetaObject)
 {
     setTitle(QStringLiteral("Swipe to choose a look"));
 }
@@ -92,11 +91,11 @@ void LookAndFeelScreen::initialize()
         journey->resetData(false);
     const QPointer<LookAndFeelScreen> screen(this);
     services()->database()->getLooks(
-        [screen](const QString &error, const LookList &looks) {
-            if (screen)
-                screen->looksArrived(error, looks);
-        },
-        journey->space());
+            [screen](const QString &error, const LookList &looks) {
+                if (screen)
+                    screen->looksArrived(error, looks);
+            },
+            journey->space());
     JourneyScreen::initialize();
 }
 

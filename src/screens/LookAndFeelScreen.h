@@ -1,12 +1,12 @@
 #pragma once
 
-#include "components/InfoBox.h"
 #include "JourneyScreen.h"
-#include "sliders/LooksSlider.h"
 #include "ScreenIds.h"
+#include "components/InfoBox.h"
 #include "components/Toolbar.h"
 #include "data/models/ContentListModel.h"
 #include "data/models/ModelList.h"
+#include "sliders/LooksSlider.h"
 
 #include <QPointer>
 
@@ -34,9 +34,9 @@ public:
     static inline const QString ID = ScreenIds::LOOK_AND_FEEL;
     static inline const QString CATEGORY = QStringLiteral("Style My Space");
     static inline const QString LOOKS_ERROR_MESSAGE =
-        QStringLiteral("Ouch! There was an error. Please, restart the app or contact us. Thanks.");
+            QStringLiteral("Ouch! There was an error. Please, restart the app or contact us. Thanks.");
     static inline const QString CONFIRMATION_MESSAGE =
-        QStringLiteral("Boom! Check your inbox for your\nplant list and happy growing.");
+            QStringLiteral("Boom! Check your inbox for your\nplant list and happy growing.");
     static inline const QString CONFIRMATION_SHARE_LABEL = QStringLiteral("Share this look");
 
     explicit LookAndFeelScreen(QQuickItem *parent = nullptr);

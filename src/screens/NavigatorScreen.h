@@ -80,16 +80,16 @@ signals:
 protected:
     void componentComplete() override;
     // First step of the screen's life, once it is complete and has its id.
-    virtual void initialize() {}
+    virtual void initialize() { }
     // After the entrance transition; once per screen.
-    virtual void onEntranceFinished() {}
+    virtual void onEntranceFinished() { }
     // Asked by goBack(): true holds the move, and the screen asks its
     // question; the answer comes through resumeGoingBack() or
     // cancelGoingBack(). While a move is held, further ones are ignored.
     virtual bool holdGoingBack() { return false; }
     // Clean-up for leaving backwards, by the back button or the edge swipe
     // alike (the editor clears its placed items here).
-    virtual void beforeGoingBack() {}
+    virtual void beforeGoingBack() { }
 
 private:
     void setGoingBackHeld(bool held);

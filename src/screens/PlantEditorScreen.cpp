@@ -2,21 +2,21 @@
 
 #include "AppServices.h"
 #include "Assets.h"
-#include "dragdrop/DragDropManager.h"
-#include "editor/DropArea.h"
-#include "editor/PlantDropItem.h"
 #include "ScreenshotController.h"
-#include "sidebars/SidebarOverlay.h"
 #include "Theme.h"
 #include "UserPhotoProvider.h"
 #include "components/RatingGauge.h"
 #include "data/SharedData.h"
+#include "data/models/ListItem.h"
 #include "debug/Debugger.h"
+#include "dragdrop/DragDropManager.h"
+#include "editor/DropArea.h"
+#include "editor/EditorSave.h"
+#include "editor/PlantDropItem.h"
+#include "editor/TooltipPlacement.h"
 #include "rating/RatingController.h"
 #include "rating/RatingTooltipTimeline.h"
-#include "editor/TooltipPlacement.h"
-#include "editor/EditorSave.h"
-#include "data/models/ListItem.h"
+#include "sidebars/SidebarOverlay.h"
 
 PlantEditorScreen::PlantEditorScreen(QQuickItem *parent) : JourneyScreen(parent)
 {
@@ -117,7 +117,8 @@ QUrl PlantEditorScreen::photoSource() const
     } else if (all->assets()) {
         m_photoSource = QUrl(all->assets()->imageSource(Theme::loadRoomTemplate(journey->space())));
         if (m_photoSource.isEmpty())
-            Debugger::warn(lcScreen(), "[Screen] The editor's blank room is missing:", Theme::loadRoomTemplate(journey->space()));
+            Debugger::warn(lcScreen(),
+                           "[Screen] The editor's blank room is missing:", Theme::loadRoomTemplate(journey->space()));
     }
     return m_photoSource;
 }
@@ -386,8 +387,8 @@ void PlantEditorScreen::saveSpace()
             const auto entry = item->plant().objectCast<ListItem>();
             if (!entry)
                 continue;
-            state.items << SavedItem{entry->id(), item->isPlant(), item->x(), item->y(), item->pictureScale(), z++,
-                                     item->isMirrored()};
+            state.items << SavedItem {entry->id(), item->isPlant(),   item->x(), item->y(), item->pictureScale(),
+                                      z++,         item->isMirrored()};
         }
     }
     save->write(state);

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "editor/DropArea.h"
 #include "JourneyScreen.h"
-#include "editor/PlantDropItem.h"
+#include "ScreenIds.h"
+#include "components/RatingGauge.h"
+#include "editor/DropArea.h"
 #include "editor/EditorHistory.h"
 #include "editor/EditorSteps.h"
-#include "components/RatingGauge.h"
-#include "ScreenIds.h"
-#include "sidebars/SidebarOverlay.h"
+#include "editor/PlantDropItem.h"
 #include "rating/RatingTooltipTimeline.h"
+#include "sidebars/SidebarOverlay.h"
 
 #include <QMetaObject>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QUrl>
 
@@ -53,11 +53,11 @@ public:
     static inline const QString DRAG_OBJECT_NAME = QStringLiteral("dragPlan");
     static inline const QString HIDDEN_BUTTONS_TITLE = QStringLiteral("Tap twice to show buttons");
     static inline const QString FIRST_PLANT_INDOOR =
-        QStringLiteral("Great work, just one plant can improve your air quality 25%.");
+            QStringLiteral("Great work, just one plant can improve your air quality 25%.");
     static inline const QString FIRST_PLANT_OUTDOOR =
-        QStringLiteral("Great start, see how fast your wellbeing goes up as you start to create a look.");
+            QStringLiteral("Great start, see how fast your wellbeing goes up as you start to create a look.");
     static inline const QString LEAVE_QUESTION =
-        QStringLiteral("Leave this space? Your plants and objects will be removed.");
+            QStringLiteral("Leave this space? Your plants and objects will be removed.");
     // Between the tooltip and the plant it keeps clear of, in design units.
     static constexpr int TOOLTIP_GAP = 30;
 
@@ -166,7 +166,7 @@ private:
     QPointer<PlantDropItem> m_redrawnItem;
     QMetaObject::Connection m_redrawn;
     EditorHistory m_history;
-    EditorSteps m_steps{&m_history};
+    EditorSteps m_steps {&m_history};
     // The user's photo's file in the save, written once per photo.
     QString m_savedPhoto;
 };

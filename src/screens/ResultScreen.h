@@ -2,12 +2,12 @@
 
 #include "AppServices.h"
 #include "JourneyScreen.h"
-#include "components/RatingGauge.h"
-#include "sidebars/ResultSidebar.h"
 #include "ScreenIds.h"
+#include "components/RatingGauge.h"
 #include "components/ScreenshotView.h"
 #include "forms/DownloadForm.h"
 #include "platform/ShareService.h"
+#include "sidebars/ResultSidebar.h"
 
 #include <QImage>
 #include <QPointer>
@@ -38,8 +38,8 @@ public:
     static inline const QString HEADING = QStringLiteral("Your new space rates");
     static inline const QString SHARE_TEXT = QStringLiteral("Your Verdanta look");
     static inline const QString CONFIRMATION_MESSAGE =
-        QStringLiteral("Boom!\nCheck your inbox for your plant list.\nShare your results and like our page for the "
-                       "latest looks and ideas.");
+            QStringLiteral("Boom!\nCheck your inbox for your plant list.\nShare your results and like our page for the "
+                           "latest looks and ideas.");
 
     explicit ResultScreen(QQuickItem *parent = nullptr);
     // Frees the screenshot: the next visit shows a new one.

@@ -16,9 +16,9 @@ struct RoomSize
 };
 
 constexpr RoomSize ROOM_SIZES[] = {
-    {"small", "SMALL", "3x3m", "-s", 9},
-    {"medium", "MEDIUM", "4x5m", "-m", 20},
-    {"large", "LARGE", "8x8m", "-l", 64},
+        {"small", "SMALL", "3x3m", "-s", 9},
+        {"medium", "MEDIUM", "4x5m", "-m", 20},
+        {"large", "LARGE", "8x8m", "-l", 64},
 };
 } // namespace
 
@@ -47,10 +47,10 @@ QVariantList RoomSizeScreen::sizes() const
     const QString base = pictureBase(services()->journey()->space());
     QVariantList list;
     for (const RoomSize &size : ROOM_SIZES) {
-        list.append(QVariantMap{{QStringLiteral("key"), QString::fromLatin1(size.key)},
-                                {QStringLiteral("title"), QString::fromLatin1(size.title)},
-                                {QStringLiteral("caption"), QString::fromLatin1(size.caption)},
-                                {QStringLiteral("picture"), base + QLatin1String(size.suffix)}});
+        list.append(QVariantMap {{QStringLiteral("key"), QString::fromLatin1(size.key)},
+                                 {QStringLiteral("title"), QString::fromLatin1(size.title)},
+                                 {QStringLiteral("caption"), QString::fromLatin1(size.caption)},
+                                 {QStringLiteral("picture"), base + QLatin1String(size.suffix)}});
     }
     return list;
 }

@@ -98,7 +98,7 @@ public:
 
     // A service for a QML singleton's create(): kept by C++, or null with an
     // error when the engine was given none.
-    template <typename T>
+    template<typename T>
     static T *publish(const AppServices *services, T *(AppServices::*service)() const, const char *name)
     {
         T *object = services ? (services->*service)() : nullptr;

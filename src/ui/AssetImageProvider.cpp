@@ -5,8 +5,7 @@
 
 AssetImageProvider::AssetImageProvider(TextureStore *store)
     : QQuickImageProvider(QQuickImageProvider::Texture), m_store(store)
-{
-}
+{ }
 
 QQuickTextureFactory *AssetImageProvider::requestTexture(const QString &id, QSize *size, const QSize &requestedSize)
 {

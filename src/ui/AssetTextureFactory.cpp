@@ -3,11 +3,9 @@
 #include <QMutexLocker>
 #include <QQuickWindow>
 
-AssetTextureFactory::AssetTextureFactory(const QImage &pixels, const PictureSource &source,
-                                         const QSize &requestedSize)
+AssetTextureFactory::AssetTextureFactory(const QImage &pixels, const PictureSource &source, const QSize &requestedSize)
     : m_pixels(pixels), m_source(source), m_requestedSize(requestedSize), m_size(pixels.size())
-{
-}
+{ }
 
 QSGTexture *AssetTextureFactory::createTexture(QQuickWindow *window) const
 {

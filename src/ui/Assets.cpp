@@ -2,8 +2,8 @@
 #include "components/VisibleCentre.h"
 
 #include "AppServices.h"
-#include "Theme.h"
 #include "TextureStore.h"
+#include "Theme.h"
 #include "debug/Debugger.h"
 #include "utils/AppPaths.h"
 

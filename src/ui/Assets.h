@@ -66,8 +66,8 @@ public:
     // The nine-slice borders (left, top, right, bottom) in the picture's own
     // pixels for a grid (x, y, width, height) in points at natural size; thirds
     // of the width unless all four are given.
-    Q_INVOKABLE QRectF scale9Borders(const QString &name, double x = 0, double y = 0,
-                                     double width = 0, double height = 0) const;
+    Q_INVOKABLE QRectF scale9Borders(const QString &name, double x = 0, double y = 0, double width = 0,
+                                     double height = 0) const;
     // Points per pixel of a picture drawn at its natural size.
     Q_INVOKABLE double pointsPerPixel(const QString &name) const;
     // The centre of what the picture draws, off its own centre, as fractions

@@ -19,8 +19,7 @@ class Browser : public QObject
 public:
     explicit Browser(UrlOpener *opener, GeolocationController *location = nullptr, QObject *parent = nullptr)
         : QObject(parent), m_opener(opener), m_location(location)
-    {
-    }
+    { }
     // One per engine, owned by it.
     static Browser *create(QQmlEngine *engine, QJSEngine *);
     // False where nothing can open links.

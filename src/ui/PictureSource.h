@@ -11,7 +11,7 @@ class PictureSource
 {
 public:
     PictureSource() = default;
-    PictureSource(const QString &path, const QRect &part) : m_path(path), m_part(part) {}
+    PictureSource(const QString &path, const QRect &part) : m_path(path), m_part(part) { }
 
     bool isNull() const { return m_path.isEmpty(); }
     QString path() const { return m_path; }

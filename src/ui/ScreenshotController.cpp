@@ -81,12 +81,12 @@ void ScreenshotController::getScreenshotAfterNextFrame(QQuickItem *item, Deliver
     auto connection = std::make_shared<QMetaObject::Connection>();
     // frameSwapped may come from the render thread; the handler runs on the GUI thread.
     *connection = connect(
-        window, &QQuickWindow::frameSwapped, this,
-        [this, connection, guard, done] {
-            disconnect(*connection);
-            getScreenshot(guard.data(), done);
-        },
-        Qt::QueuedConnection);
+            window, &QQuickWindow::frameSwapped, this,
+            [this, connection, guard, done] {
+                disconnect(*connection);
+                getScreenshot(guard.data(), done);
+            },
+            Qt::QueuedConnection);
     window->update();
 }
 

@@ -19,7 +19,7 @@ class ScreenshotController : public QObject
 public:
     using Delivery = std::function<void(const QImage &)>;
 
-    explicit ScreenshotController(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ScreenshotController(QObject *parent = nullptr) : QObject(parent) { }
 
     // The cached picture; when there is none it is rendered from `item` first.
     // Later calls get the same picture whatever item they pass, until dispose().

@@ -19,7 +19,7 @@
 namespace {
 constexpr int kDecoderThreads = 3;
 constexpr int kReleaseAfterHandOverMs = 1000;
-}
+} // namespace
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -55,7 +55,7 @@ TextureStore::Batch TextureStore::decodeFile(const QString &path)
             Debugger::warn(lcAssets(), "[Assets] Could not decode", path, reader.errorString());
             return batch;
         }
-        batch.insert(info.completeBaseName(), Picture{QImage(), QString(), size, PictureSource(path, QRect())});
+        batch.insert(info.completeBaseName(), Picture {QImage(), QString(), size, PictureSource(path, QRect())});
         return batch;
     }
     const QImage sheet = PictureSource::readSheet(path);
@@ -66,14 +66,15 @@ TextureStore::Batch TextureStore::decodeFile(const QString &path)
         Debugger::warn(lcAssets(), "[Assets] Could not read atlas", atlasPath);
         return batch;
     }
-    const QJsonObject frames = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("frames")).toObject();
+    const QJsonObject frames =
+            QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("frames")).toObject();
     for (auto it = frames.begin(); it != frames.end(); ++it) {
         const QJsonArray r = it.value().toArray();
         const QRect rect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt());
         if (rect.isEmpty() || !sheet.rect().contains(rect))
             continue;
-        batch.insert(it.key(), Picture{subPicture(sheet, rect), info.completeBaseName(), rect.size(),
-                                       PictureSource(path, rect)});
+        batch.insert(it.key(), Picture {subPicture(sheet, rect), info.completeBaseName(), rect.size(),
+                                        PictureSource(path, rect)});
     }
     return batch;
 }
@@ -83,10 +84,11 @@ QImage TextureStore::subPicture(const QImage &sheet, const QRect &rect)
     // A view into the sheet's pixels, not a copy: the sheet is held once, by
     // its sub-pictures, and goes with the last of them.
     auto *owner = new QImage(sheet);
-    const uchar *first = owner->constBits() + qsizetype(rect.y()) * owner->bytesPerLine()
-                         + qsizetype(rect.x()) * (owner->depth() / 8);
-    return QImage(first, rect.width(), rect.height(), owner->bytesPerLine(), owner->format(),
-                  [](void *held) { delete static_cast<QImage *>(held); }, owner);
+    const uchar *first = owner->constBits() + qsizetype(rect.y()) * owner->bytesPerLine() +
+                         qsizetype(rect.x()) * (owner->depth() / 8);
+    return QImage(
+            first, rect.width(), rect.height(), owner->bytesPerLine(), owner->format(),
+            [](void *held) { delete static_cast<QImage *>(held); }, owner);
 }
 
 void TextureStore::loadFolder(const QString &folder, double assetScale)
@@ -95,10 +97,16 @@ void TextureStore::loadFolder(const QString &folder, double assetScale)
         QWriteLocker locker(&m_lock);
         m_assetScale = assetScale;
     }
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")},
-                                                     QDir::Files, QDir::Name);
+    const QStringList files =
+            QDir(folder).entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     if (files.isEmpty()) {
-        QMetaObject::invokeMethod(this, [this] { emit progress(1.0); emit finished(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    emit progress(1.0);
+                    emit finished();
+                },
+                Qt::QueuedConnection);
         return;
     }
     // Files decode side by side, the largest first, so the hand-over waits
@@ -117,18 +125,21 @@ void TextureStore::loadFolder(const QString &folder, double assetScale)
             if (!self)
                 return;
             Batch batch = decodeFile(path);
-            QMetaObject::invokeMethod(self.data(), [self, batch = std::move(batch), done, total] {
-                if (!self)
-                    return;
-                self->add(batch);
-                const double ratio = double(++*done) / double(total);
-                emit self->progress(ratio);
-                if (*done == total) {
-                    // The decoders' scratch is free by now.
-                    releaseFreedMemory();
-                    emit self->finished();
-                }
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                    self.data(),
+                    [self, batch = std::move(batch), done, total] {
+                        if (!self)
+                            return;
+                        self->add(batch);
+                        const double ratio = double(++*done) / double(total);
+                        emit self->progress(ratio);
+                        if (*done == total) {
+                            // The decoders' scratch is free by now.
+                            releaseFreedMemory();
+                            emit self->finished();
+                        }
+                    },
+                    Qt::QueuedConnection);
         });
     }
 }

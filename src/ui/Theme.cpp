@@ -30,7 +30,7 @@ const ScreenSetup &currentSetup()
     Metrics &m = metrics();
     if (!m.setup) {
         // Without a device, behave as the plain 1x phone of the metrics table.
-        m.setup.emplace(800, 480, QList<double>{1.0, 2.0}, 160, 160, QString());
+        m.setup.emplace(800, 480, QList<double> {1.0, 2.0}, 160, 160, QString());
         m.fullWidth = 800;
         m.fullHeight = 480;
     }
@@ -38,7 +38,7 @@ const ScreenSetup &currentSetup()
 }
 } // namespace
 
-Theme::Theme(QObject *parent) : QObject(parent) {}
+Theme::Theme(QObject *parent) : QObject(parent) { }
 
 Theme *Theme::instance()
 {
@@ -53,12 +53,12 @@ Theme *Theme::create(QQmlEngine *, QJSEngine *)
     return theme;
 }
 
-const ScreenSetup &Theme::setupStage(unsigned fullWidth, unsigned fullHeight, double dpi,
-                                     double deviceDpi, const QString &os)
+const ScreenSetup &Theme::setupStage(unsigned fullWidth, unsigned fullHeight, double dpi, double deviceDpi,
+                                     const QString &os)
 {
     Metrics &m = metrics();
     if (!m.setup) {
-        m.setup.emplace(fullWidth, fullHeight, QList<double>{1.0, 2.0}, dpi, deviceDpi, os);
+        m.setup.emplace(fullWidth, fullHeight, QList<double> {1.0, 2.0}, dpi, deviceDpi, os);
         m.fullWidth = fullWidth;
         m.fullHeight = fullHeight;
     }
@@ -75,14 +75,40 @@ void Theme::resetForTesting()
     metrics() = Metrics();
 }
 
-double Theme::screenDPI() const { return currentSetup().screenDPI(); }
-double Theme::screenScale() const { return currentSetup().scale(); }
-int Theme::width() const { return currentSetup().stageWidth(); }
-int Theme::height() const { return currentSetup().stageHeight(); }
-QRect Theme::viewPort() const { return currentSetup().viewPort(); }
-double Theme::assetScale() const { return currentSetup().assetScale(); }
-int Theme::screenWidth() const { currentSetup(); return static_cast<int>(metrics().fullWidth); }
-int Theme::screenHeight() const { currentSetup(); return static_cast<int>(metrics().fullHeight); }
+double Theme::screenDPI() const
+{
+    return currentSetup().screenDPI();
+}
+double Theme::screenScale() const
+{
+    return currentSetup().scale();
+}
+int Theme::width() const
+{
+    return currentSetup().stageWidth();
+}
+int Theme::height() const
+{
+    return currentSetup().stageHeight();
+}
+QRect Theme::viewPort() const
+{
+    return currentSetup().viewPort();
+}
+double Theme::assetScale() const
+{
+    return currentSetup().assetScale();
+}
+int Theme::screenWidth() const
+{
+    currentSetup();
+    return static_cast<int>(metrics().fullWidth);
+}
+int Theme::screenHeight() const
+{
+    currentSetup();
+    return static_cast<int>(metrics().fullHeight);
+}
 
 QSize Theme::stagePixels() const
 {
@@ -158,6 +184,6 @@ void Theme::logMetrics()
 QString Theme::loadRoomTemplate(int space)
 {
     return QStringLiteral("assets/images/blanks/%1x/%2.jpg")
-        .arg(instance()->assetScale())
-        .arg(space == 1 ? QStringLiteral("blank-room_indoor") : QStringLiteral("blank-room_outdoor"));
+            .arg(instance()->assetScale())
+            .arg(space == 1 ? QStringLiteral("blank-room_indoor") : QStringLiteral("blank-room_outdoor"));
 }

@@ -73,8 +73,8 @@ public:
 
     // First call only: fixes the metrics from the device's full-screen size,
     // with the asset scales 1 and 2. Later calls return the same setup.
-    static const ScreenSetup &setupStage(unsigned fullWidth, unsigned fullHeight,
-                                         double dpi, double deviceDpi, const QString &os);
+    static const ScreenSetup &setupStage(unsigned fullWidth, unsigned fullHeight, double dpi, double deviceDpi,
+                                         const QString &os);
     static bool isStageSetUp();
     // Forgets the metrics so that a test can set up another device.
     static void resetForTesting();
@@ -102,8 +102,7 @@ public:
     // asset scale, relative to the install directory.
     Q_INVOKABLE static QString loadRoomTemplate(int space);
     // The font of a text style: family, size in design units, bold, letter spacing.
-    Q_INVOKABLE static QFont font(const QString &family, double size = 10, bool bold = false,
-                                  double letterSpacing = 1);
+    Q_INVOKABLE static QFont font(const QString &family, double size = 10, bool bold = false, double letterSpacing = 1);
 
     QColor colorBlack() const { return COLOR_BLACK; }
     QColor colorRed() const { return COLOR_RED; }

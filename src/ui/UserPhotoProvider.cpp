@@ -3,7 +3,7 @@
 #include "debug/Debugger.h"
 #include "utils/PhotoBound.h"
 
-UserPhotoProvider::UserPhotoProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+UserPhotoProvider::UserPhotoProvider() : QQuickImageProvider(QQuickImageProvider::Image) { }
 
 QUrl UserPhotoProvider::show(const QString &key, const QImage &photo)
 {

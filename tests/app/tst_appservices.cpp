@@ -24,8 +24,8 @@ class TestAppServices : public QObject
 
     TestServices m_mine;
     TestServices m_other;
-    ScreenBuilder m_myScreens{m_mine};
-    ScreenBuilder m_otherScreens{m_other};
+    ScreenBuilder m_myScreens {m_mine};
+    ScreenBuilder m_otherScreens {m_other};
 
     static std::unique_ptr<QObject> create(QQmlEngine *engine, const QByteArray &qml)
     {
@@ -143,7 +143,8 @@ private slots:
 
         // Links go nowhere, and say so.
         QQmlComponent link(&bare);
-        link.setData("import QtQml\nimport Verdanta\nQtObject { property bool opened: Browser.open(\"https://example.org\") }",
+        link.setData("import QtQml\nimport Verdanta\nQtObject { property bool opened: "
+                     "Browser.open(\"https://example.org\") }",
                      QUrl());
         const std::unique_ptr<QObject> linked(link.create());
         QVERIFY(linked);
@@ -159,8 +160,8 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::newRow("gauge sweep") << QByteArray("RatingGauge { Component.onCompleted: showRatings(0.5, 0.25) }")
                                      << QByteArray("wellbeing") << qint64(1400) << 0.25;
-        QTest::newRow("tooltip fade") << QByteArray("RatingTooltipModel { title: \"Nice\" }")
-                                      << QByteArray("opacity") << qint64(500) << 1.0;
+        QTest::newRow("tooltip fade") << QByteArray("RatingTooltipModel { title: \"Nice\" }") << QByteArray("opacity")
+                                      << qint64(500) << 1.0;
     }
     void itemsAnimateOnTheEnginesClock()
     {

@@ -3,14 +3,14 @@
 #include "Bootstrap.h"
 #include "CameraScreen.h"
 #include "ExifJpeg.h"
-#include "sliders/LooksSlider.h"
 #include "PlantEditorScreen.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
-#include "TouchDriver.h"
 #include "Theme.h"
+#include "TouchDriver.h"
 #include "data/DB.h"
 #include "data/SharedData.h"
+#include "sliders/LooksSlider.h"
 
 #include <QCameraDevice>
 #include <QMediaDevices>
@@ -71,8 +71,8 @@ QString quartersMisplaced(const QImage &image, int tolerance, const QList<QPoint
     for (int i = 0; i < 4; ++i) {
         const QColor seen = meanColour(image, QPoint(int(image.width() * at[i].x()), int(image.height() * at[i].y())));
         const QColor want = kQuadrants.at(i);
-        const int distance = std::abs(seen.red() - want.red()) + std::abs(seen.green() - want.green())
-                             + std::abs(seen.blue() - want.blue());
+        const int distance = std::abs(seen.red() - want.red()) + std::abs(seen.green() - want.green()) +
+                             std::abs(seen.blue() - want.blue());
         if (distance > tolerance)
             misses << QStringLiteral("quarter %1: %2 instead of %3").arg(i).arg(seen.name(), want.name());
     }
@@ -89,22 +89,23 @@ class TestCameraJourney : public QObject
     Q_OBJECT
 
     QTemporaryDir m_files;
-    AppDriver m_app{QStringLiteral("camera-journey")};
+    AppDriver m_app {QStringLiteral("camera-journey")};
     QString m_cameraPicture;
 
     CameraScreen *camera() const { return qobject_cast<CameraScreen *>(m_app.active()); }
     SharedData *journey() const { return m_app.services()->journey(); }
     QQuickWindow *window() const { return m_app.window(); }
     QQuickItem *find(const QString &name) const { return m_app.findInWindow(name); }
-    void click(const QString &name)
-    {
-        QVERIFY2(m_app.press(name), qPrintable(name));
-    }
+    void click(const QString &name) { QVERIFY2(m_app.press(name), qPrintable(name)); }
     // "TAKE YOUR OWN", by way of the space question when the look asks for it.
     void takeYourOwn()
     {
         click("cameraButton");
-        QVERIFY(QTest::qWaitFor([&] { return m_app.activeId() != QLatin1String("ChooseVisualScreen") && !m_app.host()->isTransitioning(); }, 15000));
+        QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return m_app.activeId() != QLatin1String("ChooseVisualScreen") && !m_app.host()->isTransitioning();
+                },
+                15000));
         if (m_app.activeId() == QLatin1String("ChooseSpaceScreen"))
             click("indoorTile");
         QVERIFY(m_app.waitFor("CameraScreen"));
@@ -131,7 +132,8 @@ class TestCameraJourney : public QObject
         QVERIFY(picture);
         QTRY_COMPARE(picture->property("status").toInt(), 1);
         QString onScreen;
-        QTRY_VERIFY2((onScreen = quartersMisplaced(window()->grabWindow(), 90, kEditorFree)).isEmpty(), qPrintable(onScreen));
+        QTRY_VERIFY2((onScreen = quartersMisplaced(window()->grabWindow(), 90, kEditorFree)).isEmpty(),
+                     qPrintable(onScreen));
     }
 
 private slots:
@@ -261,7 +263,8 @@ private slots:
         QCOMPARE(journey()->selectedAngle(), corner);
         QCOMPARE(camera()->selectedAngle(), corner);
         QCOMPARE(find("gridSwitch")->property("cornerActive").toBool(), corner);
-        QTRY_VERIFY(find("grid")->property("source").toString().contains(corner ? "camera-grid-corner" : "camera-grid-flat"));
+        QTRY_VERIFY(find("grid")->property("source").toString().contains(corner ? "camera-grid-corner"
+                                                                                : "camera-grid-flat"));
         const auto centreX = [](const QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, 0)).x(); };
         QTRY_VERIFY(qAbs(centreX(find("gridBar")) - centreX(find(corner ? "cornerButton" : "flatButton"))) < 1);
         m_app.shoot(QStringLiteral("camera-back-%1-%2").arg(corner ? "corner" : "flat", route));
@@ -283,13 +286,14 @@ private slots:
         click("cameraRollButton");
         // The real dialog: Qt's own under Xvfb, found by its attached object.
         QObject *dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = [&]() -> QObject * {
-                                     for (QObject *o : window()->findChildren<QObject *>())
-                                         if (QByteArray(o->metaObject()->className()).endsWith("FileDialogImplAttached"))
-                                             return o->parent();
-                                     return nullptr;
-                                 }()) && dialog->property("visible").toBool(),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                (dialog = [&]() -> QObject * {
+                    for (QObject *o : window()->findChildren<QObject *>())
+                        if (QByteArray(o->metaObject()->className()).endsWith("FileDialogImplAttached"))
+                            return o->parent();
+                    return nullptr;
+                }()) && dialog->property("visible").toBool(),
+                5000);
         QVERIFY(camera()->isCameraRollOpen());
         QVERIFY(!camera()->camera()->isConnected());
         m_app.shoot("photo-dialog");
@@ -320,7 +324,8 @@ private slots:
         click("okButton");
         QVERIFY(m_app.waitFor(PlantEditorScreen::ID));
         auto *editor = qobject_cast<PlantEditorScreen *>(m_app.active());
-        QVERIFY2(editor->photoSource().toString().contains("blank-room_"), qPrintable(editor->photoSource().toString()));
+        QVERIFY2(editor->photoSource().toString().contains("blank-room_"),
+                 qPrintable(editor->photoSource().toString()));
     }
 };
 

@@ -1,12 +1,12 @@
 #include "AppServices.h"
 #include "CameraScreen.h"
-#include "Helpers.h"
-#include "PlantEditorScreen.h"
 #include "CatalogueFixture.h"
 #include "ChooseVisualScreen.h"
 #include "FakeCaptureService.h"
 #include "FakePhotoLibrary.h"
+#include "Helpers.h"
 #include "LogRecorder.h"
+#include "PlantEditorScreen.h"
 #include "ScreenBuilder.h"
 #include "Theme.h"
 #include "UserPhotoProvider.h"
@@ -45,18 +45,15 @@ CatalogueFixture spacesCatalogue()
     CatalogueFixture f;
     // id, name, look mask, indoor mask (1 indoor, 2 outdoor, 3 both)
     f.plants = {
-        {1, QStringLiteral("Fern"), 3, 3},   {2, QStringLiteral("Ivy"), 3, 3},
-        {3, QStringLiteral("Palm"), 3, 1},   {4, QStringLiteral("Olive"), 1, 2},
-        {5, QStringLiteral("Cactus"), 4, 3},
-        {6, QStringLiteral("Snake plant"), 8, 1}, {7, QStringLiteral("Pothos"), 8, 1},
-        {8, QStringLiteral("Agave"), 16, 2},
+            {1, QStringLiteral("Fern"), 3, 3},   {2, QStringLiteral("Ivy"), 3, 3},
+            {3, QStringLiteral("Palm"), 3, 1},   {4, QStringLiteral("Olive"), 1, 2},
+            {5, QStringLiteral("Cactus"), 4, 3}, {6, QStringLiteral("Snake plant"), 8, 1},
+            {7, QStringLiteral("Pothos"), 8, 1}, {8, QStringLiteral("Agave"), 16, 2},
     };
     f.looks = {
-        {1, QStringLiteral("Both"), 1},
-        {2, QStringLiteral("Indoor"), 2},
-        {4, QStringLiteral("Sparse"), 3},
-        {8, QStringLiteral("Indoor only"), 4},
-        {16, QStringLiteral("Outdoor only"), 5},
+            {1, QStringLiteral("Both"), 1},          {2, QStringLiteral("Indoor"), 2},
+            {4, QStringLiteral("Sparse"), 3},        {8, QStringLiteral("Indoor only"), 4},
+            {16, QStringLiteral("Outdoor only"), 5},
     };
     f.filters = {{1, QStringLiteral("Low light")}};
     return f;
@@ -72,9 +69,9 @@ class TestCameraScreens : public QObject
 
     QTemporaryDir m_dir;
     TestServices m_services;
-    ScreenBuilder m_screens{m_services};
+    ScreenBuilder m_screens {m_services};
     FakeCaptureService m_capture;
-    CameraController m_camera{&m_services.cameraService, &m_capture};
+    CameraController m_camera {&m_services.cameraService, &m_capture};
     LookList m_looks;
 
     SharedData *journey() { return &m_services.journey; }
@@ -145,7 +142,7 @@ private slots:
         m_services.cameraService.settingsAvailable = false;
         m_capture.supported = true;
         m_capture.granted = true;
-        m_capture.camera = CaptureService::Camera{QStringLiteral("Back camera"), 0};
+        m_capture.camera = CaptureService::Camera {QStringLiteral("Back camera"), 0};
         services()->setCameraRoll(&m_services.cameraRoll);
         m_services.calls.clear();
     }
@@ -162,14 +159,29 @@ private slots:
         QTest::addColumn<QString>("label");
         const QString own = QStringLiteral("Style, Take Your Own");
         const QString ours = QStringLiteral("Style, Use Our Photo");
-        QTest::newRow("our photo, both spaces: the space first") << "Both" << true << int(Auth::Authorised) << false << "ChooseSpaceScreen" << "" << false << ours;
-        QTest::newRow("our photo, indoors only: the editor") << "Indoor" << true << int(Auth::Authorised) << false << "PlantEditorScreen" << "" << false << ours;
-        QTest::newRow("our photo, too few anywhere: the editor") << "Sparse" << true << int(Auth::Denied) << false << "PlantEditorScreen" << "" << false << ours;
-        QTest::newRow("own photo, both spaces: the space first") << "Both" << false << int(Auth::Denied) << true << "ChooseSpaceScreen" << "" << false << own;
-        QTest::newRow("own photo, allowed: the camera") << "Indoor" << false << int(Auth::Authorised) << false << "CameraScreen" << "" << false << own;
-        QTest::newRow("own photo, denied, settings: the warning") << "Sparse" << false << int(Auth::Denied) << true << "" << "" << true << own;
-        QTest::newRow("own photo, denied, no settings: the alert") << "Sparse" << false << int(Auth::Denied) << false << "" << "event.permissions.denied" << false << own;
-        QTest::newRow("own photo, restricted: the alert") << "Indoor" << false << int(Auth::Restricted) << true << "" << "event.permissions.error" << false << own;
+        QTest::newRow("our photo, both spaces: the space first")
+                << "Both" << true << int(Auth::Authorised) << false << "ChooseSpaceScreen"
+                << "" << false << ours;
+        QTest::newRow("our photo, indoors only: the editor")
+                << "Indoor" << true << int(Auth::Authorised) << false << "PlantEditorScreen"
+                << "" << false << ours;
+        QTest::newRow("our photo, too few anywhere: the editor")
+                << "Sparse" << true << int(Auth::Denied) << false << "PlantEditorScreen"
+                << "" << false << ours;
+        QTest::newRow("own photo, both spaces: the space first")
+                << "Both" << false << int(Auth::Denied) << true << "ChooseSpaceScreen"
+                << "" << false << own;
+        QTest::newRow("own photo, allowed: the camera")
+                << "Indoor" << false << int(Auth::Authorised) << false << "CameraScreen"
+                << "" << false << own;
+        QTest::newRow("own photo, denied, settings: the warning")
+                << "Sparse" << false << int(Auth::Denied) << true << ""
+                << "" << true << own;
+        QTest::newRow("own photo, denied, no settings: the alert")
+                << "Sparse" << false << int(Auth::Denied) << false << ""
+                << "event.permissions.denied" << false << own;
+        QTest::newRow("own photo, restricted: the alert") << "Indoor" << false << int(Auth::Restricted) << true << ""
+                                                          << "event.permissions.error" << false << own;
     }
     void visualChoiceRoutesByTheLooksSpaces()
     {
@@ -195,7 +207,7 @@ private slots:
         const auto screen = m_screens.build<ChooseVisualScreen>();
         QVERIFY(screen);
         QCOMPARE(screen->title(), QStringLiteral("CHOOSE A SPACE TO STYLE"));
-        QCOMPARE(m_services.calls, QStringList{"screen:ChooseVisualScreen"});
+        QCOMPARE(m_services.calls, QStringList {"screen:ChooseVisualScreen"});
         QSignalSpy raised(screen.get(), &NavigatorScreen::eventRaised);
         QSignalSpy warnings(screen.get(), &JourneyScreen::permissionWarningRequested);
         QSignalSpy alerts(&m_services.alerts, &AlertPopup::requested);
@@ -207,7 +219,7 @@ private slots:
         QCOMPARE(journey()->chooseSpaceShortcut(), ourPhoto);
         QVERIFY(!journey()->hasUserPhoto());
         QCOMPARE(journey()->countAddedItems(), 0);
-        QCOMPARE(events(), QStringList{"event:Style My Space|Click|" + label});
+        QCOMPARE(events(), QStringList {"event:Style My Space|Click|" + label});
         // The catalogue answers later.
         QTRY_VERIFY(raised.size() + warnings.size() + alerts.size() > 0);
         QCOMPARE(raised.isEmpty() ? QString() : raised.first().first().toString(), pushed);
@@ -222,7 +234,8 @@ private slots:
             QCOMPARE(alerts.first().at(1).toString(), QStringLiteral("WHOA!"));
             QCOMPARE(alerts.first().at(2).toString(),
                      QStringLiteral("We are sorry, there is a problem to connect to your camera. Be sure you have "
-                                    "granted permissions to use the camera. (%1)").arg(alert));
+                                    "granted permissions to use the camera. (%1)")
+                             .arg(alert));
         }
     }
 
@@ -235,10 +248,13 @@ private slots:
         QTest::addColumn<bool>("ourPhoto");
         QTest::addColumn<int>("space");
         QTest::addColumn<QString>("pushed");
-        QTest::newRow("indoor only, our photo: indoors, the editor") << "Indoor only" << true << 1 << "PlantEditorScreen";
+        QTest::newRow("indoor only, our photo: indoors, the editor")
+                << "Indoor only" << true << 1 << "PlantEditorScreen";
         QTest::newRow("indoor only, own photo: indoors, the camera") << "Indoor only" << false << 1 << "CameraScreen";
-        QTest::newRow("outdoor only, our photo: outdoors, the editor") << "Outdoor only" << true << 2 << "PlantEditorScreen";
-        QTest::newRow("outdoor only, own photo: outdoors, the camera") << "Outdoor only" << false << 2 << "CameraScreen";
+        QTest::newRow("outdoor only, our photo: outdoors, the editor")
+                << "Outdoor only" << true << 2 << "PlantEditorScreen";
+        QTest::newRow("outdoor only, own photo: outdoors, the camera")
+                << "Outdoor only" << false << 2 << "CameraScreen";
         QTest::newRow("both, our photo: the question, no space yet") << "Both" << true << 0 << "ChooseSpaceScreen";
         QTest::newRow("both, own photo: the question, no space yet") << "Both" << false << 0 << "ChooseSpaceScreen";
     }
@@ -316,7 +332,7 @@ private slots:
         QVERIFY(screen);
         QVERIFY(!screen->hasHomeButton());
         QVERIFY(screen->hasBackButton());
-        QCOMPARE(m_services.calls, QStringList{"screen:CameraScreen"});
+        QCOMPARE(m_services.calls, QStringList {"screen:CameraScreen"});
         // The switch shows the angle the journey holds.
         QVERIFY(journey()->selectedAngle());
         QVERIFY(screen->selectedAngle());
@@ -337,8 +353,8 @@ private slots:
         QCOMPARE(screen->title(), QString());
         QVERIFY(screen->cameraControlsMade() && screen->previewControlsMade());
         QCOMPARE(log.matching("[Camera] Preset change: "),
-                 (QStringList{"info|[Camera] Preset change:  ui:preset:camera",
-                              "info|[Camera] Preset change:  ui:preset:preview"}));
+                 (QStringList {"info|[Camera] Preset change:  ui:preset:camera",
+                               "info|[Camera] Preset change:  ui:preset:preview"}));
     }
 
     void gridSwitch_data()
@@ -346,10 +362,10 @@ private slots:
         QTest::addColumn<QString>("journeyWord");
         QTest::addColumn<QStringList>("taps");
         QTest::addColumn<bool>("corner");
-        QTest::newRow("corner") << "Style" << QStringList{"Corner"} << true;
-        QTest::newRow("corner, then flat") << "Style" << QStringList{"Corner", "Flat"} << false;
-        QTest::newRow("flat twice") << "Style" << QStringList{"Flat", "Flat"} << false;
-        QTest::newRow("rating journey, corner") << "Rate" << QStringList{"Corner"} << true;
+        QTest::newRow("corner") << "Style" << QStringList {"Corner"} << true;
+        QTest::newRow("corner, then flat") << "Style" << QStringList {"Corner", "Flat"} << false;
+        QTest::newRow("flat twice") << "Style" << QStringList {"Flat", "Flat"} << false;
+        QTest::newRow("rating journey, corner") << "Rate" << QStringList {"Corner"} << true;
     }
     void gridSwitch()
     {
@@ -366,7 +382,8 @@ private slots:
         }
         QCOMPARE(screen->selectedAngle(), corner);
         QCOMPARE(journey()->selectedAngle(), corner);
-        QCOMPARE(screen->gridPicture(), corner ? QStringLiteral("camera-grid-corner") : QStringLiteral("camera-grid-flat"));
+        QCOMPARE(screen->gridPicture(),
+                 corner ? QStringLiteral("camera-grid-corner") : QStringLiteral("camera-grid-flat"));
         QCOMPARE(events(), expected);
     }
 
@@ -410,20 +427,26 @@ private slots:
         QCOMPARE(raised.first().first().toString(), QStringLiteral("PlantEditorScreen"));
         QVERIFY(journey()->hasUserPhoto());
         const QString label = QStringLiteral("event:Style My Space|Click|Style, Take Your Own, ");
-        QCOMPARE(events(), (QStringList{label + "Take a photo", label + "Take a photo", label + "Take again",
-                                        label + "Take a photo", label + "Continue"}));
+        QCOMPARE(events(), (QStringList {label + "Take a photo", label + "Take a photo", label + "Take again",
+                                         label + "Take a photo", label + "Continue"}));
     }
 
     void cameraErrorsEndInTheEditorOnTheTemplate_data()
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("word");
-        QTest::newRow("no camera support") << "unsupported" << "Not supported";
-        QTest::newRow("no permission in the capture layer") << "ungranted" << "Permissions";
-        QTest::newRow("no camera") << "missing" << "Missing camera";
-        QTest::newRow("unplugged while live") << "unplugged" << "Missing camera";
-        QTest::newRow("refused as it opened") << "refused" << "Permissions";
-        QTest::newRow("unplugged after a photo was taken again") << "unplugged again" << "Missing camera";
+        QTest::newRow("no camera support") << "unsupported"
+                                           << "Not supported";
+        QTest::newRow("no permission in the capture layer") << "ungranted"
+                                                            << "Permissions";
+        QTest::newRow("no camera") << "missing"
+                                   << "Missing camera";
+        QTest::newRow("unplugged while live") << "unplugged"
+                                              << "Missing camera";
+        QTest::newRow("refused as it opened") << "refused"
+                                              << "Permissions";
+        QTest::newRow("unplugged after a photo was taken again") << "unplugged again"
+                                                                 << "Missing camera";
     }
     void cameraErrorsEndInTheEditorOnTheTemplate()
     {
@@ -453,7 +476,7 @@ private slots:
         QCOMPARE(alerts.first().at(2).toString(),
                  QStringLiteral("We are sorry, there is a problem to connect to your camera. Be sure you have granted "
                                 "permissions to use the camera. We will use the chosen template image instead. (%1)")
-                     .arg(word));
+                         .arg(word));
         QVERIFY(!screen->camera()->isConnected());
         // No photo of an earlier try stands in for the template.
         QVERIFY(!journey()->hasUserPhoto());
@@ -482,13 +505,16 @@ private slots:
         DesktopPhotoPicker &picker = m_services.photoPicker;
         if (dialog)
             picker.attachView();
-        auto detach = qScopeGuard([&] { if (dialog) picker.detachView(); });
+        auto detach = qScopeGuard([&] {
+            if (dialog)
+                picker.detachView();
+        });
         const auto screen = buildCamera();
         QVERIFY(screen);
         QVERIFY(screen->isCameraRollSupported());
         QSignalSpy opened(&picker, &DesktopPhotoPicker::openRequested);
         screen->openCameraRoll();
-        QCOMPARE(events(), QStringList{"event:Style My Space|Click|Style, Take Your Own, Camera Roll"});
+        QCOMPARE(events(), QStringList {"event:Style My Space|Click|Style, Take Your Own, Camera Roll"});
         if (dialog) {
             QTRY_COMPARE(opened.size(), 1);
             QVERIFY(screen->isCameraRollOpen());

@@ -2,16 +2,16 @@
 #include "CameraScreen.h"
 #include "Screenshot.h"
 #include "TestServices.h"
-#include "ViewStage.h"
 #include "Theme.h"
-#include "components/ToggleGridButtonGroup.h"
+#include "ViewStage.h"
 #include "VisualTree.h"
+#include "components/ToggleGridButtonGroup.h"
 #include "data/SharedData.h"
 #include "data/models/ImagePaths.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVideoFrame>
@@ -35,8 +35,8 @@ struct Device
 };
 
 const QList<std::pair<const char *, Device>> kDevices = {
-    {"960x540", {1920, 1080, 320, QString()}},
-    {"1024x768", {2048, 1536, 264, QStringLiteral("iPad")}},
+        {"960x540", {1920, 1080, 320, QString()}},
+        {"1024x768", {2048, 1536, 264, QStringLiteral("iPad")}},
 };
 
 void addDeviceRows()
@@ -58,7 +58,7 @@ class TestCameraScreenViews : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    ViewStage m_stage{m_services};
+    ViewStage m_stage {m_services};
 
     void setUpDevice()
     {
@@ -111,7 +111,10 @@ class TestCameraScreenViews : public QObject
             const double tolerance = 1.01 / Theme::instance()->scaleFactor();
             const double measured = points / Theme::instance()->scaleFactor();
             if (std::abs(measured - designUnits) > tolerance)
-                misses << QStringLiteral("%1: %2 design units, expected %3").arg(what).arg(measured, 0, 'f', 1).arg(designUnits);
+                misses << QStringLiteral("%1: %2 design units, expected %3")
+                                  .arg(what)
+                                  .arg(measured, 0, 'f', 1)
+                                  .arg(designUnits);
         }
     };
 
@@ -125,7 +128,8 @@ private slots:
         m_services.assets.load();
         QVERIFY(loaded.wait(10000));
         // A room the camera "sees": the shipped blank living room.
-        const QString room = qEnvironmentVariable("VERDANTA_INSTALL_DIR") + "/assets/images/blanks/2x/blank-room_indoor.jpg";
+        const QString room =
+                qEnvironmentVariable("VERDANTA_INSTALL_DIR") + "/assets/images/blanks/2x/blank-room_indoor.jpg";
         QVERIFY2(QFile::exists(room), qPrintable(room));
         qputenv("VERDANTA_CAMERA_SOURCE", room.toUtf8());
     }
@@ -206,7 +210,8 @@ private slots:
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
         click(item("cameraButton"));
         QQuickItem *yes = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((yes = findInVisualTree(m_stage.window()->contentItem(), "yesButton")) && yes->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                (yes = findInVisualTree(m_stage.window()->contentItem(), "yesButton")) && yes->isVisible(), 10000);
         QQuickItem *no = findInVisualTree(m_stage.window()->contentItem(), "noButton");
         QVERIFY(no && no->isVisible());
         QObject *popup = nullptr;
@@ -240,7 +245,8 @@ private slots:
         QTest::addColumn<bool>("corner");
         for (const auto &[name, d] : kDevices)
             for (const bool corner : {false, true})
-                QTest::addRow("%s, %s grid", name, corner ? "corner" : "flat") << d.width << d.height << d.dpi << d.os << corner;
+                QTest::addRow("%s, %s grid", name, corner ? "corner" : "flat")
+                        << d.width << d.height << d.dpi << d.os << corner;
     }
     void theGridQuestionReadsClearOfTheGrid()
     {
@@ -264,7 +270,8 @@ private slots:
         // question's box, and its lines elsewhere.
         QQuickWindow *window = m_stage.window();
         const qreal ratio = window->effectiveDevicePixelRatio();
-        const QRect box = QRectF(sceneRect(question).topLeft() * ratio, sceneRect(question).size() * ratio).toAlignedRect();
+        const QRect box =
+                QRectF(sceneRect(question).topLeft() * ratio, sceneRect(question).size() * ratio).toAlignedRect();
         QTRY_VERIFY(window->grabWindow().size().isValid());
         const QImage withGrid = window->grabWindow();
         grid->setVisible(false);
@@ -276,7 +283,8 @@ private slots:
                 for (int x = area.left(); x <= area.right(); ++x) {
                     const QColor a = withGrid.pixelColor(x, y);
                     const QColor b = withoutGrid.pixelColor(x, y);
-                    if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24)
+                    if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) >
+                        24)
                         ++count;
                 }
             return count;
@@ -322,7 +330,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(screen->preset(), CameraScreen::PRESET_CAMERA, 10000);
         const QSizeF stage(Theme::instance()->width(), Theme::instance()->height());
         const int side = Theme::sideOffset();
-        for (const QString name : {"grid", "cameraRollButton", "gridSwitch", "captureButton", "cornerButton", "flatButton", "gridBar", "gridQuestion"})
+        for (const QString name : {"grid", "cameraRollButton", "gridSwitch", "captureButton", "cornerButton",
+                                   "flatButton", "gridBar", "gridQuestion"})
             QVERIFY2(item(name) && item(name)->isVisible(), qPrintable(name));
         QVERIFY(!item("previewControls")->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(item("grid")->property("status").toInt(), 1, 10000);
@@ -385,8 +394,10 @@ private slots:
         // Shown at the window's pixel size, whatever the photo's own.
         const qreal ratio = m_stage.window()->effectiveDevicePixelRatio();
         const QSizeF decoded(photo->implicitWidth(), photo->implicitHeight());
-        const qreal cover = qMin(decoded.width() / (stage.width() * ratio), decoded.height() / (stage.height() * ratio));
-        QVERIFY2(std::abs(cover - 1) < 0.01, qPrintable(QStringLiteral("decoded at %1 x %2").arg(decoded.width()).arg(decoded.height())));
+        const qreal cover =
+                qMin(decoded.width() / (stage.width() * ratio), decoded.height() / (stage.height() * ratio));
+        QVERIFY2(std::abs(cover - 1) < 0.01,
+                 qPrintable(QStringLiteral("decoded at %1 x %2").arg(decoded.width()).arg(decoded.height())));
         const QRectF back = sceneRect(item("goBackButton"));
         const QRectF next = sceneRect(item("continueButton"));
         Measure p;

@@ -1,9 +1,9 @@
+#include "AppDriver.h"
 #include "AppServices.h"
 #include "Helpers.h"
-#include "AppDriver.h"
+#include "TestLogCategory.h"
 #include "debug/DebugConsole.h"
 #include "debug/Debugger.h"
-#include "TestLogCategory.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,7 +22,7 @@ class TestDebugConsole : public QObject
 {
     Q_OBJECT
 
-    AppDriver m_app{QStringLiteral("console")};
+    AppDriver m_app {QStringLiteral("console")};
 
     QQuickWindow *window() const { return m_app.window(); }
     QQuickItem *find(const QString &name) const { return m_app.findInWindow(name); }
@@ -44,8 +44,8 @@ class TestDebugConsole : public QObject
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QColor c = shot.pixelColor(x, y);
-                if (std::abs(c.red() - colour.red()) <= 6 && std::abs(c.green() - colour.green()) <= 6
-                    && std::abs(c.blue() - colour.blue()) <= 6)
+                if (std::abs(c.red() - colour.red()) <= 6 && std::abs(c.green() - colour.green()) <= 6 &&
+                    std::abs(c.blue() - colour.blue()) <= 6)
                     ++count;
             }
         return count;
@@ -56,10 +56,7 @@ class TestDebugConsole : public QObject
         const qreal end = std::max<qreal>(0, view->property("contentHeight").toReal() - view->height());
         return qAbs(view->property("contentY").toReal() - end) < 1;
     }
-    void click(const QString &name)
-    {
-        QVERIFY2(m_app.press(name), qPrintable("no visible " + name));
-    }
+    void click(const QString &name) { QVERIFY2(m_app.press(name), qPrintable("no visible " + name)); }
     void shoot(const QString &name) { m_app.shoot(name); }
 
 private slots:
@@ -183,9 +180,11 @@ private slots:
         QTest::mouseMove(window(), (corner - QPointF(30, 20)).toPoint());
         QTest::mouseRelease(window(), Qt::LeftButton, {}, (corner - QPointF(30, 20)).toPoint());
         const QSizeF shrunk = size - QSizeF(30, 20) / scale;
-        QTRY_VERIFY2(qAbs(console->size().width() - std::max(shrunk.width(), console->minimumSize().width())) < 1.5 / scale,
+        QTRY_VERIFY2(qAbs(console->size().width() - std::max(shrunk.width(), console->minimumSize().width())) <
+                             1.5 / scale,
                      qPrintable(QStringLiteral("%1").arg(console->size().width())));
-        QVERIFY(qAbs(console->size().height() - std::max(shrunk.height(), console->minimumSize().height())) < 1.5 / scale);
+        QVERIFY(qAbs(console->size().height() - std::max(shrunk.height(), console->minimumSize().height())) <
+                1.5 / scale);
     }
 
     // fitStage makes the window cover the stage whatever its scale, and
@@ -282,7 +281,8 @@ private slots:
         // Drawn above the 89 % black overlay: the drag bar keeps its own grey.
         QQuickItem *console = find(QStringLiteral("debugConsole"));
         const QPointF bar = console->mapToScene(QPointF(console->width() - 20, 4));
-        QTRY_VERIFY(window()->grabWindow().pixelColor((bar * window()->devicePixelRatio()).toPoint()) == QColor(0x20, 0x20, 0x20));
+        QTRY_VERIFY(window()->grabWindow().pixelColor((bar * window()->devicePixelRatio()).toPoint()) ==
+                    QColor(0x20, 0x20, 0x20));
         shoot("over-popup");
 
         // And it takes the input: its Clear works with the modal popup open.

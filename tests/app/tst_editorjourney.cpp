@@ -3,29 +3,28 @@
 #include "Assets.h"
 #include "Bootstrap.h"
 #include "ContentServer.h"
-#include "LogRecorder.h"
 #include "DesignMeasure.h"
+#include "LogRecorder.h"
 #include "PicturePoint.h"
-#include "dragdrop/DragDropManager.h"
-#include "editor/DropArea.h"
-#include "editor/PlantDropItem.h"
 #include "PlantEditorScreen.h"
 #include "ResultScreen.h"
-#include "sidebars/ResultSidebar.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
 #include "ScreenshotController.h"
 #include "ServiceFixture.h"
-#include "components/ScreenshotView.h"
-#include "sidebars/SidebarOverlay.h"
 #include "Theme.h"
+#include "components/ScreenshotView.h"
 #include "data/DB.h"
 #include "data/LocalStorage.h"
 #include "data/SharedData.h"
+#include "dragdrop/DragDropManager.h"
+#include "editor/DropArea.h"
+#include "editor/PlantDropItem.h"
 #include "rating/RatingController.h"
+#include "sidebars/ResultSidebar.h"
+#include "sidebars/SidebarOverlay.h"
 
 #include <QBuffer>
-#include <algorithm>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,6 +33,7 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
 Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
@@ -90,7 +90,7 @@ class TestEditorJourney : public QObject
 
     // The app's analytics stream, on a local service that keeps what it gets.
     ServiceFixture m_analytics;
-    AppDriver m_app{QStringLiteral("editor")};
+    AppDriver m_app {QStringLiteral("editor")};
     // The plant count the questionnaire left, if any.
     double m_countBefore = -1;
 
@@ -188,8 +188,8 @@ class TestEditorJourney : public QObject
         QCOMPARE(panel.bottom(), stageHeight);
         QCOMPARE(panel.width(), sidebar.width());
         const double buttonWidth = std::round(sidebar.width() / 2 - Theme::scale(48));
-        const QList<QRectF> buttons{sceneRect("nurseryButton"), sceneRect("shareButton"), sceneRect("mailButton"),
-                                    sceneRect("restartButton")};
+        const QList<QRectF> buttons {sceneRect("nurseryButton"), sceneRect("shareButton"), sceneRect("mailButton"),
+                                     sceneRect("restartButton")};
         for (const QRectF &button : buttons) {
             QCOMPARE(button.size(), QSizeF(buttonWidth, Theme::scale(107)));
             QVERIFY(panel.contains(button));
@@ -223,10 +223,12 @@ class TestEditorJourney : public QObject
     QObject *openedPopup(QObject *owner, const char *name)
     {
         QObject *popup = nullptr;
-        const bool opened = QTest::qWaitFor([&] {
-            popup = owner->findChild<QObject *>(QString::fromLatin1(name));
-            return popup && popup->property("opened").toBool() && popup->property("opacity").toDouble() == 1.0;
-        }, 5000);
+        const bool opened = QTest::qWaitFor(
+                [&] {
+                    popup = owner->findChild<QObject *>(QString::fromLatin1(name));
+                    return popup && popup->property("opened").toBool() && popup->property("opacity").toDouble() == 1.0;
+                },
+                5000);
         return opened ? popup : nullptr;
     }
     void typeInto(QObject *form, const char *fieldName, const QString &text)
@@ -254,7 +256,9 @@ class TestEditorJourney : public QObject
         // that lies well inside solid ones, where a tap lands on the picture.
         const QImage image = QImage(item->pictureUrl().toLocalFile()).convertToFormat(QImage::Format_ARGB32);
         const int r = std::max(1, image.width() / 40);
-        const auto solid = [&image](int x, int y) { return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) == 255; };
+        const auto solid = [&image](int x, int y) {
+            return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) == 255;
+        };
         for (int y = image.height() - 1 - r; y >= r; --y) {
             for (int x = r; x < image.width() - r; ++x) {
                 if (solid(x, y) && solid(x - r, y) && solid(x + r, y) && solid(x, y - r) && solid(x, y + r))
@@ -288,8 +292,8 @@ class TestEditorJourney : public QObject
             for (const QJsonValue &value : request.json().value("events").toArray()) {
                 const QJsonObject params = value.toObject().value("params").toObject();
                 sent << (value.toObject().value("name").toString() == QLatin1String("screen_view")
-                             ? "screen:" + params.value("screen_name").toString()
-                             : "event:" + params.value("label").toString());
+                                 ? "screen:" + params.value("screen_name").toString()
+                                 : "event:" + params.value("label").toString());
             }
         }
         return sent;
@@ -301,10 +305,12 @@ class TestEditorJourney : public QObject
         DB *database = m_app.services()->database();
         LookList looks;
         bool answered = false;
-        database->getLooks([&](const QString &, const LookList &found) {
-            looks = found;
-            answered = true;
-        }, 1);
+        database->getLooks(
+                [&](const QString &, const LookList &found) {
+                    looks = found;
+                    answered = true;
+                },
+                1);
         QTRY_VERIFY(answered);
         QVERIFY(!looks.isEmpty());
         journey()->setSpace(1);
@@ -558,8 +564,11 @@ private slots:
         const QImage before = window()->grabWindow();
         QVERIFY2(channelMiss(pixelAt(before, window(), flat->scene), brightened(flat->colour, matched)) <= 4,
                  qPrintable(QStringLiteral("%1 shown, %2 in the picture at %3,%4 of %5x%6")
-                                .arg(pixelAt(before, window(), flat->scene).name(), flat->colour.name())
-                                .arg(flat->scene.x()).arg(flat->scene.y()).arg(before.width()).arg(before.height())));
+                                    .arg(pixelAt(before, window(), flat->scene).name(), flat->colour.name())
+                                    .arg(flat->scene.x())
+                                    .arg(flat->scene.y())
+                                    .arg(before.width())
+                                    .arg(before.height())));
 
         const auto trackPoint = [track](double fraction) {
             return track->mapToScene(QPointF(track->width() * fraction, track->height() / 2)).toPoint();
@@ -588,7 +597,8 @@ private slots:
         const QColor expected = brightened(flat->colour, value);
         const QColor shown = pixelAt(window()->grabWindow(), window(), flat->scene);
         QVERIFY2(channelMiss(shown, expected) <= 4,
-                 qPrintable(QStringLiteral("%1 shown, %2 expected at %3").arg(shown.name(), expected.name()).arg(value)));
+                 qPrintable(
+                         QStringLiteral("%1 shown, %2 expected at %3").arg(shown.name(), expected.name()).arg(value)));
         QCOMPARE(journey()->brightness(), value);
         QCOMPARE(item->brightness(), value);
         if (change == "reset")
@@ -599,7 +609,8 @@ private slots:
         QImage picture;
         m_app.services()->screenshots()->getScreenshot(area, [&picture](const QImage &taken) { picture = taken; });
         QTRY_VERIFY(!picture.isNull());
-        const QColor inPicture = picture.pixelColor((flat->scene * double(picture.width()) / window()->width()).toPoint());
+        const QColor inPicture =
+                picture.pixelColor((flat->scene * double(picture.width()) / window()->width()).toPoint());
         QVERIFY2(channelMiss(inPicture, expected) <= 4,
                  qPrintable(QStringLiteral("%1 in the picture, %2 expected").arg(inPicture.name(), expected.name())));
         m_app.services()->screenshots()->dispose();
@@ -643,7 +654,10 @@ private slots:
         const QRectF rect = confirm->mapRectToScene(QRectF(0, 0, confirm->width(), confirm->height()));
         QVERIFY(rect.center().x() > 0 && rect.center().x() < window()->width());
         QVERIFY(rect.center().y() > 0 && rect.center().y() < window()->height());
-        shoot(QStringLiteral("edge-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(':')));
+        shoot(QStringLiteral("edge-%1")
+                      .arg(QTest::currentDataTag())
+                      .replace(QLatin1Char(' '), QLatin1Char('-'))
+                      .remove(QLatin1Char(':')));
     }
 
     // An item dropped near each of the screen's controls and pinched small
@@ -679,14 +693,18 @@ private slots:
         const QPoint middle = (item->frame().center() + item->position()).toPoint();
         // The item starts at its real size in the room, possibly at a pinch limit.
         const qreal start = item->pictureScale();
-        const bool atLimit = (notches < 0 && start <= DropArea::MIN_SCALE) || (notches > 0 && start >= DropArea::MAX_SCALE);
+        const bool atLimit =
+                (notches < 0 && start <= DropArea::MIN_SCALE) || (notches > 0 && start >= DropArea::MAX_SCALE);
         for (int i = 0; i < std::abs(notches); ++i) {
             QWheelEvent wheel(middle, window()->mapToGlobal(middle), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QGuiApplication::sendEvent(window(), &wheel);
         }
         QCOMPARE(notches == 0 || atLimit, item->pictureScale() == start);
-        shoot(QStringLiteral("clear-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(',')));
+        shoot(QStringLiteral("clear-%1")
+                      .arg(QTest::currentDataTag())
+                      .replace(QLatin1Char(' '), QLatin1Char('-'))
+                      .remove(QLatin1Char(',')));
 
         QList<QRectF> controls;
         for (const char *name : {"brightness", "addPlantsButton", "addObjectsButton", "continueButton"})
@@ -694,13 +712,15 @@ private slots:
         const QRectF stage(0, 0, window()->width(), window()->height());
         const auto pictureOf = [](const QQuickItem *button) {
             const qreal margin = button->property("hitMargin").toReal();
-            return button->mapRectToScene(QRectF(margin / 2, margin / 2, button->width() - margin, button->height() - margin));
+            return button->mapRectToScene(
+                    QRectF(margin / 2, margin / 2, button->width() - margin, button->height() - margin));
         };
         for (const char *name : {"confirm", "cancel"}) {
             const QRectF rect = pictureOf(shownControl(item, name));
             QVERIFY2(stage.contains(rect), qPrintable(QString::fromLatin1(name) + " leaves the screen"));
             for (const QRectF &control : std::as_const(controls))
-                QVERIFY2(!rect.intersects(control), qPrintable(QString::fromLatin1(name) + " lies on one of the screen's controls"));
+                QVERIFY2(!rect.intersects(control),
+                         qPrintable(QString::fromLatin1(name) + " lies on one of the screen's controls"));
         }
         // The hints keep off the controls in their corners, unless the
         // other two corners are no better.
@@ -719,15 +739,19 @@ private slots:
             QVERIFY(found && found->isVisible());
             hints << found->mapRectToScene(QRectF(QPointF(), found->size()));
         }
-        const int otherCorners = item->isPinchMirrored() ? PlantDropItem::PINCH_TOP_RIGHT : PlantDropItem::PINCH_TOP_LEFT;
-        const QList<QRectF> otherHints{item->mapRectToScene(item->pinchHintRect(true, otherCorners)),
-                                       item->mapRectToScene(item->pinchHintRect(false, otherCorners))};
-        QVERIFY2(!underControls(hints) || underControls(otherHints), "a pinch hint lies under one of the screen's controls");
+        const int otherCorners =
+                item->isPinchMirrored() ? PlantDropItem::PINCH_TOP_RIGHT : PlantDropItem::PINCH_TOP_LEFT;
+        const QList<QRectF> otherHints {item->mapRectToScene(item->pinchHintRect(true, otherCorners)),
+                                        item->mapRectToScene(item->pinchHintRect(false, otherCorners))};
+        QVERIFY2(!underControls(hints) || underControls(otherHints),
+                 "a pinch hint lies under one of the screen's controls");
         // The whole tick takes the tap, up to where the cross begins.
         const QRectF tick = pictureOf(shownControl(item, "confirm"));
         const QRectF cross = pictureOf(shownControl(item, "cancel"));
         const bool sideBySide = std::abs(tick.center().y() - cross.center().y()) < 1;
-        click((sideBySide ? QPointF(tick.right() - 2, tick.center().y()) : QPointF(tick.center().x(), tick.bottom() - 2)).toPoint());
+        click((sideBySide ? QPointF(tick.right() - 2, tick.center().y())
+                          : QPointF(tick.center().x(), tick.bottom() - 2))
+                      .toPoint());
         QVERIFY(!area->activePlant());
         QVERIFY2(!item->isActive() && item->parentItem() == area, "the tick did not take the tap");
     }
@@ -783,8 +807,8 @@ private slots:
             QCOMPARE(warning->findChild<QQuickItem *>("yesButton")->property("shownLabel").toString(),
                      QStringLiteral("LEAVE"));
             // KEEP STYLING on the left, LEAVE on the right.
-            QVERIFY(centreOf(warning->findChild<QQuickItem *>("noButton")).x()
-                    < centreOf(warning->findChild<QQuickItem *>("yesButton")).x());
+            QVERIFY(centreOf(warning->findChild<QQuickItem *>("noButton")).x() <
+                    centreOf(warning->findChild<QQuickItem *>("yesButton")).x());
             QCOMPARE(activeId(), PlantEditorScreen::ID);
             QCOMPARE(journey()->totalPlantsCount(), 3.0 + plants);
             shoot(QStringLiteral("leave-warning-%1").arg(byButton ? "button" : "swipe"));
@@ -841,17 +865,23 @@ private slots:
         const QRectF stage = inUnits(QRectF(0, 0, window()->width(), window()->height()));
         shoot(QStringLiteral("tooltip-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         const auto describe = [](const QRectF &r) {
-            return QStringLiteral("%1,%2 %3x%4").arg(r.x(), 0, 'f', 0).arg(r.y(), 0, 'f', 0).arg(r.width(), 0, 'f', 0).arg(r.height(), 0, 'f', 0);
+            return QStringLiteral("%1,%2 %3x%4")
+                    .arg(r.x(), 0, 'f', 0)
+                    .arg(r.y(), 0, 'f', 0)
+                    .arg(r.width(), 0, 'f', 0)
+                    .arg(r.height(), 0, 'f', 0);
         };
         QVERIFY2(!bubble.intersects(dropped),
                  qPrintable("the tooltip " + describe(bubble) + " covers the plant " + describe(dropped)));
         const double point = DesignMeasure::onePoint();
-        QVERIFY2(bubble.left() >= -point && bubble.top() >= -point && bubble.right() <= stage.right() + point
-                     && bubble.bottom() <= stage.bottom() + point,
+        QVERIFY2(bubble.left() >= -point && bubble.top() >= -point && bubble.right() <= stage.right() + point &&
+                         bubble.bottom() <= stage.bottom() + point,
                  qPrintable("the tooltip " + describe(bubble) + " leaves the stage"));
         // A drop that leaves it room keeps the tooltip beside the gauge.
         if (QByteArray(QTest::currentDataTag()) == "centre") {
-            const QRectF gauge = inUnits(find("ratingContainer")->mapRectToScene(QRectF(0, 0, find("ratingContainer")->width(), find("ratingContainer")->height())));
+            const QRectF gauge = inUnits(find("ratingContainer")
+                                                 ->mapRectToScene(QRectF(0, 0, find("ratingContainer")->width(),
+                                                                         find("ratingContainer")->height())));
             QVERIFY(std::abs(bubble.left() - (gauge.right() + 30)) <= 2 * point);
             QVERIFY(std::abs(bubble.center().y() - gauge.center().y()) <= 2 * point);
         }
@@ -865,10 +895,12 @@ private slots:
     {
         ContentServer server;
         QVERIFY(server.listen());
-        const QJsonObject share{{"title", "My Verdanta look"}, {"description", "Three ferns"},
-                                {"link", "https://verdanta.example/looks/1"}, {"app_id", "12"},
-                                {"redirect", "https://verdanta.example/"}};
-        server.acceptFormsAt("/api-v2/result/", QJsonObject{{"status", "ok"}, {"message", ""}, {"share", share}});
+        const QJsonObject share {{"title", "My Verdanta look"},
+                                 {"description", "Three ferns"},
+                                 {"link", "https://verdanta.example/looks/1"},
+                                 {"app_id", "12"},
+                                 {"redirect", "https://verdanta.example/"}};
+        server.acceptFormsAt("/api-v2/result/", QJsonObject {{"status", "ok"}, {"message", ""}, {"share", share}});
         AppServices *services = m_app.services();
         const QString offline = services->apiUrl();
         services->setApiUrl(server.baseUrl());
@@ -909,10 +941,13 @@ private slots:
         const double styledRatio = double(styled.width()) / window()->width();
         const QRectF corner(window()->width() * 0.02, window()->height() * 0.9, window()->width() * 0.06,
                             window()->height() * 0.08);
-        const QColor inPicture = meanColour(styled, QRectF(corner.topLeft() * styledRatio, corner.size() * styledRatio).toRect());
-        const QColor onScreen = meanColour(shown, QRectF(corner.topLeft() * shownRatio, corner.size() * shownRatio).toRect());
+        const QColor inPicture =
+                meanColour(styled, QRectF(corner.topLeft() * styledRatio, corner.size() * styledRatio).toRect());
+        const QColor onScreen =
+                meanColour(shown, QRectF(corner.topLeft() * shownRatio, corner.size() * shownRatio).toRect());
         const QColor dimmed(inPicture.red() / 2, inPicture.green() / 2, inPicture.blue() / 2);
-        QVERIFY2(colourDistance(onScreen, dimmed) < 24, qPrintable(onScreen.name() + " is not half of " + inPicture.name()));
+        QVERIFY2(colourDistance(onScreen, dimmed) < 24,
+                 qPrintable(onScreen.name() + " is not half of " + inPicture.name()));
         const QList<QQuickItem *> listed = rows(find("sidebar"));
         QCOMPARE(listed.size(), 1);
         QCOMPARE(listed.at(0)->property("counterText").toString(), QStringLiteral("3x"));
@@ -1004,10 +1039,11 @@ private slots:
         const QSize gaugePixels = Assets::displayObjectPixelSize(screen->gaugeView()->size());
         QCOMPARE(decodedPicture(field(fields, "rating")), std::make_pair(QByteArray("png"), gaugePixels));
         // Drawn dark: the band's title in the theme's black on the white of the picture.
-        const QImage ratingPicture = QImage::fromData(QByteArray::fromBase64(field(fields, "rating").toLatin1()), "PNG");
+        const QImage ratingPicture =
+                QImage::fromData(QByteArray::fromBase64(field(fields, "rating").toLatin1()), "PNG");
         m_app.keep(ratingPicture, QStringLiteral("sent-rating"));
-        const QRect middle(ratingPicture.width() * 3 / 10, ratingPicture.height() * 2 / 5, ratingPicture.width() * 2 / 5,
-                           ratingPicture.height() / 5);
+        const QRect middle(ratingPicture.width() * 3 / 10, ratingPicture.height() * 2 / 5,
+                           ratingPicture.width() * 2 / 5, ratingPicture.height() / 5);
         int dark = 0;
         int tinted = 0;
         for (int y = middle.top(); y <= middle.bottom(); ++y) {

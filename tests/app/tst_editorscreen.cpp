@@ -1,18 +1,18 @@
+#include "PlantEditorScreen.h"
+#include "ScreenBuilder.h"
+#include "Theme.h"
+#include "UserPhotoProvider.h"
+#include "components/RatingGauge.h"
+#include "data/SharedData.h"
+#include "data/models/Item.h"
+#include "data/models/Plant.h"
 #include "dragdrop/DragData.h"
 #include "dragdrop/DragDropEvent.h"
 #include "editor/DropArea.h"
 #include "editor/PlantDropItem.h"
-#include "PlantEditorScreen.h"
-#include "components/RatingGauge.h"
-#include "ScreenBuilder.h"
-#include "sidebars/SidebarOverlay.h"
-#include "Theme.h"
-#include "UserPhotoProvider.h"
-#include "data/SharedData.h"
-#include "data/models/Item.h"
-#include "data/models/Plant.h"
 #include "rating/RatingController.h"
 #include "rating/RatingTooltipTimeline.h"
+#include "sidebars/SidebarOverlay.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -47,7 +47,7 @@ class TestEditorScreen : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    ScreenBuilder m_screens{m_services};
+    ScreenBuilder m_screens {m_services};
     std::unique_ptr<PlantEditorScreen> m_screen;
     std::vector<std::unique_ptr<QObject>> m_parts;
     DropArea *m_area = nullptr;
@@ -58,8 +58,7 @@ class TestEditorScreen : public QObject
     SharedData *journey() { return &m_services.journey; }
     QStringList events() const { return m_services.calls.filter("event:"); }
 
-    template <typename T>
-    T *make(const QByteArray &type) { return m_screens.makePart<T>(type, m_parts); }
+    template<typename T> T *make(const QByteArray &type) { return m_screens.makePart<T>(type, m_parts); }
     // A screen as the navigator builds it, with its parts given before it completes.
     void build()
     {
@@ -143,7 +142,7 @@ private slots:
         QVERIFY(m_screen->isSliderShown());
         // The gauge heads for the rating of the new count.
         QCOMPARE(m_gauge->title(), m_services.rating.getRatingCopy(m_services.rating.rating().wellbeing()).title);
-        QCOMPARE(events(), QStringList{"event:Style My Space|Click|Style, Add Plant Fern"});
+        QCOMPARE(events(), QStringList {"event:Style My Space|Click|Style, Add Plant Fern"});
     }
 
     void laterPlantsShowTheBandTooltip()
@@ -250,7 +249,9 @@ private slots:
     void keysMoveScaleRemoveAndConfirmTheActiveItem()
     {
         build();
-        const auto press = [this](int key) { return m_area->handleEditingKey(QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier)); };
+        const auto press = [this](int key) {
+            return m_area->handleEditingKey(QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        };
         PlantDropItem *fern = drop(plant(1, "Fern"));
         QCOMPARE(m_area->activePlant(), fern);
         const QPointF start = fern->position();
@@ -415,7 +416,7 @@ private slots:
         // A value from the slider is no user action of its own: the slider says when the user moved it.
         QVERIFY(events().filter("brightness").isEmpty());
         m_screen->brightnessMoved();
-        QCOMPARE(events().filter("brightness"), QStringList{"event:Style My Space|Click|Style, brightness control"});
+        QCOMPARE(events().filter("brightness"), QStringList {"event:Style My Space|Click|Style, brightness control"});
     }
 
     void doneWithoutAPictureStaysInTheEditor()
@@ -429,7 +430,7 @@ private slots:
         QCOMPARE(taken.size(), 0);
         QCOMPARE(raised.size(), 0);
         QVERIFY(!m_services.screenshots.hasCache());
-        QCOMPARE(events(), QStringList{"event:Style My Space|Click|Style, Im Done"});
+        QCOMPARE(events(), QStringList {"event:Style My Space|Click|Style, Im Done"});
     }
 
     void photoIsTheUsersElseTheBlankRoomOfTheSpace_data()
@@ -461,7 +462,8 @@ private slots:
         }
         QCOMPARE(source.scheme(), QStringLiteral("image"));
         QCOMPARE(source.host(), UserPhotoProvider::PROVIDER_ID);
-        auto *provider = static_cast<UserPhotoProvider *>(m_screens.engine()->imageProvider(UserPhotoProvider::PROVIDER_ID));
+        auto *provider =
+                static_cast<UserPhotoProvider *>(m_screens.engine()->imageProvider(UserPhotoProvider::PROVIDER_ID));
         QSize size;
         const QImage shown = provider->requestImage(source.path().mid(1), &size, QSize());
         QCOMPARE(size, photo.size());

@@ -1,11 +1,11 @@
 #include "Assets.h"
 #include "DesignMeasure.h"
-#include "sidebars/SidebarOverlay.h"
 #include "TestServices.h"
 #include "Theme.h"
 #include "ViewStage.h"
 #include "VisualTree.h"
 #include "data/SharedData.h"
+#include "sidebars/SidebarOverlay.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -26,9 +26,9 @@ struct Device
 
 // The three devices the screens are designed for, by their stage sizes.
 const QList<std::pair<const char *, Device>> kDevices = {
-    {"960x540 phone", {1920, 1080, 320, QString()}},
-    {"853x480 phone", {2560, 1440, 480, QString()}},
-    {"1024x768 iPad", {2048, 1536, 264, QStringLiteral("iPad")}},
+        {"960x540 phone", {1920, 1080, 320, QString()}},
+        {"853x480 phone", {2560, 1440, 480, QString()}},
+        {"1024x768 iPad", {2048, 1536, 264, QStringLiteral("iPad")}},
 };
 
 QRectF sceneRect(const QQuickItem *item)
@@ -44,7 +44,7 @@ class TestEditorViews : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    ViewStage m_stage{m_services};
+    ViewStage m_stage {m_services};
 
     QQuickItem *item(const QString &name) const { return m_stage.item(name); }
     QStringList events() const { return m_services.calls.filter("event:"); }
@@ -87,9 +87,9 @@ private slots:
         Theme::resetForTesting();
         Theme::setupStage(fullWidth, fullHeight, dpi, dpi, os);
         show();
-        for (const QString name : {"dropArea", "addPlantsButton", "addObjectsButton", "brightness", "legend",
-                                   "ratingContainer", "gauge", "tooltip", "continueButton", "plantsOverlay",
-                                   "objectsOverlay"})
+        for (const QString name :
+             {"dropArea", "addPlantsButton", "addObjectsButton", "brightness", "legend", "ratingContainer", "gauge",
+              "tooltip", "continueButton", "plantsOverlay", "objectsOverlay"})
             QVERIFY2(item(name), qPrintable(name));
         const QSizeF stage(Theme::instance()->width(), Theme::instance()->height());
         const double side = Theme::sideOffset();
@@ -108,7 +108,8 @@ private slots:
         const QRectF objects = sceneRect(item("addObjectsButton"));
         m.design("add-objects button from the top", objects.top(), 380);
         m.design("add-objects button from the right", stage.width() - objects.right(), 76);
-        m.design("add-objects button width", objects.width(), m_services.assets.textureWidth("btn-add-items", 0, false));
+        m.design("add-objects button width", objects.width(),
+                 m_services.assets.textureWidth("btn-add-items", 0, false));
 
         const QRectF slider = sceneRect(item("brightness"));
         m.design("brightness slider from the top", slider.top(), 55);
@@ -154,8 +155,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("overlay");
         QTest::addColumn<QString>("label");
-        QTest::newRow("plants") << "addPlantsButton" << "plantsOverlay" << "Rate, Add Plant Button";
-        QTest::newRow("objects") << "addObjectsButton" << "objectsOverlay" << "Rate, Add Object Button";
+        QTest::newRow("plants") << "addPlantsButton"
+                                << "plantsOverlay"
+                                << "Rate, Add Plant Button";
+        QTest::newRow("objects") << "addObjectsButton"
+                                 << "objectsOverlay"
+                                 << "Rate, Add Object Button";
     }
     void addButtonsSendAnEventForEveryTouchEvent()
     {

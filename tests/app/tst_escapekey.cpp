@@ -1,5 +1,4 @@
 #include "Bootstrap.h"
-#include "dragdrop/DragDropManager.h"
 #include "EscapeKey.h"
 #include "ProbeScreen.h"
 #include "RecordingSource.h"
@@ -9,6 +8,7 @@
 #include "TestServices.h"
 #include "Theme.h"
 #include "debug/DebugConsole.h"
+#include "dragdrop/DragDropManager.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -60,12 +60,15 @@ class TestEscapeKey : public QObject
                                     "description: \"Some help\"; hasButton: true }");
         } else if (kind == QLatin1String("alert")) {
             int id = -1;
-            QMetaObject::Connection c = connect(&m_services.alerts, &AlertPopup::requested,
-                                                [&id](int requested, const QString &, const QString &) { id = requested; });
-            m_services.alerts.show(QStringLiteral("Whoa!"), QStringLiteral("Something went wrong"), [this] { ++m_alertAnswers; });
+            QMetaObject::Connection c =
+                    connect(&m_services.alerts, &AlertPopup::requested,
+                            [&id](int requested, const QString &, const QString &) { id = requested; });
+            m_services.alerts.show(QStringLiteral("Whoa!"), QStringLiteral("Something went wrong"),
+                                   [this] { ++m_alertAnswers; });
             disconnect(c);
             source = QStringLiteral("import Verdanta\nAlertPopupView { objectName: \"alert\"; title: \"Whoa!\"; "
-                                    "text: \"Something went wrong\"; alertId: %1 }").arg(id);
+                                    "text: \"Something went wrong\"; alertId: %1 }")
+                             .arg(id);
         } else if (kind == QLatin1String("callout")) {
             source = QStringLiteral("import QtQuick.Templates as T\nT.Popup { objectName: \"callout\"; "
                                     "closePolicy: T.Popup.CloseOnEscape; width: 100; height: 100 }");
@@ -143,30 +146,31 @@ private slots:
         QTest::addColumn<QStringList>("stackAfter");
         QTest::addColumn<QStringList>("analytics");
         QTest::addColumn<int>("alertAnswers");
-        const QStringList home{"HomeScreen"};
-        const QStringList probe{"HomeScreen", "ProbeScreen"};
-        const QStringList back{"event:ProbeScreen|Click|Back"};
+        const QStringList home {"HomeScreen"};
+        const QStringList probe {"HomeScreen", "ProbeScreen"};
+        const QStringList back {"event:ProbeScreen|Click|Back"};
         const QStringList none;
         QTest::newRow("a popup: closed, the screen stays")
-            << true << QStringList{"description"} << false << 1 << none << probe << none << 0;
-        QTest::newRow("two popups: the top one goes first")
-            << true << QStringList{"description", "alert"} << false << 1 << QStringList{"description"} << probe << none << 1;
+                << true << QStringList {"description"} << false << 1 << none << probe << none << 0;
+        QTest::newRow("two popups: the top one goes first") << true << QStringList {"description", "alert"} << false
+                                                            << 1 << QStringList {"description"} << probe << none << 1;
         QTest::newRow("two popups, two presses: both gone")
-            << true << QStringList{"description", "alert"} << false << 2 << none << probe << none << 1;
+                << true << QStringList {"description", "alert"} << false << 2 << none << probe << none << 1;
         QTest::newRow("two popups, three presses: then back")
-            << true << QStringList{"description", "alert"} << false << 3 << none << home << back << 1;
-        QTest::newRow("the log console is passed over")
-            << true << QStringList{"description", "console"} << false << 1 << QStringList{"console"} << probe << none << 0;
+                << true << QStringList {"description", "alert"} << false << 3 << none << home << back << 1;
+        QTest::newRow("the log console is passed over") << true << QStringList {"description", "console"} << false << 1
+                                                        << QStringList {"console"} << probe << none << 0;
         QTest::newRow("a callout that closes on Escape, over a popup")
-            << true << QStringList{"description", "callout"} << false << 1 << QStringList{"description"} << probe << none << 0;
+                << true << QStringList {"description", "callout"} << false << 1 << QStringList {"description"} << probe
+                << none << 0;
         QTest::newRow("a screen with a back button: back")
-            << true << QStringList{} << false << 1 << none << home << back << 0;
+                << true << QStringList {} << false << 1 << none << home << back << 0;
         QTest::newRow("home, without a back button: nothing")
-            << false << QStringList{} << false << 1 << none << home << none << 0;
+                << false << QStringList {} << false << 1 << none << home << none << 0;
         QTest::newRow("during a drag: only the drag ends")
-            << true << QStringList{} << true << 1 << none << probe << none << 0;
+                << true << QStringList {} << true << 1 << none << probe << none << 0;
         QTest::newRow("during a drag, twice: the drag, then back")
-            << true << QStringList{} << true << 2 << none << home << back << 0;
+                << true << QStringList {} << true << 2 << none << home << back << 0;
     }
     void escapeTakesTheTopmostThing()
     {
@@ -201,7 +205,7 @@ private slots:
         }
         if (drag) {
             QVERIFY(!m_services.dragDrop.isDragging());
-            QCOMPARE(log.lines, (QStringList{"row:dragStart", "row:dragComplete"}));
+            QCOMPARE(log.lines, (QStringList {"row:dragStart", "row:dragComplete"}));
             QTest::mouseRelease(m_view, Qt::LeftButton, {}, QPoint(350, 250));
         }
         QTRY_COMPARE(shownPopups(), shownAfter);

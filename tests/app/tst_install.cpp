@@ -31,7 +31,8 @@ class TestInstall : public QObject
             if (line.startsWith(QLatin1Char('[')))
                 inMain = line == QLatin1String("[Desktop Entry]");
             else if (inMain && line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1Char('#')))
-                keys.insert(line.section(QLatin1Char('='), 0, 0).trimmed(), line.section(QLatin1Char('='), 1).trimmed());
+                keys.insert(line.section(QLatin1Char('='), 0, 0).trimmed(),
+                            line.section(QLatin1Char('='), 1).trimmed());
         }
         return keys;
     }
@@ -42,10 +43,11 @@ private slots:
         QVERIFY(m_prefix.isValid() && m_data.isValid());
         QProcess install;
         install.setProcessChannelMode(QProcess::MergedChannels);
-        install.start(QStringLiteral(VERDANTA_CMAKE),
-                      {QStringLiteral("--install"), QStringLiteral(VERDANTA_BUILD_DIR), QStringLiteral("--prefix"), m_prefix.path()});
+        install.start(QStringLiteral(VERDANTA_CMAKE), {QStringLiteral("--install"), QStringLiteral(VERDANTA_BUILD_DIR),
+                                                       QStringLiteral("--prefix"), m_prefix.path()});
         QVERIFY(install.waitForFinished(120000));
-        QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0, install.readAll().constData());
+        QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
+                 install.readAll().constData());
     }
 
     void treeHoldsTheAppAndItsFiles_data()
@@ -121,7 +123,8 @@ private slots:
         QVERIFY(app.waitForFinished(120000));
         const QString log = QString::fromUtf8(app.readAll());
         QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, qPrintable(log.right(3000)));
-        const QString catalogue = QUrl::fromLocalFile(installed(QStringLiteral("share/verdanta/assets/database.sqlite"))).toString();
+        const QString catalogue =
+                QUrl::fromLocalFile(installed(QStringLiteral("share/verdanta/assets/database.sqlite"))).toString();
         QVERIFY2(log.contains(QStringLiteral("[Database] Loading file:  ") + catalogue), qPrintable(log.right(3000)));
         QVERIFY2(!log.contains(QStringLiteral("Assets not found.")), qPrintable(log.right(3000)));
     }

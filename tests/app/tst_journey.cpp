@@ -1,11 +1,11 @@
 #include "AppDriver.h"
 #include "AppServices.h"
 #include "Bootstrap.h"
-#include "controllers/AlertPopup.h"
 #include "LoadingScreen.h"
 #include "NavigatorScreen.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
+#include "controllers/AlertPopup.h"
 #include "data/SharedData.h"
 #include "rating/RatingController.h"
 
@@ -23,7 +23,7 @@ class TestJourney : public QObject
 {
     Q_OBJECT
 
-    AppDriver m_app{QStringLiteral("journey")};
+    AppDriver m_app {QStringLiteral("journey")};
 
     SharedData *journey() const { return m_app.services()->journey(); }
     RatingController *rating() const { return m_app.services()->rating(); }
@@ -99,7 +99,8 @@ private slots:
     {
         QVERIFY(m_app.start());
         const auto record = [this] {
-            if (!m_app.activeId().isEmpty() && (m_launchScreens.isEmpty() || m_launchScreens.last() != m_app.activeId()))
+            if (!m_app.activeId().isEmpty() &&
+                (m_launchScreens.isEmpty() || m_launchScreens.last() != m_app.activeId()))
                 m_launchScreens << m_app.activeId();
         };
         record();
@@ -110,10 +111,13 @@ private slots:
         m_plainBeforeFirstFrame = !loading->firstFrameShown() && !find(QStringLiteral("loadingMessage"));
         connect(loading, &LoadingScreen::firstFrameShownChanged, this, [this, loading] {
             // Once the view has seen the change too.
-            QMetaObject::invokeMethod(loading, [this, loading] {
-                const QQuickItem *message = findInVisualTree(loading, QStringLiteral("loadingMessage"));
-                m_messageAfterFirstFrame = message && !message->property("text").toString().isEmpty();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                    loading,
+                    [this, loading] {
+                        const QQuickItem *message = findInVisualTree(loading, QStringLiteral("loadingMessage"));
+                        m_messageAfterFirstFrame = message && !message->property("text").toString().isEmpty();
+                    },
+                    Qt::QueuedConnection);
         });
         const QMetaObject::Connection recording = connect(m_app.host(), &ScreenHost::activeScreenChanged, this, record);
         QVERIFY(QTest::qWaitForWindowExposed(m_app.window()));

@@ -100,7 +100,8 @@ private slots:
     {
         QVERIFY(tabTo("leafButton"));
         QTest::keyClick(window(), Qt::Key_Space);
-        QVERIFY(QTest::qWaitFor([&] { return findInVisualTree(window()->contentItem(), QStringLiteral("gotItButton")); }));
+        QVERIFY(QTest::qWaitFor(
+                [&] { return findInVisualTree(window()->contentItem(), QStringLiteral("gotItButton")); }));
         // Tab stays inside the open dialog.
         QVERIFY(tabTo("gotItButton"));
         QVERIFY(ringShown());

@@ -32,9 +32,9 @@ struct Device
 };
 
 const Device kDevices[] = {
-    {"960x540", 1920, 1080, 320, ""},
-    {"853x480", 2560, 1440, 480, ""},
-    {"1024x768", 2048, 1536, 264, "iPad"},
+        {"960x540", 1920, 1080, 320, ""},
+        {"853x480", 2560, 1440, 480, ""},
+        {"1024x768", 2048, 1536, 264, "iPad"},
 };
 } // namespace
 
@@ -47,7 +47,7 @@ class TestLegibility : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    ViewStage m_stage{m_services};
+    ViewStage m_stage {m_services};
     LookList m_looks;
 
     QQuickItem *item(const QString &name) const { return m_stage.item(name); }
@@ -59,7 +59,8 @@ class TestLegibility : public QObject
     }
     void shoot(const QString &name)
     {
-        saveScreenshot(m_stage.window()->grabWindow(), QStringLiteral("legibility-%1").arg(name).replace(' ', '-').replace(',', ""));
+        saveScreenshot(m_stage.window()->grabWindow(),
+                       QStringLiteral("legibility-%1").arg(name).replace(' ', '-').replace(',', ""));
     }
     static void waitForPictures(QQuickItem *root)
     {
@@ -221,8 +222,8 @@ private slots:
     {
         QFETCH(int, device);
         setUpDevice(device);
-        const QString shown = m_stage.showQml(
-            "import QtQuick\nimport Verdanta\nItem { property var popup: DownloadPopup { objectName: \"downloadPopup\" } }");
+        const QString shown = m_stage.showQml("import QtQuick\nimport Verdanta\nItem { property var popup: "
+                                              "DownloadPopup { objectName: \"downloadPopup\" } }");
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
         auto *popup = m_stage.root()->property("popup").value<QObject *>();
         QVERIFY(popup);
@@ -262,18 +263,22 @@ private slots:
         walk(send);
         QVERIFY(label);
         LegibilityMeasure ready;
-        const double enabled = ready.contrast(QStringLiteral("ready"), window, LegibilityMeasure::sceneBox(label),
-                                              [&] { label->setProperty("color", QColor(Qt::red)); },
-                                              [&] { label->setProperty("color", QColor(Qt::black)); }, 4.5);
+        const double enabled = ready.contrast(
+                QStringLiteral("ready"), window, LegibilityMeasure::sceneBox(label),
+                [&] { label->setProperty("color", QColor(Qt::red)); },
+                [&] { label->setProperty("color", QColor(Qt::black)); }, 4.5);
         send->setProperty("isEnabled", false);
         LegibilityMeasure waiting;
-        const double disabled = waiting.contrast(QStringLiteral("waiting"), window, LegibilityMeasure::sceneBox(label),
-                                                 [&] { label->setProperty("color", QColor(Qt::red)); },
-                                                 [&] { label->setProperty("color", QColor(Qt::black)); }, 0);
+        const double disabled = waiting.contrast(
+                QStringLiteral("waiting"), window, LegibilityMeasure::sceneBox(label),
+                [&] { label->setProperty("color", QColor(Qt::red)); },
+                [&] { label->setProperty("color", QColor(Qt::black)); }, 0);
         shoot(QStringLiteral("%1 form sending").arg(QTest::currentDataTag()));
         QVERIFY2(ready.misses.isEmpty(), qPrintable(ready.misses.join("\n")));
-        QVERIFY2(disabled < 3.0 && disabled < enabled / 3,
-                 qPrintable(QStringLiteral("a disabled label at %1:1, an enabled one at %2:1").arg(disabled).arg(enabled)));
+        QVERIFY2(
+                disabled < 3.0 && disabled < enabled / 3,
+                qPrintable(
+                        QStringLiteral("a disabled label at %1:1, an enabled one at %2:1").arg(disabled).arg(enabled)));
         QMetaObject::invokeMethod(popup, "dismiss", Q_ARG(QVariant, true));
     }
 

@@ -33,8 +33,10 @@ private slots:
         QTest::newRow("shift+ctrl+1 toggles") << int(Qt::Key_1) << shiftCtrl << int(DebugKeys::Command::Toggle);
         QTest::newRow("shifted 1 arrives as !") << int(Qt::Key_Exclam) << shiftAlt << int(DebugKeys::Command::Toggle);
         QTest::newRow("shift+alt+2 resets") << int(Qt::Key_2) << shiftAlt << int(DebugKeys::Command::Reset);
-        QTest::newRow("ctrl+1 without shift is nothing") << int(Qt::Key_1) << int(Qt::ControlModifier) << int(DebugKeys::Command::None);
-        QTest::newRow("shift+1 alone is nothing") << int(Qt::Key_1) << int(Qt::ShiftModifier) << int(DebugKeys::Command::None);
+        QTest::newRow("ctrl+1 without shift is nothing")
+                << int(Qt::Key_1) << int(Qt::ControlModifier) << int(DebugKeys::Command::None);
+        QTest::newRow("shift+1 alone is nothing")
+                << int(Qt::Key_1) << int(Qt::ShiftModifier) << int(DebugKeys::Command::None);
         QTest::newRow("other key is nothing") << int(Qt::Key_3) << shiftCtrl << int(DebugKeys::Command::None);
     }
     void consoleKeys()

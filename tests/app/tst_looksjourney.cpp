@@ -3,9 +3,7 @@
 #include "Bootstrap.h"
 #include "DesignMeasure.h"
 #include "LogRecorder.h"
-#include "sliders/LooksSlider.h"
 #include "NavigatorScreen.h"
-#include "sliders/PlantsSlider.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
 #include "Theme.h"
@@ -14,6 +12,8 @@
 #include "data/DB.h"
 #include "data/SharedData.h"
 #include "data/models/Plant.h"
+#include "sliders/LooksSlider.h"
+#include "sliders/PlantsSlider.h"
 
 #include <QPainter>
 #include <QQuickItem>
@@ -36,7 +36,7 @@ class TestLooksJourney : public QObject
 {
     Q_OBJECT
 
-    AppDriver m_app{QStringLiteral("looks")};
+    AppDriver m_app {QStringLiteral("looks")};
 
     SharedData *journey() const { return m_app.services()->journey(); }
     QQuickWindow *window() const { return m_app.window(); }
@@ -213,9 +213,10 @@ private slots:
         PlantsSlider *slider = plants();
         QCOMPARE(slider->pageCount(), int((count + 3) / 4));
         QCOMPARE(slider->currentPage(), 0);
-        QCOMPARE(findInVisualTree(overlayItem("popupToolbar"), "description")->property("text").toString(), second->description());
-        QTRY_VERIFY(findInVisualTree(slider, "plantPicture")
-                    && findInVisualTree(slider, "plantPicture")->property("status").toInt() == 1);
+        QCOMPARE(findInVisualTree(overlayItem("popupToolbar"), "description")->property("text").toString(),
+                 second->description());
+        QTRY_VERIFY(findInVisualTree(slider, "plantPicture") &&
+                    findInVisualTree(slider, "plantPicture")->property("status").toInt() == 1);
         measurePlantsPopup();
         m_app.shoot("plants-first");
         while (slider->currentPage() + 1 < slider->pageCount())
@@ -228,7 +229,8 @@ private slots:
         QPointer<QQuickItem> shown(slider);
         tapItem(overlayItem("closeButton"));
         QTRY_VERIFY(shown.isNull());
-        QCOMPARE(log.matching("Style_My_Space / Click / Looks_" + Analytics::cleaned(second->name()) + "_Close").size(), 1);
+        QCOMPARE(log.matching("Style_My_Space / Click / Looks_" + Analytics::cleaned(second->name()) + "_Close").size(),
+                 1);
         QCOMPARE(m_app.activeId(), QStringLiteral("LookAndFeelScreen"));
 
         // Back to the first look by its symbol on the indicator.
@@ -271,7 +273,7 @@ private slots:
         });
         QQuickItem *bar = overlayItem("popupToolbar");
         tapItem(findInVisualTree(bar, "tryButton"));
-        QCOMPARE(raised, QStringList{"ChooseVisualScreen"});
+        QCOMPARE(raised, QStringList {"ChooseVisualScreen"});
         QVERIFY(popupGone);
         QVERIFY(m_app.waitFor("ChooseVisualScreen"));
     }
@@ -298,10 +300,12 @@ private slots:
         // Only looks with two indoor plants or more.
         LookList indoor;
         bool answered = false;
-        m_app.services()->database()->getLooks([&](const QString &, const LookList &found) {
-            indoor = found;
-            answered = true;
-        }, 1);
+        m_app.services()->database()->getLooks(
+                [&](const QString &, const LookList &found) {
+                    indoor = found;
+                    answered = true;
+                },
+                1);
         QTRY_VERIFY(answered);
         QStringList expected;
         for (const auto &look : indoor) {
@@ -319,7 +323,7 @@ private slots:
         QObject scope;
         connect(m_app.active(), &NavigatorScreen::eventRaised, &scope, [&](const QString &event) { raised << event; });
         tapItem(find("tryButton"));
-        QTRY_COMPARE(raised, QStringList{"CameraScreen"});
+        QTRY_COMPARE(raised, QStringList {"CameraScreen"});
         QVERIFY(m_app.waitFor("CameraScreen"));
     }
 };

@@ -1,13 +1,13 @@
 #include "CatalogueFixture.h"
-#include "components/InfoBox.h"
 #include "LookAndFeelScreen.h"
-#include "sliders/LooksSlider.h"
 #include "RecordingNotifier.h"
 #include "ScreenBuilder.h"
+#include "components/InfoBox.h"
 #include "components/Toolbar.h"
 #include "controllers/AlertPopup.h"
 #include "data/SharedData.h"
 #include "data/models/Plant.h"
+#include "sliders/LooksSlider.h"
 
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -27,8 +27,8 @@ CatalogueFixture looksCatalogue()
     CatalogueFixture f;
     // id, name, look, indoor, angles, size
     f.plants = {
-        {1, "Fern", 1, 1, 0, 2},  {2, "Palm", 1, 2, 0, 3},  {3, "Cactus", 2, 3, 0, 1}, {4, "Aloe", 2, 1, 0, 1},
-        {5, "Agave", 2, 2, 0, 2}, {6, "Ivy", 4, 3, 0, 1},   {7, "Basil", 8, 1, 0, 1},  {8, "Mint", 8, 1, 0, 2},
+            {1, "Fern", 1, 1, 0, 2},  {2, "Palm", 1, 2, 0, 3}, {3, "Cactus", 2, 3, 0, 1}, {4, "Aloe", 2, 1, 0, 1},
+            {5, "Agave", 2, 2, 0, 2}, {6, "Ivy", 4, 3, 0, 1},  {7, "Basil", 8, 1, 0, 1},  {8, "Mint", 8, 1, 0, 2},
     };
     f.looks = {{1, "Jungle", 1}, {2, "Desert", 2}, {4, "Single", 3}, {8, "Desert", 4}};
     f.filters = {{1, "Low light"}};
@@ -61,7 +61,7 @@ class TestLooksScreen : public QObject
     QTemporaryDir m_dir;
     QString m_file;
     TestServices m_services;
-    ScreenBuilder m_screens{m_services};
+    ScreenBuilder m_screens {m_services};
     RecordingNotifier *m_notifier = nullptr;
     std::unique_ptr<LookAndFeelScreen> m_screen;
     std::vector<std::unique_ptr<QObject>> m_parts;
@@ -72,8 +72,7 @@ class TestLooksScreen : public QObject
     SharedData *journey() { return &m_services.journey; }
     QStringList events() const { return m_services.calls.filter("event:"); }
 
-    template <typename T>
-    T *make(const QByteArray &type) { return m_screens.makePart<T>(type, m_parts); }
+    template<typename T> T *make(const QByteArray &type) { return m_screens.makePart<T>(type, m_parts); }
     // Every read asked for so far has been delivered once a later one is:
     // the catalogue answers in order. Twice over, for the reads that the
     // answers themselves ask for (the looks, then the first look's plants).
@@ -150,10 +149,10 @@ private slots:
         QTest::addColumn<int>("space");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("from home every plant counts: one plant at all is left out")
-            << false << 0 << QStringList{"Jungle", "Desert", "Desert"};
+                << false << 0 << QStringList {"Jungle", "Desert", "Desert"};
         QTest::newRow("indoor: one indoor plant is left out, two show")
-            << true << 1 << QStringList{"Desert", "Desert"};
-        QTest::newRow("outdoor: a look without outdoor plants is missing") << true << 2 << QStringList{"Desert"};
+                << true << 1 << QStringList {"Desert", "Desert"};
+        QTest::newRow("outdoor: a look without outdoor plants is missing") << true << 2 << QStringList {"Desert"};
     }
     void looksNeedTwoPlantsForTheSpace()
     {
@@ -169,7 +168,7 @@ private slots:
         QCOMPARE(m_slider->selectedLook(), m_slider->looks().at(0));
         QCOMPARE(journey()->selectedLook(), m_slider->looks().at(0));
         QCOMPARE(m_infoBox->description(), "The " + shown.first() + " look");
-        QCOMPARE(events(), QStringList{});
+        QCOMPARE(events(), QStringList {});
     }
 
     void enteringFromHomeResetsTheJourneyFromTheRatingKeepsIt_data()
@@ -205,12 +204,13 @@ private slots:
     {
         QTest::addColumn<QList<int>>("settled");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("forward") << QList<int>{1} << QStringList{"Looks, Swipe Left"};
+        QTest::newRow("forward") << QList<int> {1} << QStringList {"Looks, Swipe Left"};
         QTest::newRow("forward twice, then back")
-            << QList<int>{1, 2, 1} << QStringList{"Looks, Swipe Left", "Looks, Swipe Left", "Looks, Swipe Right"};
+                << QList<int> {1, 2, 1} << QStringList {"Looks, Swipe Left", "Looks, Swipe Left", "Looks, Swipe Right"};
         QTest::newRow("by the indicator from the last page to the first")
-            << QList<int>{2, 0} << QStringList{"Looks, Swipe Left", "Looks, Swipe Right"};
-        QTest::newRow("coming to rest on the page shown is no swipe") << QList<int>{0, 1, 1} << QStringList{"Looks, Swipe Left"};
+                << QList<int> {2, 0} << QStringList {"Looks, Swipe Left", "Looks, Swipe Right"};
+        QTest::newRow("coming to rest on the page shown is no swipe")
+                << QList<int> {0, 1, 1} << QStringList {"Looks, Swipe Left"};
     }
     void swipesReportTheirDirection()
     {
@@ -258,7 +258,7 @@ private slots:
         emit m_toolbar->showPlantsTriggered();
         emit m_toolbar->downloadTriggered();
         QCOMPARE(journeyPlants(), QStringList({"Fern", "Palm"}));
-        QCOMPARE(opened, QStringList{});
+        QCOMPARE(opened, QStringList {});
         // Both asked for, reported once each.
         QCOMPARE(events().filter("|Click|"), QStringList({"event:Style My Space|Click|Looks, see plants, Desert",
                                                           "event:Style My Space|Click|Looks, email plants, Desert"}));
@@ -267,7 +267,7 @@ private slots:
 
         opened.clear();
         emit m_toolbar->showPlantsTriggered();
-        QCOMPARE(opened, QStringList{"Aloe,Cactus,Agave"});
+        QCOMPARE(opened, QStringList {"Aloe,Cactus,Agave"});
         m_slider->pageSettled(2);
         settleDatabase();
         QCOMPARE(journeyPlants(), QStringList({"Basil", "Mint"}));
@@ -286,7 +286,7 @@ private slots:
         emit m_toolbar->showPlantsTriggered();
         m_slider->pageSettled(2);
         settleDatabase();
-        QCOMPARE(opened, QStringList{"Basil,Mint"});
+        QCOMPARE(opened, QStringList {"Basil,Mint"});
     }
 
     // A try takes the user on; a popup asked for before it does not follow.
@@ -306,12 +306,24 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("request");
-        QTest::newRow("see the plants") << "showPlants" << "Looks, see plants, Desert" << "plants";
-        QTest::newRow("e-mail") << "download" << "Looks, email plants, Desert" << "download";
-        QTest::newRow("try") << "tryLook" << "Looks, try look, Desert" << "ChooseVisualScreen";
-        QTest::newRow("e-mail from the plants popup") << "downloadFromPopup" << "Looks, Desert, Email Look" << "download";
-        QTest::newRow("try from the plants popup") << "tryLookFromPopup" << "Looks, Desert, Try Look" << "ChooseVisualScreen";
-        QTest::newRow("the plants popup's cross") << "plantsPopupClosed" << "Looks, Desert, Close" << "";
+        QTest::newRow("see the plants") << "showPlants"
+                                        << "Looks, see plants, Desert"
+                                        << "plants";
+        QTest::newRow("e-mail") << "download"
+                                << "Looks, email plants, Desert"
+                                << "download";
+        QTest::newRow("try") << "tryLook"
+                             << "Looks, try look, Desert"
+                             << "ChooseVisualScreen";
+        QTest::newRow("e-mail from the plants popup") << "downloadFromPopup"
+                                                      << "Looks, Desert, Email Look"
+                                                      << "download";
+        QTest::newRow("try from the plants popup") << "tryLookFromPopup"
+                                                   << "Looks, Desert, Try Look"
+                                                   << "ChooseVisualScreen";
+        QTest::newRow("the plants popup's cross") << "plantsPopupClosed"
+                                                  << "Looks, Desert, Close"
+                                                  << "";
     }
     void toolbarActionsNameTheLook()
     {
@@ -324,15 +336,18 @@ private slots:
         m_services.calls.clear();
         QStringList requests;
         const QObject scope;
-        connect(m_screen.get(), &LookAndFeelScreen::plantsPopupRequested, &scope, [list = &requests] { *list << "plants"; });
-        connect(m_screen.get(), &LookAndFeelScreen::downloadPopupRequested, &scope, [list = &requests] { *list << "download"; });
-        connect(m_screen.get(), &NavigatorScreen::eventRaised, &scope, [list = &requests](const QString &event) { *list << event; });
+        connect(m_screen.get(), &LookAndFeelScreen::plantsPopupRequested, &scope,
+                [list = &requests] { *list << "plants"; });
+        connect(m_screen.get(), &LookAndFeelScreen::downloadPopupRequested, &scope,
+                [list = &requests] { *list << "download"; });
+        connect(m_screen.get(), &NavigatorScreen::eventRaised, &scope,
+                [list = &requests](const QString &event) { *list << event; });
         QObject *target = m_screen.get();
         if (action == "showPlants" || action == "download" || action == "tryLook")
             target = m_toolbar;
         QVERIFY(QMetaObject::invokeMethod(target, action.toLatin1()));
-        QCOMPARE(events(), QStringList{"event:Style My Space|Click|" + label});
-        QCOMPARE(requests, request.isEmpty() ? QStringList() : QStringList{request});
+        QCOMPARE(events(), QStringList {"event:Style My Space|Click|" + label});
+        QCOMPARE(requests, request.isEmpty() ? QStringList() : QStringList {request});
     }
 
     void tryingALook_data()
@@ -345,12 +360,15 @@ private slots:
         QTest::addColumn<bool>("warning");
         QTest::addColumn<QString>("alert");
         QTest::newRow("styling: the choice of photo, no camera asked")
-            << false << int(A::Denied) << true << "ChooseVisualScreen" << false << "";
-        QTest::newRow("rating journey with camera access: the camera") << true << int(A::Authorised) << false << "CameraScreen" << false << "";
-        QTest::newRow("rating journey, denied, settings open: warning") << true << int(A::Denied) << true << "" << true << "";
+                << false << int(A::Denied) << true << "ChooseVisualScreen" << false << "";
+        QTest::newRow("rating journey with camera access: the camera")
+                << true << int(A::Authorised) << false << "CameraScreen" << false << "";
+        QTest::newRow("rating journey, denied, settings open: warning")
+                << true << int(A::Denied) << true << "" << true << "";
         QTest::newRow("rating journey, denied, no settings: alert")
-            << true << int(A::Denied) << false << "" << false << "event.permissions.denied";
-        QTest::newRow("rating journey, restricted: alert") << true << int(A::Restricted) << true << "" << false << "event.permissions.error";
+                << true << int(A::Denied) << false << "" << false << "event.permissions.denied";
+        QTest::newRow("rating journey, restricted: alert")
+                << true << int(A::Restricted) << true << "" << false << "event.permissions.error";
     }
     void tryingALook()
     {
@@ -367,13 +385,15 @@ private slots:
         build();
         QStringList order;
         const QObject scope;
-        connect(m_screen.get(), &LookAndFeelScreen::popupsDismissRequested, &scope, [list = &order] { *list << "dismiss"; });
-        connect(m_screen.get(), &NavigatorScreen::eventRaised, &scope, [list = &order](const QString &event) { *list << event; });
+        connect(m_screen.get(), &LookAndFeelScreen::popupsDismissRequested, &scope,
+                [list = &order] { *list << "dismiss"; });
+        connect(m_screen.get(), &NavigatorScreen::eventRaised, &scope,
+                [list = &order](const QString &event) { *list << event; });
         QSignalSpy warnings(m_screen.get(), &LookAndFeelScreen::permissionWarningRequested);
         QSignalSpy alerts(&m_services.alerts, &AlertPopup::requested);
         m_screen->tryLookFromPopup();
         // The popups go first, whatever comes next.
-        QCOMPARE(order, pushed.isEmpty() ? QStringList{"dismiss"} : QStringList({"dismiss", pushed}));
+        QCOMPARE(order, pushed.isEmpty() ? QStringList {"dismiss"} : QStringList({"dismiss", pushed}));
         QCOMPARE(warnings.count(), warning ? 1 : 0);
         if (warning)
             QCOMPARE(warnings.first().first().toString(),
@@ -384,7 +404,8 @@ private slots:
             QCOMPARE(alerts.first().at(1).toString(), QStringLiteral("WHOA!"));
             QCOMPARE(alerts.first().at(2).toString(),
                      "We are sorry, there is a problem to connect to your camera. Be sure you have granted "
-                     "permissions to use the camera. (" + alert + ")");
+                     "permissions to use the camera. (" +
+                             alert + ")");
         }
         // The journey holds the look and its plants for the next screens.
         QCOMPARE(journey()->selectedLook(), m_slider->selectedLook());

@@ -3,13 +3,13 @@
 #include "DesignMeasure.h"
 #include "LookAndFeelScreen.h"
 #include "Screenshot.h"
-#include "sliders/PlantsSlider.h"
 #include "TestServices.h"
-#include "ViewStage.h"
 #include "Theme.h"
+#include "ViewStage.h"
 #include "VisualTree.h"
 #include "data/SharedData.h"
 #include "data/models/Plant.h"
+#include "sliders/PlantsSlider.h"
 #include "utils/DeviceInfo.h"
 
 #include <QQmlComponent>
@@ -35,20 +35,20 @@ class TestLooksViews : public QObject
     QTemporaryDir m_dir;
     QString m_file;
     TestServices m_services;
-    ViewStage m_stage{m_services};
+    ViewStage m_stage {m_services};
 
     QStringList events() const { return m_services.calls.filter("event:"); }
 
     QString show(const QByteArray &qml) { return m_stage.showQml(qml); }
-    void shoot(const QString &name)
-    {
-        saveScreenshot(m_stage.window()->grabWindow(), name);
-    }
+    void shoot(const QString &name) { saveScreenshot(m_stage.window()->grabWindow(), name); }
     static QRectF sceneRect(const QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
-    QQuickItem *overlayItem(const QString &name) const { return findInVisualTree(m_stage.window()->contentItem(), name); }
+    QQuickItem *overlayItem(const QString &name) const
+    {
+        return findInVisualTree(m_stage.window()->contentItem(), name);
+    }
     void click(QQuickItem *item)
     {
         QVERIFY(item);
@@ -114,10 +114,10 @@ private slots:
     {
         QTest::addColumn<int>("plants");
         QTest::addColumn<QList<int>>("tiles");
-        QTest::newRow("no plants: no page, both arrows see-through") << 0 << QList<int>{};
-        QTest::newRow("4 plants: one page") << 4 << QList<int>{4};
-        QTest::newRow("5 plants: 4 and 1") << 5 << QList<int>{4, 1};
-        QTest::newRow("9 plants: 4, 4 and 1") << 9 << QList<int>{4, 4, 1};
+        QTest::newRow("no plants: no page, both arrows see-through") << 0 << QList<int> {};
+        QTest::newRow("4 plants: one page") << 4 << QList<int> {4};
+        QTest::newRow("5 plants: 4 and 1") << 5 << QList<int> {4, 1};
+        QTest::newRow("9 plants: 4, 4 and 1") << 9 << QList<int> {4, 4, 1};
     }
     void pagesAndArrows()
     {
@@ -258,7 +258,7 @@ private slots:
         click(findInVisualTree(bar, "downloadButton"));
         QQuickItem *send = nullptr;
         QTRY_VERIFY((send = overlayItem("sendButton")) && shownOpacity(send) == 1.0);
-        QCOMPARE(events().filter("Style My Space"), QStringList{"event:Style My Space|Click|" + label});
+        QCOMPARE(events().filter("Style My Space"), QStringList {"event:Style My Space|Click|" + label});
         QObject *form = nullptr;
         for (QObject *child : screen->children()) {
             if (child->objectName() == QLatin1String("downloadPopup"))
@@ -286,14 +286,17 @@ private slots:
         DesignMeasure m;
         const qreal stageWidth = Theme::instance()->width();
         m.design("e-mail button left", sceneRect(findInVisualTree(m_stage.root(), "downloadButton")).left(), 32 + side);
-        m.design("plants button left", sceneRect(findInVisualTree(m_stage.root(), "showPlantsButton")).left(), 189 + side);
-        m.design("try button right", stageWidth - sceneRect(findInVisualTree(m_stage.root(), "tryButton")).right(), 32 + side);
+        m.design("plants button left", sceneRect(findInVisualTree(m_stage.root(), "showPlantsButton")).left(),
+                 189 + side);
+        m.design("try button right", stageWidth - sceneRect(findInVisualTree(m_stage.root(), "tryButton")).right(),
+                 32 + side);
         m.design("info box left", sceneRect(findInVisualTree(m_stage.root(), "infoBox")).left(), 32 + side);
         click(findInVisualTree(m_stage.root(), "showPlantsButton"));
         QQuickItem *bar = nullptr;
         QTRY_VERIFY((bar = overlayItem("popupToolbar")) && shownOpacity(bar) == 1.0);
         const QRectF panel = sceneRect(bar);
-        m.design("popup e-mail button left", sceneRect(findInVisualTree(bar, "downloadButton")).left() - panel.left(), 32);
+        m.design("popup e-mail button left", sceneRect(findInVisualTree(bar, "downloadButton")).left() - panel.left(),
+                 32);
         m.design("popup description left", sceneRect(findInVisualTree(bar, "description")).left() - panel.left(), 189);
         m.design("popup try button right", panel.right() - sceneRect(findInVisualTree(bar, "tryButton")).right(), 32);
         QVERIFY2(m.misses.isEmpty(), qPrintable(m.misses.join("\n")));

@@ -8,8 +8,8 @@
 #include "TestServices.h"
 
 #include <QQmlEngine>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
@@ -71,28 +71,29 @@ private slots:
     void onlyRegisteredScreensWithViewsAreEntries()
     {
         QCOMPARE(m_root->registeredScreens(),
-                 QStringList({"LoadingScreen", "IntroScreen", "HomeScreen", "ChooseSpaceScreen",
-                              "RoomSizeScreen", "ChoosePlantsScreen"}));
+                 QStringList({"LoadingScreen", "IntroScreen", "HomeScreen", "ChooseSpaceScreen", "RoomSizeScreen",
+                              "ChoosePlantsScreen"}));
     }
 
     void listedPushEventsPushAndOthersDoNothing_data()
     {
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QStringList>("stack");
-        QTest::newRow("listed event pushes") << QStringList{"IntroScreen"} << QStringList{"LoadingScreen", "IntroScreen"};
+        QTest::newRow("listed event pushes")
+                << QStringList {"IntroScreen"} << QStringList {"LoadingScreen", "IntroScreen"};
         QTest::newRow("event of another screen's row does nothing")
-            << QStringList{"HomeScreen"} << QStringList{"LoadingScreen"};
-        QTest::newRow("unknown event does nothing") << QStringList{"event.unknown"} << QStringList{"LoadingScreen"};
+                << QStringList {"HomeScreen"} << QStringList {"LoadingScreen"};
+        QTest::newRow("unknown event does nothing") << QStringList {"event.unknown"} << QStringList {"LoadingScreen"};
         QTest::newRow("listed but unregistered screen does nothing")
-            << QStringList{"IntroScreen", "HomeScreen", "LookAndFeelScreen"}
-            << QStringList{"LoadingScreen", "IntroScreen", "HomeScreen"};
-        QTest::newRow("rate journey")
-            << QStringList{"IntroScreen", "HomeScreen", "ChooseSpaceScreen", "RoomSizeScreen", "ChoosePlantsScreen"}
-            << QStringList{"LoadingScreen", "IntroScreen", "HomeScreen", "ChooseSpaceScreen", "RoomSizeScreen",
-                           "ChoosePlantsScreen"};
-        QTest::newRow("GoBack pops one") << QStringList{"IntroScreen", "HomeScreen", "GoBack"}
-                                         << QStringList{"LoadingScreen", "IntroScreen"};
-        QTest::newRow("GoBack at the root does nothing") << QStringList{"GoBack"} << QStringList{"LoadingScreen"};
+                << QStringList {"IntroScreen", "HomeScreen", "LookAndFeelScreen"}
+                << QStringList {"LoadingScreen", "IntroScreen", "HomeScreen"};
+        QTest::newRow("rate journey") << QStringList {"IntroScreen", "HomeScreen", "ChooseSpaceScreen",
+                                                      "RoomSizeScreen", "ChoosePlantsScreen"}
+                                      << QStringList {"LoadingScreen",     "IntroScreen",    "HomeScreen",
+                                                      "ChooseSpaceScreen", "RoomSizeScreen", "ChoosePlantsScreen"};
+        QTest::newRow("GoBack pops one") << QStringList {"IntroScreen", "HomeScreen", "GoBack"}
+                                         << QStringList {"LoadingScreen", "IntroScreen"};
+        QTest::newRow("GoBack at the root does nothing") << QStringList {"GoBack"} << QStringList {"LoadingScreen"};
     }
     void listedPushEventsPushAndOthersDoNothing()
     {
@@ -107,11 +108,11 @@ private slots:
     {
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QStringList>("warnings");
-        QTest::newRow("listed, unregistered screen")
-            << QStringList{"IntroScreen", "HomeScreen", "LookAndFeelScreen"}
-            << QStringList{"warn|[Navigator] Push to a screen that is not registered: LookAndFeelScreen from HomeScreen"};
-        QTest::newRow("event the screen does not list") << QStringList{"RoomSizeScreen"} << QStringList{};
-        QTest::newRow("registered screens") << QStringList{"IntroScreen", "HomeScreen"} << QStringList{};
+        QTest::newRow("listed, unregistered screen") << QStringList {"IntroScreen", "HomeScreen", "LookAndFeelScreen"}
+                                                     << QStringList {"warn|[Navigator] Push to a screen that is not "
+                                                                     "registered: LookAndFeelScreen from HomeScreen"};
+        QTest::newRow("event the screen does not list") << QStringList {"RoomSizeScreen"} << QStringList {};
+        QTest::newRow("registered screens") << QStringList {"IntroScreen", "HomeScreen"} << QStringList {};
     }
     void onlyAPushToAnUnregisteredScreenWarns()
     {

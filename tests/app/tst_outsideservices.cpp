@@ -26,7 +26,7 @@ class TestOutsideServices : public QObject
             env.insert(it.key(), it.value());
         app.setProcessEnvironment(env);
         app.setProgram(QStringLiteral(VERDANTA_EXE));
-        app.setArguments(QStringList{"--self-test"} + testDeviceArguments());
+        app.setArguments(QStringList {"--self-test"} + testDeviceArguments());
         app.setStandardOutputFile(QProcess::nullDevice());
         QSignalSpy finished(&app, &QProcess::finished);
         app.start();
@@ -64,17 +64,17 @@ private slots:
         QProcess app;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VERDANTA_DATA_DIR", data.path());
-        const QMap<QString, QString> settings{{"VERDANTA_GA_MEASUREMENT_ID", "G-APPTEST"},
-                                              {"VERDANTA_GA_API_SECRET", "secret"},
-                                              {"VERDANTA_GA_ENDPOINT", hanging.baseUrl()},
-                                              {"VERDANTA_FIREBASE_APP_ID", "1:2:android:3"},
-                                              {"VERDANTA_FIREBASE_API_SECRET", "secret"},
-                                              {"VERDANTA_FIREBASE_ENDPOINT", hanging.baseUrl()},
-                                              {"VERDANTA_FACEBOOK_APP_ID", "424242"},
-                                              {"VERDANTA_FACEBOOK_CLIENT_TOKEN", "token"},
-                                              {"VERDANTA_FACEBOOK_ENDPOINT", hanging.baseUrl()},
-                                              {"VERDANTA_BUGSNAG_KEY", "0123456789abcdef0123456789abcdef"},
-                                              {"VERDANTA_BUGSNAG_ENDPOINT", hanging.baseUrl()}};
+        const QMap<QString, QString> settings {{"VERDANTA_GA_MEASUREMENT_ID", "G-APPTEST"},
+                                               {"VERDANTA_GA_API_SECRET", "secret"},
+                                               {"VERDANTA_GA_ENDPOINT", hanging.baseUrl()},
+                                               {"VERDANTA_FIREBASE_APP_ID", "1:2:android:3"},
+                                               {"VERDANTA_FIREBASE_API_SECRET", "secret"},
+                                               {"VERDANTA_FIREBASE_ENDPOINT", hanging.baseUrl()},
+                                               {"VERDANTA_FACEBOOK_APP_ID", "424242"},
+                                               {"VERDANTA_FACEBOOK_CLIENT_TOKEN", "token"},
+                                               {"VERDANTA_FACEBOOK_ENDPOINT", hanging.baseUrl()},
+                                               {"VERDANTA_BUGSNAG_KEY", "0123456789abcdef0123456789abcdef"},
+                                               {"VERDANTA_BUGSNAG_ENDPOINT", hanging.baseUrl()}};
         for (auto it = settings.cbegin(); it != settings.cend(); ++it)
             env.insert(it.key(), it.value());
         app.setProcessEnvironment(env);
@@ -85,13 +85,15 @@ private slots:
         app.start();
         QVERIFY(app.waitForStarted(10000));
         // The screen views of the launch are on their way and never answered.
-        QVERIFY(QTest::qWaitFor([&] {
-            for (const ServiceFixture::Request &request : hanging.requests()) {
-                if (request.path == "/mp/collect" && request.query.hasQueryItem("measurement_id"))
-                    return true;
-            }
-            return !finished.isEmpty();
-        }, 60000));
+        QVERIFY(QTest::qWaitFor(
+                [&] {
+                    for (const ServiceFixture::Request &request : hanging.requests()) {
+                        if (request.path == "/mp/collect" && request.query.hasQueryItem("measurement_id"))
+                            return true;
+                    }
+                    return !finished.isEmpty();
+                },
+                60000));
         QStringList inFlight;
         for (const ServiceFixture::Request &request : hanging.requests()) {
             if (request.query.hasQueryItem("measurement_id")) {
@@ -134,7 +136,8 @@ private slots:
                 for (const QJsonValue &event : request.json().value("events").toArray())
                     screens.append(event.toObject().value("params").toObject().value("screen_name").toString());
             }
-            QVERIFY2(screens.contains("HomeScreen") && screens.contains("RoomSizeScreen"), qPrintable(screens.join(',')));
+            QVERIFY2(screens.contains("HomeScreen") && screens.contains("RoomSizeScreen"),
+                     qPrintable(screens.join(',')));
         }
     }
 };

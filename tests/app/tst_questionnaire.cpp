@@ -2,8 +2,8 @@
 #include "ChooseSpaceScreen.h"
 #include "Helpers.h"
 #include "HomeScreen.h"
-#include "IntroScreen.h"
 #include "ImproveRatingScreen.h"
+#include "IntroScreen.h"
 #include "RecordingServices.h"
 #include "RoomSizeScreen.h"
 #include "ScreenBuilder.h"
@@ -24,7 +24,7 @@ class TestQuestionnaire : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    ScreenBuilder m_screens{m_services};
+    ScreenBuilder m_screens {m_services};
 
     SharedData *journey() { return &m_services.journey; }
     QStringList events() const { return m_services.calls.filter("event:"); }
@@ -44,16 +44,16 @@ private slots:
         QTest::addColumn<double>("sizes");
         QTest::addColumn<bool>("same");
         QTest::newRow("2 small and 1 large: two sizes, not the same")
-            << QStringList{"+small", "+small", "+large"} << 3.0 << 2.0 << false;
+                << QStringList {"+small", "+small", "+large"} << 3.0 << 2.0 << false;
         QTest::newRow("5 medium: one size, the same")
-            << QStringList{"+medium", "+medium", "+medium", "+medium", "+medium"} << 5.0 << 1.0 << true;
+                << QStringList {"+medium", "+medium", "+medium", "+medium", "+medium"} << 5.0 << 1.0 << true;
         QTest::newRow("plus and minus twice over cancel")
-            << QStringList{"+small", "-small", "+small", "-small"} << 0.0 << 0.0 << true;
+                << QStringList {"+small", "-small", "+small", "-small"} << 0.0 << 0.0 << true;
         QTest::newRow("minus at zero leaves the journey alone")
-            << QStringList{"-small", "-small", "-medium"} << 0.0 << 0.0 << true;
+                << QStringList {"-small", "-small", "-medium"} << 0.0 << 0.0 << true;
         QTest::newRow("minus at zero after counting elsewhere")
-            << QStringList{"+large", "-small", "+large"} << 2.0 << 1.0 << true;
-        QTest::newRow("nothing counted") << QStringList{} << 0.0 << 0.0 << true;
+                << QStringList {"+large", "-small", "+large"} << 2.0 << 1.0 << true;
+        QTest::newRow("nothing counted") << QStringList {} << 0.0 << 0.0 << true;
     }
     void plantCounts()
     {
@@ -86,15 +86,16 @@ private slots:
         QTest::addColumn<double>("total");
         QTest::addColumn<double>("sizes");
         QTest::newRow("back without a press: the earlier counts")
-            << QStringList{"+small", "+small", "+large"} << QStringList{} << QList<double>{2, 0, 1} << 3.0 << 2.0;
+                << QStringList {"+small", "+small", "+large"} << QStringList {} << QList<double> {2, 0, 1} << 3.0
+                << 2.0;
         QTest::newRow("new presses add to the shown counts")
-            << QStringList{"+small", "+small", "+large"} << QStringList{"+small", "+medium"}
-            << QList<double>{3, 1, 1} << 5.0 << 3.0;
+                << QStringList {"+small", "+small", "+large"} << QStringList {"+small", "+medium"}
+                << QList<double> {3, 1, 1} << 5.0 << 3.0;
         QTest::newRow("minus takes from a shown count, then stops at zero")
-            << QStringList{"+medium"} << QStringList{"-medium", "-medium", "+large"} << QList<double>{0, 0, 1}
-            << 1.0 << 1.0;
+                << QStringList {"+medium"} << QStringList {"-medium", "-medium", "+large"} << QList<double> {0, 0, 1}
+                << 1.0 << 1.0;
         QTest::newRow("a size counted down to zero leaves the sizes")
-            << QStringList{"+small", "+large"} << QStringList{"-large"} << QList<double>{1, 0, 0} << 1.0 << 1.0;
+                << QStringList {"+small", "+large"} << QStringList {"-large"} << QList<double> {1, 0, 0} << 1.0 << 1.0;
     }
     void rebuiltScreenShowsTheCountsThatAreRated()
     {
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(home);
         const auto fresh = m_screens.build<ChoosePlantsScreen>();
         QVERIFY(fresh);
-        QCOMPARE(fresh->counts(), (QVariantMap{{"small", 0.0}, {"medium", 0.0}, {"large", 0.0}}));
+        QCOMPARE(fresh->counts(), (QVariantMap {{"small", 0.0}, {"medium", 0.0}, {"large", 0.0}}));
         QCOMPARE(journey()->totalPlantsCount(), 0.0);
         QCOMPARE(journey()->diffPlantsCounter(), 0.0);
         fresh->plus("large");
@@ -245,13 +246,23 @@ private slots:
         QTest::addColumn<QString>("alert");
         QTest::addColumn<bool>("warning");
         using A = CameraService::Authorisation;
-        QTest::newRow("template wins even with the shortcut") << true << true << true << int(A::Authorised) << false << "PlantEditorScreen" << "" << false;
-        QTest::newRow("rating journey goes to the room size") << false << true << true << int(A::Denied) << false << "RoomSizeScreen" << "" << false;
-        QTest::newRow("styling with camera access") << false << false << true << int(A::Authorised) << false << "CameraScreen" << "" << false;
-        QTest::newRow("denied, settings can open: warning") << false << false << true << int(A::Denied) << true << "" << "" << true;
-        QTest::newRow("denied, no settings: alert") << false << false << true << int(A::Denied) << false << "" << "event.permissions.denied" << false;
-        QTest::newRow("restricted: alert") << false << false << true << int(A::Restricted) << true << "" << "event.permissions.error" << false;
-        QTest::newRow("no camera service: alert") << false << false << false << int(A::NotDetermined) << true << "" << "event.not.supported" << false;
+        QTest::newRow("template wins even with the shortcut")
+                << true << true << true << int(A::Authorised) << false << "PlantEditorScreen"
+                << "" << false;
+        QTest::newRow("rating journey goes to the room size")
+                << false << true << true << int(A::Denied) << false << "RoomSizeScreen"
+                << "" << false;
+        QTest::newRow("styling with camera access")
+                << false << false << true << int(A::Authorised) << false << "CameraScreen"
+                << "" << false;
+        QTest::newRow("denied, settings can open: warning") << false << false << true << int(A::Denied) << true << ""
+                                                            << "" << true;
+        QTest::newRow("denied, no settings: alert") << false << false << true << int(A::Denied) << false << ""
+                                                    << "event.permissions.denied" << false;
+        QTest::newRow("restricted: alert") << false << false << true << int(A::Restricted) << true << ""
+                                           << "event.permissions.error" << false;
+        QTest::newRow("no camera service: alert") << false << false << false << int(A::NotDetermined) << true << ""
+                                                  << "event.not.supported" << false;
     }
     void spaceRouting()
     {
@@ -373,9 +384,9 @@ private slots:
         QTest::addColumn<QRectF>("rect");
         QTest::newRow("same proportions") << QSizeF(1280, 720) << QSizeF(960, 540) << QRectF(0, 0, 960, 540);
         QTest::newRow("4:3 stage: overhang split left and right")
-            << QSizeF(1280, 720) << QSizeF(1024, 768) << QRectF(-170.66666666666669, 0, 1365.3333333333335, 768);
+                << QSizeF(1280, 720) << QSizeF(1024, 768) << QRectF(-170.66666666666669, 0, 1365.3333333333335, 768);
         QTest::newRow("tall stage: overhang split top and bottom")
-            << QSizeF(1280, 720) << QSizeF(1280, 1000) << QRectF(-248.88888888888891, 0, 1777.7777777777778, 1000);
+                << QSizeF(1280, 720) << QSizeF(1280, 1000) << QRectF(-248.88888888888891, 0, 1777.7777777777778, 1000);
     }
     void introCoversTheStage()
     {
@@ -383,9 +394,10 @@ private slots:
         QFETCH(QSizeF, stage);
         QFETCH(QRectF, rect);
         const QRectF cover = IntroScreen::coverRect(frame, stage);
-        QVERIFY2(qAbs(cover.x() - rect.x()) < 1e-6 && qAbs(cover.width() - rect.width()) < 1e-6
-                     && qAbs(cover.height() - rect.height()) < 1e-6,
-                 qPrintable(QString("%1,%2 %3x%4").arg(cover.x()).arg(cover.y()).arg(cover.width()).arg(cover.height())));
+        QVERIFY2(qAbs(cover.x() - rect.x()) < 1e-6 && qAbs(cover.width() - rect.width()) < 1e-6 &&
+                         qAbs(cover.height() - rect.height()) < 1e-6,
+                 qPrintable(
+                         QString("%1,%2 %3x%4").arg(cover.x()).arg(cover.y()).arg(cover.width()).arg(cover.height())));
         QVERIFY(cover.contains(QRectF(QPointF(), stage)));
     }
 

@@ -3,8 +3,8 @@
 #include "LegibilityMeasure.h"
 #include "Screenshot.h"
 #include "TestServices.h"
-#include "ViewStage.h"
 #include "Theme.h"
+#include "ViewStage.h"
 #include "VisualTree.h"
 #include "data/SharedData.h"
 
@@ -40,9 +40,9 @@ void addDeviceColumns()
 
 // The three devices the screens are designed for, by their stage sizes.
 const QList<std::pair<const char *, Device>> kDevices = {
-    {"960x540 phone", {1920, 1080, 320, QString()}},
-    {"853x480 phone", {2560, 1440, 480, QString()}},
-    {"1024x768 iPad", {2048, 1536, 264, QStringLiteral("iPad")}},
+        {"960x540 phone", {1920, 1080, 320, QString()}},
+        {"853x480 phone", {2560, 1440, 480, QString()}},
+        {"1024x768 iPad", {2048, 1536, 264, QStringLiteral("iPad")}},
 };
 } // namespace
 
@@ -53,7 +53,7 @@ class TestQuestionnaireViews : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    ViewStage m_stage{m_services};
+    ViewStage m_stage {m_services};
 
     void setUpDevice()
     {
@@ -78,10 +78,7 @@ class TestQuestionnaireViews : public QObject
         return sceneRect(button).adjusted(margin, margin, -margin, -margin);
     }
 
-    void shoot(const QString &name)
-    {
-        saveScreenshot(m_stage.window()->grabWindow(), name);
-    }
+    void shoot(const QString &name) { saveScreenshot(m_stage.window()->grabWindow(), name); }
 
     using Measure = DesignMeasure;
 
@@ -143,7 +140,8 @@ private slots:
             m.design("plus picture width", plus.width(), addWidth);
             m.design(key + " gap between minus and plus", plus.left() - minus.right(), 76);
             m.design(key + " buttons' bottom off the column bottom", minus.bottom() - column.bottom(), 0);
-            m.design(key + " buttons off the column centre", (minus.left() + plus.right()) / 2 - column.center().x(), 0);
+            m.design(key + " buttons off the column centre", (minus.left() + plus.right()) / 2 - column.center().x(),
+                     0);
             QVERIFY(sceneRect(item("count-" + key)).bottom() <= minus.top());
         }
 

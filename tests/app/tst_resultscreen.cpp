@@ -1,17 +1,17 @@
 #include "ContentServer.h"
 #include "LogRecorder.h"
-#include "components/RatingGauge.h"
 #include "RecordingServices.h"
 #include "ResultScreen.h"
-#include "sidebars/ResultSidebar.h"
 #include "ScreenBuilder.h"
-#include "components/ScreenshotView.h"
 #include "Theme.h"
+#include "components/RatingGauge.h"
+#include "components/ScreenshotView.h"
 #include "data/LocalStorage.h"
 #include "data/SharedData.h"
 #include "data/models/Plant.h"
 #include "forms/DownloadForm.h"
 #include "rating/RatingController.h"
+#include "sidebars/ResultSidebar.h"
 #include "utils/Settings.h"
 
 #include <QTemporaryDir>
@@ -43,8 +43,8 @@ class TestResultScreen : public QObject
 
     QTemporaryDir m_data;
     TestServices m_services;
-    ScreenBuilder m_screens{m_services};
-    FakeShareService m_share{&m_services.calls};
+    ScreenBuilder m_screens {m_services};
+    FakeShareService m_share {&m_services.calls};
     ContentServer m_server;
     std::unique_ptr<ResultScreen> m_screen;
     std::vector<std::unique_ptr<QObject>> m_parts;
@@ -55,8 +55,7 @@ class TestResultScreen : public QObject
     AppServices *services() { return AppServices::of(m_screens.engine()); }
     QStringList events() const { return m_services.calls.filter("event:"); }
 
-    template <typename T>
-    T *make(const QByteArray &type) { return m_screens.makePart<T>(type, m_parts); }
+    template<typename T> T *make(const QByteArray &type) { return m_screens.makePart<T>(type, m_parts); }
     // A screen as the navigator builds it, with its parts given before it completes.
     void build()
     {
@@ -150,18 +149,14 @@ private slots:
         QFETCH(QString, suffix);
         journey()->setSelectedJourney(QStringLiteral("Style"));
         build();
-        const QList<std::function<void()>> actions{
-            [this] { m_sidebar->trigger(Button::Share); },
-            [this] { m_sidebar->trigger(Button::Nursery); },
-            [this] { m_sidebar->trigger(Button::Mail); },
-            [this] { m_sidebar->trigger(Button::Restart); },
-            [this] { m_screen->explainAirQuality(); },
-            [this] { m_screen->explainWellbeing(); },
-            [this] { m_screen->nurseryAccepted(); },
-            [this] { m_screen->nurseryDeclined(); },
+        const QList<std::function<void()>> actions {
+                [this] { m_sidebar->trigger(Button::Share); }, [this] { m_sidebar->trigger(Button::Nursery); },
+                [this] { m_sidebar->trigger(Button::Mail); },  [this] { m_sidebar->trigger(Button::Restart); },
+                [this] { m_screen->explainAirQuality(); },     [this] { m_screen->explainWellbeing(); },
+                [this] { m_screen->nurseryAccepted(); },       [this] { m_screen->nurseryDeclined(); },
         };
         actions.at(action)();
-        QCOMPARE(events(), QStringList{"event:Style My Space|Click|Style, Results screen, " + suffix});
+        QCOMPARE(events(), QStringList {"event:Style My Space|Click|Style, Results screen, " + suffix});
     }
 
     // The share sheet's every ending gives the button back, and says how it ended.
@@ -183,7 +178,8 @@ private slots:
         m_sidebar->trigger(Button::Share);
         QVERIFY(!m_sidebar->shareEnabled());
         // No screenshot: the text and the link go without a picture.
-        QCOMPARE(m_services.calls.filter("share:"), QStringList{"share:Your Verdanta look|https://verdanta.example/|0x0"});
+        QCOMPARE(m_services.calls.filter("share:"),
+                 QStringList {"share:Your Verdanta look|https://verdanta.example/|0x0"});
         QCOMPARE(log.matching("[Share] Supported: yes").size(), 1);
         // A second press while the sheet is up does nothing.
         m_sidebar->trigger(Button::Share);
@@ -261,7 +257,7 @@ private slots:
         build();
         if (status) {
             m_server.serveJson(FormController::RESULT_ENDPOINT,
-                               QJsonObject{{"status", status == 200 ? "ok" : "error"}, {"message", "Try later"}},
+                               QJsonObject {{"status", status == 200 ? "ok" : "error"}, {"message", "Try later"}},
                                status);
             std::unique_ptr<DownloadForm> form = openMailForm();
             QVERIFY(form);

@@ -81,12 +81,12 @@ class TestResumeJourney : public QObject
     {
         QJsonArray items;
         for (const PlantDropItem *item : area()->placedItems()) {
-            items.append(QJsonObject{{"id", item->plant().objectCast<ListItem>()->id()},
-                                     {"plant", item->isPlant()},
-                                     {"x", item->x()},
-                                     {"y", item->y()},
-                                     {"scale", item->pictureScale()},
-                                     {"mirrored", item->isMirrored()}});
+            items.append(QJsonObject {{"id", item->plant().objectCast<ListItem>()->id()},
+                                      {"plant", item->isPlant()},
+                                      {"x", item->x()},
+                                      {"y", item->y()},
+                                      {"scale", item->pictureScale()},
+                                      {"mirrored", item->isMirrored()}});
         }
         return items;
     }
@@ -130,7 +130,8 @@ class TestResumeJourney : public QObject
     {
         PlantDropItem *item = area()->activePlant();
         QVERIFY(item);
-        QQuickItem *control = findInVisualTree(item, QString::fromLatin1(kind) + QString::number(item->controlsAlignment()));
+        QQuickItem *control =
+                findInVisualTree(item, QString::fromLatin1(kind) + QString::number(item->controlsAlignment()));
         QVERIFY2(control && control->isVisible(), kind);
         click(centreOf(control));
     }
@@ -182,7 +183,7 @@ private slots:
         QCOMPARE(area()->placedCount(), 3);
         m_app->services()->editorSave()->flush();
 
-        const QJsonObject styled{{"items", placed()}, {"count", journey()->totalPlantsCount()}};
+        const QJsonObject styled {{"items", placed()}, {"count", journey()->totalPlantsCount()}};
         std::cout << ReadyLine << QJsonDocument(styled).toJson(QJsonDocument::Compact).constData() << std::endl;
         // Until the parent kills this process.
         QEventLoop().exec();
@@ -200,15 +201,17 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("styleAndWait")});
         QVERIFY(child.waitForStarted());
         QByteArray line;
-        QVERIFY(QTest::qWaitFor([&] {
-            child.waitForReadyRead(100);
-            while (child.canReadLine()) {
-                const QByteArray next = child.readLine();
-                if (next.startsWith(ReadyLine))
-                    line = next.mid(int(qstrlen(ReadyLine))).trimmed();
-            }
-            return !line.isEmpty() || child.state() == QProcess::NotRunning;
-        }, 120000));
+        QVERIFY(QTest::qWaitFor(
+                [&] {
+                    child.waitForReadyRead(100);
+                    while (child.canReadLine()) {
+                        const QByteArray next = child.readLine();
+                        if (next.startsWith(ReadyLine))
+                            line = next.mid(int(qstrlen(ReadyLine))).trimmed();
+                    }
+                    return !line.isEmpty() || child.state() == QProcess::NotRunning;
+                },
+                120000));
         QVERIFY2(!line.isEmpty(), "the child did not style its space");
         child.kill();
         QVERIFY(child.waitForFinished(10000));
@@ -219,10 +222,13 @@ private slots:
 
         startApp();
         QObject *question = nullptr;
-        QVERIFY(QTest::qWaitFor([&] {
-            question = active()->findChild<QObject *>(QStringLiteral("continueWarning"));
-            return question && question->property("opened").toBool() && question->property("opacity").toDouble() == 1.0;
-        }, 10000));
+        QVERIFY(QTest::qWaitFor(
+                [&] {
+                    question = active()->findChild<QObject *>(QStringLiteral("continueWarning"));
+                    return question && question->property("opened").toBool() &&
+                           question->property("opacity").toDouble() == 1.0;
+                },
+                10000));
         QCOMPARE(question->property("message").toString(), QStringLiteral("Continue styling your space?"));
         auto *yes = question->findChild<QQuickItem *>(QStringLiteral("yesButton"));
         QVERIFY(yes && yes->isVisible());
@@ -237,9 +243,9 @@ private slots:
             const QJsonObject w = want.toObject();
             const auto match = std::find_if(shown.begin(), shown.end(), [&](const QJsonValue &got) {
                 const QJsonObject g = got.toObject();
-                return g.value("id") == w.value("id") && g.value("plant") == w.value("plant")
-                       && std::abs(g.value("x").toDouble() - w.value("x").toDouble()) <= 1
-                       && std::abs(g.value("y").toDouble() - w.value("y").toDouble()) <= 1;
+                return g.value("id") == w.value("id") && g.value("plant") == w.value("plant") &&
+                       std::abs(g.value("x").toDouble() - w.value("x").toDouble()) <= 1 &&
+                       std::abs(g.value("y").toDouble() - w.value("y").toDouble()) <= 1;
             });
             QVERIFY2(match != shown.end(), qPrintable(QJsonDocument(w).toJson(QJsonDocument::Compact)));
             QVERIFY(std::abs(match->toObject().value("scale").toDouble() - w.value("scale").toDouble()) < 1e-6);

@@ -13,17 +13,20 @@ private slots:
         QTest::addColumn<QString>("rules"); // QT_LOGGING_RULES of the run
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("iPad 264 dpi -> 1024x768 stage")
-            << QStringList{"--screen", "2048x1536", "--dpi", "264", "--os", "iPad"} << QString()
-            << QStringList{"[Theme] Screen DPI:  264", "[Theme] Design scale factor:  0.45714285714285713",
-                           "[Theme] Screen scale factor:  2", "[Theme] Stage width:  1024",
-                           "[Theme] Stage height:  768", "[Theme] Screen width:  2048", "[Theme] Screen height:  1536"};
+                << QStringList {"--screen", "2048x1536", "--dpi", "264", "--os", "iPad"} << QString()
+                << QStringList {"[Theme] Screen DPI:  264",        "[Theme] Design scale factor:  0.45714285714285713",
+                                "[Theme] Screen scale factor:  2", "[Theme] Stage width:  1024",
+                                "[Theme] Stage height:  768",      "[Theme] Screen width:  2048",
+                                "[Theme] Screen height:  1536"};
         QTest::newRow("phone 320 dpi -> 960x540 stage")
-            << QStringList{"--screen", "1920x1080", "--dpi", "320"} << QString()
-            << QStringList{"[Theme] Screen DPI:  320", "[Theme] Design scale factor:  0.5",
-                           "[Theme] Screen scale factor:  2", "[Theme] Stage width:  960",
-                           "[Theme] Stage height:  540", "[Theme] Screen width:  1920", "[Theme] Screen height:  1080"};
+                << QStringList {"--screen", "1920x1080", "--dpi", "320"} << QString()
+                << QStringList {"[Theme] Screen DPI:  320",        "[Theme] Design scale factor:  0.5",
+                                "[Theme] Screen scale factor:  2", "[Theme] Stage width:  960",
+                                "[Theme] Stage height:  540",      "[Theme] Screen width:  1920",
+                                "[Theme] Screen height:  1080"};
         QTest::newRow("theme lines turned off by a logging rule")
-            << QStringList{"--screen", "1920x1080", "--dpi", "320"} << "verdanta.theme.info=false" << QStringList{};
+                << QStringList {"--screen", "1920x1080", "--dpi", "320"} << "verdanta.theme.info=false"
+                << QStringList {};
     }
     void themeLines()
     {

@@ -1,18 +1,18 @@
 #include "AbstractScreen.h"
 #include "Assets.h"
-#include "ProbeScreen.h"
 #include "Bootstrap.h"
-#include "dragdrop/DragDropManager.h"
-#include "editor/DropArea.h"
-#include "editor/PlantDropItem.h"
+#include "ProbeScreen.h"
 #include "RecordingSource.h"
 #include "ScreenFactory.h"
 #include "ScreenHost.h"
 #include "ScreenNavigator.h"
+#include "TestServices.h"
 #include "Theme.h"
 #include "VisualTree.h"
-#include "TestServices.h"
 #include "data/SharedData.h"
+#include "dragdrop/DragDropManager.h"
+#include "editor/DropArea.h"
+#include "editor/PlantDropItem.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
@@ -118,8 +118,8 @@ private slots:
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("touch");
-        const QStringList space{"ChooseSpaceScreen"};
-        const QStringList plants{"ChooseSpaceScreen", "RoomSizeScreen", "ChoosePlantsScreen"};
+        const QStringList space {"ChooseSpaceScreen"};
+        const QStringList plants {"ChooseSpaceScreen", "RoomSizeScreen", "ChoosePlantsScreen"};
         QTest::newRow("outdoor tile, mouse") << space << "outdoorTile" << false;
         QTest::newRow("outdoor tile, touch") << space << "outdoorTile" << true;
         QTest::newRow("size help button, mouse") << plants << "help-small" << false;
@@ -158,7 +158,8 @@ private slots:
     void aTapOnTheControlStillWorks()
     {
         push({"ChooseSpaceScreen"});
-        QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(20, sceneRect(QStringLiteral("outdoorTile")).center().y()));
+        QTest::mouseClick(m_view, Qt::LeftButton, {},
+                          QPoint(20, sceneRect(QStringLiteral("outdoorTile")).center().y()));
         QCOMPARE(m_services.journey.space(), 2);
         QCOMPARE(events().size(), 1);
     }
@@ -168,8 +169,7 @@ private slots:
         QTest::addColumn<bool>("byButton");
         QTest::addColumn<QStringList>("analytics");
         QTest::newRow("edge swipe: clean-up, no analytics") << false << QStringList();
-        QTest::newRow("back button: clean-up and Back")
-            << true << QStringList{"event:ProbeScreen|Click|Back"};
+        QTest::newRow("back button: clean-up and Back") << true << QStringList {"event:ProbeScreen|Click|Back"};
     }
     void swipeAndBackButtonShareTheCleanUp()
     {
@@ -273,7 +273,7 @@ private slots:
         if (gesture == "move")
             QVERIFY(item->x() > startX + 300);
         if (gesture == "drag")
-            QCOMPARE(log.lines, (QStringList{"row:dragStart", "row:dragComplete"}));
+            QCOMPARE(log.lines, (QStringList {"row:dragStart", "row:dragComplete"}));
     }
 };
 

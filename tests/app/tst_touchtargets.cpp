@@ -37,10 +37,7 @@ class TestTouchTargets : public QObject
         return QTest::qWaitFor([&] { return activeId() == screenId && !host()->isTransitioning(); }, ms);
     }
     qreal pointScale() const { return m_app->bootstrap()->width() / window()->width(); }
-    void measureHere()
-    {
-        m_measure.measure(window()->contentItem(), activeId(), pointScale());
-    }
+    void measureHere() { m_measure.measure(window()->contentItem(), activeId(), pointScale()); }
     void press(const QString &name)
     {
         QQuickItem *item = findInVisualTree(window()->contentItem(), name);

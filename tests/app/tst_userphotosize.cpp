@@ -1,12 +1,12 @@
 #include "AppServices.h"
 #include "CameraScreen.h"
-#include "editor/DropArea.h"
 #include "ExifJpeg.h"
 #include "PlantEditorScreen.h"
 #include "ScreenBuilder.h"
 #include "Theme.h"
 #include "controllers/CameraController.h"
 #include "data/SharedData.h"
+#include "editor/DropArea.h"
 #include "utils/TextureLimit.h"
 
 #include <QQuickItem>
@@ -67,14 +67,21 @@ private slots:
         QTest::addColumn<QSize>("expected");
         const QSize phone(1920, 1080), dense(2560, 1440), iPad(2048, 1536);
         const QString android = QStringLiteral("Android"), ios = QStringLiteral("iPad");
-        QTest::newRow("camera roll, 1920x1080@320") << "roll" << phone << 320 << android << false << 0 << QSize(1920, 1440);
-        QTest::newRow("camera roll, 2560x1440@480") << "roll" << dense << 480 << android << false << 0 << QSize(2560, 1920);
+        QTest::newRow("camera roll, 1920x1080@320")
+                << "roll" << phone << 320 << android << false << 0 << QSize(1920, 1440);
+        QTest::newRow("camera roll, 2560x1440@480")
+                << "roll" << dense << 480 << android << false << 0 << QSize(2560, 1920);
         QTest::newRow("camera roll, 2048x1536@264") << "roll" << iPad << 264 << ios << false << 0 << QSize(2048, 1536);
-        QTest::newRow("camera roll, tagged upright") << "roll" << phone << 320 << android << true << 0 << QSize(1920, 2560);
-        QTest::newRow("camera roll, small GPU") << "roll" << dense << 480 << android << false << 2048 << QSize(2048, 1536);
-        QTest::newRow("file camera, 1920x1080@320") << "camera" << phone << 320 << android << false << 0 << QSize(1920, 1440);
-        QTest::newRow("file camera, 2560x1440@480") << "camera" << dense << 480 << android << false << 0 << QSize(2560, 1920);
-        QTest::newRow("file camera, 2048x1536@264") << "camera" << iPad << 264 << ios << false << 0 << QSize(2048, 1536);
+        QTest::newRow("camera roll, tagged upright")
+                << "roll" << phone << 320 << android << true << 0 << QSize(1920, 2560);
+        QTest::newRow("camera roll, small GPU")
+                << "roll" << dense << 480 << android << false << 2048 << QSize(2048, 1536);
+        QTest::newRow("file camera, 1920x1080@320")
+                << "camera" << phone << 320 << android << false << 0 << QSize(1920, 1440);
+        QTest::newRow("file camera, 2560x1440@480")
+                << "camera" << dense << 480 << android << false << 0 << QSize(2560, 1920);
+        QTest::newRow("file camera, 2048x1536@264")
+                << "camera" << iPad << 264 << ios << false << 0 << QSize(2048, 1536);
     }
     void aCameraPhotoReachesTheEditorAtTheStagesPixels()
     {

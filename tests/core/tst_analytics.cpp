@@ -16,16 +16,19 @@ QStringList g_calls;
 class FakeGoogleAnalytics : public GoogleAnalyticsService
 {
 public:
-    explicit FakeGoogleAnalytics(bool supported, bool throws = false) : m_supported(supported), m_throws(throws) {}
+    explicit FakeGoogleAnalytics(bool supported, bool throws = false) : m_supported(supported), m_throws(throws) { }
     bool isSupported() const override { return m_supported; }
-    void useTracker(const QString &) override {}
+    void useTracker(const QString &) override { }
     void sendScreenView(const QString &name) override
     {
         if (m_throws)
             throw std::runtime_error("tracker broke");
         g_calls << "ga.screen:" + name;
     }
-    void sendEvent(const QString &c, const QString &a, const QString &l) override { g_calls << "ga.event:" + c + "|" + a + "|" + l; }
+    void sendEvent(const QString &c, const QString &a, const QString &l) override
+    {
+        g_calls << "ga.event:" + c + "|" + a + "|" + l;
+    }
 
 private:
     bool m_supported;
@@ -38,7 +41,7 @@ public:
     bool isSupported() const override { return true; }
     bool initializeApp() override { return true; }
     QString options() const override { return {}; }
-    void enableCrashlytics() override {}
+    void enableCrashlytics() override { }
     void setCurrentScreen(const QString &name) override { g_calls << "fb.screen:" + name; }
     void logEvent(const QString &name, const QVariantMap &p) override
     {
@@ -50,7 +53,7 @@ class FakeFacebook : public FacebookService
 {
 public:
     bool isSupported() const override { return true; }
-    void initialize(const QString &) override {}
+    void initialize(const QString &) override { }
     void logEvent(const QString &name) override { g_calls << "facebook:" + name; }
 };
 
@@ -87,8 +90,7 @@ class TestAnalytics : public QObject
         Analytics analytics;
         Sender(bool supported, bool throws, FirebaseService *firebase, FacebookService *facebook)
             : ga(supported, throws), analytics(&ga, firebase, facebook)
-        {
-        }
+        { }
         Sender(const Sender &) = delete;
     };
     Sender sender(bool supported, bool throws = false) { return Sender(supported, throws, &m_firebase, &m_facebook); }
@@ -107,12 +109,18 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("cleanedLabel");
         QTest::addColumn<QString>("facebook");
-        QTest::newRow("spaces and commas") << "Style My Space" << "Style, Use Our Photo"
-                                          << "Style_Use_Our_Photo" << "StyleMySpace_Click_StyleUseOurPhoto";
-        QTest::newRow("accented letter is lost") << "Style My Space" << "Looks, Caf\u00e9 corner"
-                                                << "Looks_Caf_corner" << "StyleMySpace_Click_LooksCafcorner";
-        QTest::newRow("underscore and hyphen stay") << "Home Screen" << "Home, a_b-c"
-                                                   << "Home_a_b-c" << "HomeScreen_Click_Homea_b-c";
+        QTest::newRow("spaces and commas") << "Style My Space"
+                                           << "Style, Use Our Photo"
+                                           << "Style_Use_Our_Photo"
+                                           << "StyleMySpace_Click_StyleUseOurPhoto";
+        QTest::newRow("accented letter is lost") << "Style My Space"
+                                                 << "Looks, Caf\u00e9 corner"
+                                                 << "Looks_Caf_corner"
+                                                 << "StyleMySpace_Click_LooksCafcorner";
+        QTest::newRow("underscore and hyphen stay") << "Home Screen"
+                                                    << "Home, a_b-c"
+                                                    << "Home_a_b-c"
+                                                    << "HomeScreen_Click_Homea_b-c";
     }
     void derivedNames()
     {

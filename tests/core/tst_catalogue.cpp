@@ -30,7 +30,6 @@ bool isOneBit(qint64 value)
     return value > 0 && (value & (value - 1)) == 0;
 }
 
-
 QString plantsWhere(const QString &what, const PlantList &plants)
 {
     return what + QStringLiteral(": ") + names(plants).join(QStringLiteral(", "));
@@ -42,7 +41,7 @@ class TestCatalogue : public QObject
     Q_OBJECT
 
     AlertPopup m_alerts;
-    DB m_db{&m_alerts};
+    DB m_db {&m_alerts};
     LookList m_looks;
     PlantList m_plants;
     ItemList m_items;
@@ -86,7 +85,8 @@ class TestCatalogue : public QObject
             return QStringLiteral("missing or unreadable");
         if (image.size() != kPictureSize)
             return QStringLiteral("%1x%2 pixels").arg(image.width()).arg(image.height());
-        if (!image.hasAlphaChannel() || qAlpha(image.pixel(0, 0)) != 0 || qAlpha(image.pixel(image.width() - 1, 0)) != 0)
+        if (!image.hasAlphaChannel() || qAlpha(image.pixel(0, 0)) != 0 ||
+            qAlpha(image.pixel(image.width() - 1, 0)) != 0)
             return QStringLiteral("not transparent at the top corners");
         int lowest = -1;
         for (int y = image.height() - 1; y >= 0 && lowest < 0; --y)
@@ -238,14 +238,14 @@ private slots:
         QTest::addColumn<double>("look");
         QTest::addColumn<int>("space");
         QTest::addColumn<bool>("angle");
-        QList<std::pair<QString, double>> looks{{QStringLiteral("no look"), 0}};
+        QList<std::pair<QString, double>> looks {{QStringLiteral("no look"), 0}};
         for (const auto &look : std::as_const(m_looks))
             looks.append({look->name(), look->id()});
         for (const auto &[name, id] : looks)
             for (int space : {0, 1, 2})
                 for (bool angle : {false, true})
                     QTest::addRow("%s, space %d, %s", qPrintable(name), space, angle ? "corner" : "flat")
-                        << id << space << angle;
+                            << id << space << angle;
     }
     void findPlantsKeepsItsRules()
     {

@@ -72,7 +72,8 @@ private slots:
         StdoutCapture capture;
         Debugger::info(lcTheme(), "[Theme] Stage width: ", 960);
         QCOMPARE(capture.text(), QStringLiteral("[Theme] Stage width:  960\n"));
-        QCOMPARE(Debugger::html(), QStringLiteral("<br/><span class='info'>[Theme] Stage width: </span> <span class='info2'>960</span>"));
+        QCOMPARE(Debugger::html(),
+                 QStringLiteral("<br/><span class='info'>[Theme] Stage width: </span> <span class='info2'>960</span>"));
     }
 
     void levelsUseTheirStyleClasses_data()
@@ -107,7 +108,7 @@ private slots:
         Debugger::enableTrace = false;
         Debugger::log(lcSync(), "[Sync] Downloading file: ", "http://127.0.0.1/db.sqlite");
         QVERIFY(Debugger::html().contains(
-            QStringLiteral("<a href='http://127.0.0.1/db.sqlite' target='_blank'>http://127.0.0.1/db.sqlite</a>")));
+                QStringLiteral("<a href='http://127.0.0.1/db.sqlite' target='_blank'>http://127.0.0.1/db.sqlite</a>")));
     }
 
     void timestampPrefixesTheFirstValue()
@@ -159,7 +160,8 @@ private slots:
         for (int t = 0; t < threads; ++t) {
             workers.emplace_back([t] {
                 for (int i = 0; i < perThread; ++i)
-                    Debugger::info(lcAssets(), "[Decoder] Picture", t, "line", i, "of a long enough message to interleave", "end");
+                    Debugger::info(lcAssets(), "[Decoder] Picture", t, "line", i,
+                                   "of a long enough message to interleave", "end");
             });
         }
         for (std::thread &worker : workers)
@@ -168,8 +170,8 @@ private slots:
         QCOMPARE(Debugger::lineCount(), threads * perThread);
         const QStringList lines = capture.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), threads * perThread);
-        static const QRegularExpression whole(
-            QStringLiteral("^(\\d+\\.\\d{3}: )?\\[Decoder\\] Picture (\\d) line (\\d+) of a long enough message to interleave end$"));
+        static const QRegularExpression whole(QStringLiteral("^(\\d+\\.\\d{3}: )?\\[Decoder\\] Picture (\\d) line "
+                                                             "(\\d+) of a long enough message to interleave end$"));
         QSet<QString> seen;
         for (const QString &line : lines) {
             const QRegularExpressionMatch m = whole.match(line);
@@ -189,7 +191,7 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("warning") << QtWarningMsg << false << "warn|[Qt] Binding loop detected";
         QTest::newRow("network warning with its category")
-            << QtWarningMsg << true << "warn|[Qt] qt.network.ssl Binding loop detected";
+                << QtWarningMsg << true << "warn|[Qt] qt.network.ssl Binding loop detected";
         QTest::newRow("critical") << QtCriticalMsg << false << "error|[Qt] Binding loop detected";
         QTest::newRow("info") << QtInfoMsg << false << "info|[Qt] Binding loop detected";
     }
@@ -209,9 +211,15 @@ private slots:
             qCWarning(lcNetworkProbe, "Binding loop detected");
         } else {
             switch (type) {
-            case QtWarningMsg: qWarning("Binding loop detected"); break;
-            case QtCriticalMsg: qCritical("Binding loop detected"); break;
-            default: qInfo("Binding loop detected"); break;
+            case QtWarningMsg:
+                qWarning("Binding loop detected");
+                break;
+            case QtCriticalMsg:
+                qCritical("Binding loop detected");
+                break;
+            default:
+                qInfo("Binding loop detected");
+                break;
             }
         }
         QCOMPARE(log.lines(), QStringList({line}));
@@ -259,7 +267,8 @@ private slots:
         Debugger::info(LogCategories::forTag(tag), tag + QStringLiteral(" Stage width: "), 960);
         if (shown) {
             QCOMPARE(capture.text(), tag + QStringLiteral(" Stage width:  960\n"));
-            QCOMPARE(Debugger::html(), "<br/><span class='info'>" + tag + " Stage width: </span> <span class='info2'>960</span>");
+            QCOMPARE(Debugger::html(),
+                     "<br/><span class='info'>" + tag + " Stage width: </span> <span class='info2'>960</span>");
         } else {
             QCOMPARE(capture.text(), QString());
             QCOMPARE(Debugger::lineCount(), 0);
@@ -278,11 +287,16 @@ private slots:
         QTest::newRow("info under debug=false") << int(Debugger::Level::Info) << "verdanta.sync.debug=false" << true;
         QTest::newRow("info under info=false") << int(Debugger::Level::Info) << "verdanta.sync.info=false" << false;
         QTest::newRow("warn under info=false") << int(Debugger::Level::Warn) << "verdanta.sync.info=false" << true;
-        QTest::newRow("warn under warning=false") << int(Debugger::Level::Warn) << "verdanta.sync.warning=false" << false;
-        QTest::newRow("error under warning=false") << int(Debugger::Level::Error) << "verdanta.sync.warning=false" << true;
-        QTest::newRow("error under critical=false") << int(Debugger::Level::Error) << "verdanta.sync.critical=false" << false;
-        QTest::newRow("fatal under critical=false") << int(Debugger::Level::Fatal) << "verdanta.sync.critical=false" << false;
-        QTest::newRow("fatal under another category's rule") << int(Debugger::Level::Fatal) << "verdanta.db.critical=false" << true;
+        QTest::newRow("warn under warning=false")
+                << int(Debugger::Level::Warn) << "verdanta.sync.warning=false" << false;
+        QTest::newRow("error under warning=false")
+                << int(Debugger::Level::Error) << "verdanta.sync.warning=false" << true;
+        QTest::newRow("error under critical=false")
+                << int(Debugger::Level::Error) << "verdanta.sync.critical=false" << false;
+        QTest::newRow("fatal under critical=false")
+                << int(Debugger::Level::Fatal) << "verdanta.sync.critical=false" << false;
+        QTest::newRow("fatal under another category's rule")
+                << int(Debugger::Level::Fatal) << "verdanta.db.critical=false" << true;
     }
     void levelsAreFilteredByTheirQtType()
     {
@@ -318,10 +332,12 @@ private slots:
         Debugger::info(lcTest(), "[Test] warm-up");
         static QList<std::tuple<QtMsgType, QString, QString>> seen;
         seen.clear();
-        const QtMessageHandler below = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext &c, const QString &m) {
-            seen.append({t, QString::fromLatin1(c.category), m});
-        });
-        Debugger::write(lcSync(), Debugger::Level(level), {QStringLiteral("[Sync] Downloading file: "), QStringLiteral("x")});
+        const QtMessageHandler below =
+                qInstallMessageHandler([](QtMsgType t, const QMessageLogContext &c, const QString &m) {
+                    seen.append({t, QString::fromLatin1(c.category), m});
+                });
+        Debugger::write(lcSync(), Debugger::Level(level),
+                        {QStringLiteral("[Sync] Downloading file: "), QStringLiteral("x")});
         qInstallMessageHandler(below);
         QCOMPARE(seen.size(), 1);
         QCOMPARE(std::get<0>(seen.first()), type);

@@ -56,7 +56,8 @@ bool ContentServer::listenWithTls()
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
                   {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1",
-                   "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+                   "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out",
+                   certificate});
     if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
         return false;
     const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificate);
@@ -186,7 +187,7 @@ void ContentServer::handle(const QHttpServerRequest &request, QHttpServerRespond
     }
     const auto found = m_resources.constFind(path);
     if (found == m_resources.constEnd()) {
-        responder.write(QJsonDocument(QJsonObject{{"status", "error"}, {"message", "Not found"}}),
+        responder.write(QJsonDocument(QJsonObject {{"status", "error"}, {"message", "Not found"}}),
                         QHttpServerResponder::StatusCode::NotFound);
         return;
     }
@@ -252,11 +253,11 @@ void ContentServer::echoForm(const QHttpServerRequest &request, QHttpServerRespo
 {
     QJsonArray fields;
     for (const auto &[name, value] : decodeForm(request.body()))
-        fields.append(QJsonArray{name, value});
-    const QJsonObject answer{{"status", "ok"},
-                             {"contentType", QString::fromLatin1(request.value("Content-Type"))},
-                             {"idempotencyKey", QString::fromLatin1(request.value("Idempotency-Key"))},
-                             {"raw", QString::fromLatin1(request.body())},
-                             {"fields", fields}};
+        fields.append(QJsonArray {name, value});
+    const QJsonObject answer {{"status", "ok"},
+                              {"contentType", QString::fromLatin1(request.value("Content-Type"))},
+                              {"idempotencyKey", QString::fromLatin1(request.value("Idempotency-Key"))},
+                              {"raw", QString::fromLatin1(request.body())},
+                              {"fields", fields}};
     responder.write(QJsonDocument(answer));
 }

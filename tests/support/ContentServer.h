@@ -2,12 +2,12 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QSet>
 #include <QHttpServer>
 #include <QHttpServerResponder>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -27,12 +27,12 @@ class ContentServer : public QObject
 public:
     enum class Behaviour {
         Normal,
-        Stall,        // accept the request and never answer
+        Stall, // accept the request and never answer
         StallMidBody, // send the headers and half the body, then go silent
-        Truncate,     // announce the full length, send half, close the connection
-        NotJson,      // answer 200 with a body that is not JSON (info only)
-        Trickle,      // send the headers, then one byte every TRICKLE_MS
-        Endless,      // send the headers without a length, then the body again and again
+        Truncate, // announce the full length, send half, close the connection
+        NotJson, // answer 200 with a body that is not JSON (info only)
+        Trickle, // send the headers, then one byte every TRICKLE_MS
+        Endless, // send the headers without a length, then the body again and again
     };
     static constexpr int TRICKLE_MS = 40;
 

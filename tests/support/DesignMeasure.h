@@ -21,18 +21,27 @@ struct DesignMeasure
     {
         const double measured = units(points);
         if (std::abs(measured - designUnits) > onePoint())
-            misses << QStringLiteral("%1: %2 design units, expected %3").arg(what).arg(measured, 0, 'f', 1).arg(designUnits);
+            misses << QStringLiteral("%1: %2 design units, expected %3")
+                              .arg(what)
+                              .arg(measured, 0, 'f', 1)
+                              .arg(designUnits);
     }
     void atLeast(const QString &what, qreal points, double designUnits)
     {
         const double measured = units(points);
         if (measured + onePoint() < designUnits)
-            misses << QStringLiteral("%1: %2 design units, at least %3 expected").arg(what).arg(measured, 0, 'f', 1).arg(designUnits);
+            misses << QStringLiteral("%1: %2 design units, at least %3 expected")
+                              .arg(what)
+                              .arg(measured, 0, 'f', 1)
+                              .arg(designUnits);
     }
     void atMost(const QString &what, qreal points, double designUnits)
     {
         const double measured = units(points);
         if (measured - onePoint() > designUnits)
-            misses << QStringLiteral("%1: %2 design units, at most %3 expected").arg(what).arg(measured, 0, 'f', 1).arg(designUnits);
+            misses << QStringLiteral("%1: %2 design units, at most %3 expected")
+                              .arg(what)
+                              .arg(measured, 0, 'f', 1)
+                              .arg(designUnits);
     }
 };

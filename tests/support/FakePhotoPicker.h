@@ -13,7 +13,7 @@ public:
         ++opened;
         const QString path = answer;
         QMetaObject::invokeMethod(
-            this, [this, path] { path.isEmpty() ? emit canceled() : emit picked(path); }, Qt::QueuedConnection);
+                this, [this, path] { path.isEmpty() ? emit canceled() : emit picked(path); }, Qt::QueuedConnection);
     }
 
     bool available = true;

@@ -44,17 +44,16 @@ struct LegibilityMeasure
     static QRect sceneBox(const QQuickItem *item, qreal margin = 0)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
-            .adjusted(-margin, -margin, margin, margin)
-            .toAlignedRect();
+                .adjusted(-margin, -margin, margin, margin)
+                .toAlignedRect();
     }
 
     // The contrast of a foreground, drawn in `drawnIn` (measured when not
     // given), with the worst twentieth of what lies within RING points of it
     // inside box; `recolour` changes the foreground alone and `restore` puts
     // it back. Returns the ratio (0 when no foreground shows).
-    double contrast(const QString &what, QQuickWindow *window, const QRect &box,
-                    const std::function<void()> &recolour, const std::function<void()> &restore,
-                    double needed, const QColor &drawnIn = QColor())
+    double contrast(const QString &what, QQuickWindow *window, const QRect &box, const std::function<void()> &recolour,
+                    const std::function<void()> &restore, double needed, const QColor &drawnIn = QColor())
     {
         const QImage shown = window->grabWindow();
         recolour();
@@ -68,7 +67,8 @@ struct LegibilityMeasure
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QRgb a = shown.pixel(x, y);
                 const QRgb b = other.pixel(x, y);
-                const int diff = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+                const int diff =
+                        std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
                 int &k = kind[(y - area.top()) * area.width() + (x - area.left())];
                 if (diff > 96) {
                     k = 2;
@@ -88,7 +88,8 @@ struct LegibilityMeasure
                 for (int dy = -RING; dy <= RING && !near; ++dy)
                     for (int dx = -RING; dx <= RING && !near; ++dx) {
                         const int nx = x + dx, ny = y + dy;
-                        near = nx >= 0 && ny >= 0 && nx < area.width() && ny < area.height() && kind.at(ny * area.width() + nx) != 0;
+                        near = nx >= 0 && ny >= 0 && nx < area.width() && ny < area.height() &&
+                               kind.at(ny * area.width() + nx) != 0;
                     }
                 if (near)
                     around << luminance(shown.pixel(area.left() + x, area.top() + y));
@@ -96,7 +97,11 @@ struct LegibilityMeasure
         }
         if (core.size() < 4 || around.isEmpty()) {
             misses << QStringLiteral("%1: nothing of it is drawn in %2,%3 %4x%5")
-                          .arg(what).arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+                              .arg(what)
+                              .arg(area.x())
+                              .arg(area.y())
+                              .arg(area.width())
+                              .arg(area.height());
             return 0;
         }
         QList<double> coreLuminance;
@@ -110,7 +115,8 @@ struct LegibilityMeasure
         const bool lighter = coreLuminance.at(coreLuminance.size() / 2) > sortedAround.at(sortedAround.size() / 2);
         // WCAG takes the colour a shape is drawn in, where it is known.
         const double foreground = drawnIn.isValid() ? luminance(drawnIn.rgb())
-                                                    : coreLuminance.at(lighter ? coreLuminance.size() * 19 / 20 : coreLuminance.size() / 20);
+                                                    : coreLuminance.at(lighter ? coreLuminance.size() * 19 / 20
+                                                                               : coreLuminance.size() / 20);
         QList<double> ratios;
         for (double l : around)
             ratios << ratio(foreground, l);
@@ -126,8 +132,9 @@ struct LegibilityMeasure
     {
         const QColor colour = text->property("color").value<QColor>();
         const QColor other = luminance(colour.rgb()) > 0.2 ? QColor(Qt::black) : QColor(Qt::white);
-        return contrast(what, window, sceneBox(text),
-                        [&] { text->setProperty("color", other); }, [&] { text->setProperty("color", colour); }, needed, colour);
+        return contrast(
+                what, window, sceneBox(text), [&] { text->setProperty("color", other); },
+                [&] { text->setProperty("color", colour); }, needed, colour);
     }
 
     // A picture drawn in one colour against what lies around it in box;
@@ -137,12 +144,14 @@ struct LegibilityMeasure
         const QColor tint = owner->property("tint").value<QColor>();
         const bool light = tint.alpha() == 0 || luminance(tint.rgb()) > 0.2;
         const QColor other = light ? QColor(Qt::black) : QColor(Qt::white);
-        return contrast(what, window, box, [&] { owner->setProperty("tint", other); },
-                        [&] { owner->setProperty("tint", tint); }, needed, tint.alpha() == 0 ? QColor(Qt::white) : tint);
+        return contrast(
+                what, window, box, [&] { owner->setProperty("tint", other); },
+                [&] { owner->setProperty("tint", tint); }, needed, tint.alpha() == 0 ? QColor(Qt::white) : tint);
     }
 
     // A picture button's picture, with a margin of `margin` points around it.
-    double pictureButton(const QString &what, QQuickWindow *window, QQuickItem *button, qreal margin, double needed = GRAPHIC)
+    double pictureButton(const QString &what, QQuickWindow *window, QQuickItem *button, qreal margin,
+                         double needed = GRAPHIC)
     {
         const qreal hit = button->property("hitMargin").toReal() / 2;
         return picture(what, window, button, sceneBox(button, margin - hit), needed);

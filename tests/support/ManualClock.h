@@ -27,7 +27,7 @@ public:
     }
 
 protected:
-    void heldChanged(bool) override {}
+    void heldChanged(bool) override { }
 
 private:
     qint64 m_now = 0;

@@ -34,7 +34,8 @@ struct PicturePoint
     static QPointF toScene(const PlantDropItem *item, const QSize &picture, const QPointF &pixel)
     {
         const QRectF r = painted(item, picture);
-        const QPointF local(r.x() + pixel.x() * r.width() / picture.width(), r.y() + pixel.y() * r.height() / picture.height());
+        const QPointF local(r.x() + pixel.x() * r.width() / picture.width(),
+                            r.y() + pixel.y() * r.height() / picture.height());
         return item->image()->mapToScene(local);
     }
 
@@ -49,8 +50,8 @@ struct PicturePoint
         const QImage image = QImage(item->pictureUrl().toLocalFile()).convertToFormat(QImage::Format_ARGB32);
         if (image.isNull())
             return std::nullopt;
-        const qreal shownWidth = painted(item, image.size()).width() * item->image()->scale()
-                                 * (item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0);
+        const qreal shownWidth = painted(item, image.size()).width() * item->image()->scale() *
+                                 (item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0);
         const int radius = std::max(3, int(std::ceil(4 * image.width() / shownWidth)));
         for (const bool onlyMidTones : {true, false}) {
             if (auto found = flatWhere(image, item, radius, onlyMidTones))
@@ -62,12 +63,13 @@ struct PicturePoint
     {
         return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 40 && std::max({qRed(c), qGreen(c), qBlue(c)}) <= 200;
     }
-    static std::optional<PicturePoint> flatWhere(const QImage &image, const PlantDropItem *item, int radius, bool onlyMidTones)
+    static std::optional<PicturePoint> flatWhere(const QImage &image, const PlantDropItem *item, int radius,
+                                                 bool onlyMidTones)
     {
         const int step = std::max(2, radius / 2);
         const auto alike = [](QRgb a, QRgb b) {
-            return qAlpha(b) == 255 && std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2
-                   && std::abs(qBlue(a) - qBlue(b)) <= 2;
+            return qAlpha(b) == 255 && std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
+                   std::abs(qBlue(a) - qBlue(b)) <= 2;
         };
         for (int y = image.height() - 1 - radius; y >= radius; y -= step) {
             for (int x = radius; x < image.width() - radius; x += step) {
@@ -78,7 +80,8 @@ struct PicturePoint
                         same = alike(middle, image.pixel(x + dx, y + dy));
                 }
                 if (same)
-                    return PicturePoint{toScene(item, image.size(), QPointF(x + 0.5, y + 0.5)), QColor::fromRgba(middle)};
+                    return PicturePoint {toScene(item, image.size(), QPointF(x + 0.5, y + 0.5)),
+                                         QColor::fromRgba(middle)};
             }
         }
         return std::nullopt;
@@ -94,8 +97,8 @@ struct PicturePoint
             return std::nullopt;
         const QRect inside = QRectF(part.x() * image.width(), part.y() * image.height(), part.width() * image.width(),
                                     part.height() * image.height())
-                                 .toRect()
-                                 .intersected(image.rect().adjusted(radius, radius, -radius, -radius));
+                                     .toRect()
+                                     .intersected(image.rect().adjusted(radius, radius, -radius, -radius));
         for (int y = inside.top(); y <= inside.bottom(); y += radius) {
             for (int x = inside.left(); x <= inside.right(); x += radius) {
                 bool empty = true;

@@ -13,7 +13,7 @@ public:
     static RecordingNotifier *install();
 
     bool isSupported() const override { return true; }
-    void setup(const QString &) override {}
+    void setup(const QString &) override { }
     void setAutoNotify(bool on) override { m_autoNotify = on; }
     bool autoNotify() const override { return m_autoNotify; }
     void setNotifyReleaseStages(const QStringList &stages) override { m_stages = stages; }

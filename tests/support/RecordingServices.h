@@ -15,9 +15,9 @@
 class RecordingGoogleAnalytics : public GoogleAnalyticsService
 {
 public:
-    explicit RecordingGoogleAnalytics(QStringList *log) : m_log(log) {}
+    explicit RecordingGoogleAnalytics(QStringList *log) : m_log(log) { }
     bool isSupported() const override { return true; }
-    void useTracker(const QString &) override {}
+    void useTracker(const QString &) override { }
     void sendScreenView(const QString &name) override { *m_log << "screen:" + name; }
     void sendEvent(const QString &c, const QString &a, const QString &l) override
     {
@@ -35,24 +35,24 @@ public:
     bool isSupported() const override { return false; }
     bool initializeApp() override { return false; }
     QString options() const override { return QString(); }
-    void enableCrashlytics() override {}
-    void setCurrentScreen(const QString &) override {}
-    void logEvent(const QString &, const QVariantMap &) override {}
+    void enableCrashlytics() override { }
+    void setCurrentScreen(const QString &) override { }
+    void logEvent(const QString &, const QVariantMap &) override { }
 };
 
 class AbsentFacebook : public FacebookService
 {
 public:
     bool isSupported() const override { return false; }
-    void initialize(const QString &) override {}
-    void logEvent(const QString &) override {}
+    void initialize(const QString &) override { }
+    void logEvent(const QString &) override { }
 };
 
 // Links as "open:<url>".
 class RecordingUrlOpener : public UrlOpener
 {
 public:
-    explicit RecordingUrlOpener(QStringList *log) : m_log(log) {}
+    explicit RecordingUrlOpener(QStringList *log) : m_log(log) { }
     bool open(const QUrl &url) override
     {
         *m_log << "open:" + url.toString();
@@ -67,9 +67,9 @@ private:
 class RecordingFacebook : public FacebookService
 {
 public:
-    explicit RecordingFacebook(QStringList *log) : m_log(log) {}
+    explicit RecordingFacebook(QStringList *log) : m_log(log) { }
     bool isSupported() const override { return true; }
-    void initialize(const QString &) override {}
+    void initialize(const QString &) override { }
     void logEvent(const QString &eventName) override { *m_log << "fb:" + eventName; }
 
 private:
@@ -81,12 +81,12 @@ private:
 class FakeShareService : public ShareService
 {
 public:
-    explicit FakeShareService(QStringList *log) : m_log(log) {}
+    explicit FakeShareService(QStringList *log) : m_log(log) { }
     bool isSupported() const override { return true; }
     void share(const QString &text, const QImage &image, const QString &link) override
     {
-        *m_log << "share:" + text + "|" + link + "|" + QString::number(image.width()) + "x"
-                      + QString::number(image.height());
+        *m_log << "share:" + text + "|" + link + "|" + QString::number(image.width()) + "x" +
+                          QString::number(image.height());
     }
     void finish(Outcome outcome, const QString &error = {})
     {

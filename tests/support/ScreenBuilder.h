@@ -23,8 +23,7 @@ public:
 
     QQmlEngine *engine() { return &m_engine; }
 
-    template <typename Screen>
-    std::unique_ptr<Screen> build()
+    template<typename Screen> std::unique_ptr<Screen> build()
     {
         const QByteArray type = Screen::staticMetaObject.className();
         QQmlComponent component(&m_engine);
@@ -43,8 +42,7 @@ public:
 
     // A part of the kit made in this engine, for a screen whose view would
     // give it its parts; `owner` keeps the part.
-    template <typename T>
-    T *makePart(const QByteArray &type, std::vector<std::unique_ptr<QObject>> &owner)
+    template<typename T> T *makePart(const QByteArray &type, std::vector<std::unique_ptr<QObject>> &owner)
     {
         QQmlComponent component(&m_engine);
         component.setData("import Verdanta\n" + type + " {}\n", QUrl());

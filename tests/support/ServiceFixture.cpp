@@ -34,8 +34,8 @@ ServiceFixture::ServiceFixture(QObject *parent) : QObject(parent)
 {
     m_server.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         Request kept;
-        kept.method = request.method() == QHttpServerRequest::Method::Post ? QStringLiteral("POST")
-                                                                             : QStringLiteral("GET");
+        kept.method =
+                request.method() == QHttpServerRequest::Method::Post ? QStringLiteral("POST") : QStringLiteral("GET");
         kept.path = request.url().path();
         kept.query = request.query();
         kept.headers = request.headers();
@@ -45,7 +45,7 @@ ServiceFixture::ServiceFixture(QObject *parent) : QObject(parent)
             m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
         } else {
             const int status = m_script.isEmpty() ? m_defaultStatus : m_script.takeFirst();
-            responder.write(QJsonDocument(QJsonObject{{"status", status}}),
+            responder.write(QJsonDocument(QJsonObject {{"status", status}}),
                             static_cast<QHttpServerResponder::StatusCode>(status));
         }
         emit requestArrived();
@@ -57,7 +57,7 @@ ServiceFixture::~ServiceFixture() = default;
 void ServiceFixture::answerHeld(int status)
 {
     for (const std::unique_ptr<QHttpServerResponder> &responder : m_held)
-        responder->write(QJsonDocument(QJsonObject{{"status", status}}),
+        responder->write(QJsonDocument(QJsonObject {{"status", status}}),
                          static_cast<QHttpServerResponder::StatusCode>(status));
     m_held.clear();
 }

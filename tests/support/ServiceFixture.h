@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QHttpServer>
 #include <QHttpServerResponder>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QJsonObject>
 #include <QUrlQuery>
 
 #include <memory>

@@ -51,15 +51,16 @@ struct TargetMeasure
         const bool pageDot = root->objectName().startsWith(QLatin1String("pagerSymbol_"));
         if (root->isEnabled() && pressable(root) && !pageDot) {
             const qreal margin = handlerMargin(root);
-            const QRectF box = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()).adjusted(-margin, -margin, margin, margin));
+            const QRectF box = root->mapRectToScene(
+                    QRectF(0, 0, root->width(), root->height()).adjusted(-margin, -margin, margin, margin));
             const qreal side = std::min(box.width(), box.height()) * pointScale;
             ++measured;
             if (side + 0.5 < MINIMUM) {
                 QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(root);
                 misses << QStringLiteral("%1: \"%2\" (%3) is %4 x %5 points")
-                              .arg(where, iface->text(QAccessible::Name), root->objectName())
-                              .arg(box.width() * pointScale, 0, 'f', 1)
-                              .arg(box.height() * pointScale, 0, 'f', 1);
+                                  .arg(where, iface->text(QAccessible::Name), root->objectName())
+                                  .arg(box.width() * pointScale, 0, 'f', 1)
+                                  .arg(box.height() * pointScale, 0, 'f', 1);
             }
         }
         const QList<QQuickItem *> children = root->childItems();

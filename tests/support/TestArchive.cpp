@@ -43,7 +43,8 @@ bool TestArchive::addEntry(const QString &name, quint32 unixMode, int method, co
     if (!m_ok)
         return false;
     QuaZipFile file(&m_zip);
-    if (!file.open(QIODevice::WriteOnly, infoFor(name, unixMode), nullptr, 0, method, method == 0 ? 0 : Z_DEFAULT_COMPRESSION))
+    if (!file.open(QIODevice::WriteOnly, infoFor(name, unixMode), nullptr, 0, method,
+                   method == 0 ? 0 : Z_DEFAULT_COMPRESSION))
         return false;
     const bool written = file.write(data) == data.size();
     file.close();
@@ -131,8 +132,8 @@ QByteArray TestArchive::withMethod(QByteArray zip, const QString &entry, quint16
     } headers[] = {{QByteArray("PK\x03\x04", 4), 26, 30, 8}, {QByteArray("PK\x01\x02", 4), 28, 46, 10}};
     for (const auto &header : headers) {
         for (qsizetype at = zip.indexOf(header.signature); at >= 0; at = zip.indexOf(header.signature, at + 4)) {
-            if (at + header.nameAt + name.size() > zip.size() || le16(zip, at + header.nameLength) != name.size()
-                || zip.mid(at + header.nameAt, name.size()) != name)
+            if (at + header.nameAt + name.size() > zip.size() || le16(zip, at + header.nameLength) != name.size() ||
+                zip.mid(at + header.nameAt, name.size()) != name)
                 continue;
             zip[at + header.methodAt] = char(method & 0xff);
             zip[at + header.methodAt + 1] = char(method >> 8);

@@ -7,7 +7,6 @@
 #include "Helpers.h"
 #include "RecordingServices.h"
 #include "ScreenshotController.h"
-#include "dragdrop/DragDropManager.h"
 #include "TextureStore.h"
 #include "controllers/AlertPopup.h"
 #include "controllers/Analytics.h"
@@ -16,10 +15,11 @@
 #include "controllers/GeolocationController.h"
 #include "data/DB.h"
 #include "data/SharedData.h"
-#include "desktop/DesktopShareService.h"
 #include "desktop/DesktopCaptureService.h"
 #include "desktop/DesktopPhotoLibraryService.h"
 #include "desktop/DesktopPhotoPicker.h"
+#include "desktop/DesktopShareService.h"
+#include "dragdrop/DragDropManager.h"
 #include "rating/FrameClock.h"
 #include "rating/RatingController.h"
 
@@ -31,33 +31,33 @@
 struct TestServices
 {
     QStringList calls;
-    RecordingGoogleAnalytics googleAnalytics{&calls};
+    RecordingGoogleAnalytics googleAnalytics {&calls};
     AbsentFirebase firebase;
     AbsentFacebook facebook;
-    Analytics analytics{&googleAnalytics, &firebase, &facebook};
+    Analytics analytics {&googleAnalytics, &firebase, &facebook};
     FrameClock clock;
     // What the engine's animations run on; a test may point it at a clock of its own.
     AnimationClock *animationClock = &clock;
     AlertPopup alerts;
-    DB database{&alerts};
-    SharedData journey{&database};
-    RatingController rating{&journey};
+    DB database {&alerts};
+    SharedData journey {&database};
+    RatingController rating {&journey};
     FakeLocationService locationService;
-    GeolocationController location{&locationService};
+    GeolocationController location {&locationService};
     FakeCameraService cameraService;
     // The file camera of VERDANTA_CAMERA_SOURCE when a test sets it; no camera otherwise.
     DesktopCaptureService capture;
-    CameraController camera{&cameraService, &capture};
+    CameraController camera {&cameraService, &capture};
     // The root view's real dialog; a test may answer it with choose() or cancel().
     DesktopPhotoPicker photoPicker;
-    DesktopPhotoLibraryService photoLibrary{&photoPicker};
-    CameraRollController cameraRoll{&photoLibrary};
+    DesktopPhotoLibraryService photoLibrary {&photoPicker};
+    CameraRollController cameraRoll {&photoLibrary};
     TextureStore textures;
-    Assets assets{&textures};
-    Helpers helpers{&journey};
+    Assets assets {&textures};
+    Helpers helpers {&journey};
     ScreenshotController screenshots;
     DragDropManager dragDrop;
-    RecordingUrlOpener urlOpener{&calls};
+    RecordingUrlOpener urlOpener {&calls};
     DesktopShareService share;
     // Nothing listens there: a sync that is started fails at once.
     QString apiUrl = QStringLiteral("http://127.0.0.1:9");

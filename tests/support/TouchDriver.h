@@ -12,7 +12,7 @@
 class TouchDriver
 {
 public:
-    explicit TouchDriver(QWindow *window) : m_sequence(QTest::touchEvent(window, device(), false)) {}
+    explicit TouchDriver(QWindow *window) : m_sequence(QTest::touchEvent(window, device(), false)) { }
     ~TouchDriver() { releaseAll(); }
 
     static QPointingDevice *device()

@@ -20,7 +20,7 @@
 class ViewStage
 {
 public:
-    explicit ViewStage(TestServices &services) : m_services(services) {}
+    explicit ViewStage(TestServices &services) : m_services(services) { }
     ~ViewStage() { clear(); }
     ViewStage(const ViewStage &) = delete;
     ViewStage &operator=(const ViewStage &) = delete;
@@ -52,8 +52,7 @@ public:
     QQuickItem *anywhere(const QString &name) const { return findInVisualTree(m_window->contentItem(), name); }
 
 private:
-    template<typename Load>
-    QString show(Load load)
+    template<typename Load> QString show(Load load)
     {
         clear();
         m_engine = std::make_unique<QQmlEngine>();

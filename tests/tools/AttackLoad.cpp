@@ -14,10 +14,14 @@ constexpr int REOPEN_MS = 250;
 int countOf(AttackLoad::Kind kind)
 {
     switch (kind) {
-    case AttackLoad::Kind::SlowBodies: return 256;
-    case AttackLoad::Kind::BigBodies: return 255;
-    case AttackLoad::Kind::IdleConnections: return 300;
-    case AttackLoad::Kind::HugePictureForms: return 4;
+    case AttackLoad::Kind::SlowBodies:
+        return 256;
+    case AttackLoad::Kind::BigBodies:
+        return 255;
+    case AttackLoad::Kind::IdleConnections:
+        return 300;
+    case AttackLoad::Kind::HugePictureForms:
+        return 4;
     }
     return 0;
 }
@@ -26,8 +30,8 @@ QByteArray head(qint64 length)
 {
     return "POST /api-v2/result/ HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
            "Content-Type: application/x-www-form-urlencoded\r\n"
-           "Content-Length: "
-        + QByteArray::number(length) + "\r\n\r\n";
+           "Content-Length: " +
+           QByteArray::number(length) + "\r\n\r\n";
 }
 
 // A real, fully decodable picture far beyond any device's screen, about the
@@ -104,10 +108,18 @@ void AttackLoad::open(int index)
     ++m_opened;
     connect(raw, &QTcpSocket::connected, this, [this, raw, index] {
         switch (m_kind) {
-        case Kind::SlowBodies: raw->write(head(ANNOUNCED)); break;
-        case Kind::BigBodies: raw->write(head(ANNOUNCED)); feed(index); break;
-        case Kind::IdleConnections: break;
-        case Kind::HugePictureForms: raw->write(head(m_form.size()) + m_form); break;
+        case Kind::SlowBodies:
+            raw->write(head(ANNOUNCED));
+            break;
+        case Kind::BigBodies:
+            raw->write(head(ANNOUNCED));
+            feed(index);
+            break;
+        case Kind::IdleConnections:
+            break;
+        case Kind::HugePictureForms:
+            raw->write(head(m_form.size()) + m_form);
+            break;
         }
     });
     connect(raw, &QTcpSocket::bytesWritten, this, [this, index] {

@@ -8,7 +8,7 @@
 #include <QImage>
 
 namespace {
-const QStringList PLANTS{QStringLiteral("monstera"), QStringLiteral("fern"), QStringLiteral("cactus")};
+const QStringList PLANTS {QStringLiteral("monstera"), QStringLiteral("fern"), QStringLiteral("cactus")};
 
 QString literal(const QString &value)
 {
@@ -53,31 +53,31 @@ QStringList CatalogueFolder::allMembers()
 QString CatalogueFolder::script() const
 {
     QString sql = QStringLiteral(
-        "CREATE TABLE info (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);\n"
-        "CREATE TABLE filters (id INTEGER PRIMARY KEY, name TEXT NOT NULL);\n"
-        "CREATE TABLE looks (id INTEGER PRIMARY KEY, name TEXT, file TEXT, thumb TEXT, description TEXT,"
-        " updated TEXT, position INTEGER);\n"
-        "CREATE TABLE plants (id INTEGER PRIMARY KEY, name TEXT, file TEXT, angles INTEGER DEFAULT 0, updated TEXT,"
-        " genus TEXT, species TEXT, description TEXT, look INTEGER, size TEXT, indoor INTEGER, filters INTEGER,"
-        " popup TEXT DEFAULT '', height REAL);\n"
-        "CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT, file TEXT, angles INTEGER DEFAULT 0, updated TEXT,"
-        " height REAL);\n");
+            "CREATE TABLE info (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);\n"
+            "CREATE TABLE filters (id INTEGER PRIMARY KEY, name TEXT NOT NULL);\n"
+            "CREATE TABLE looks (id INTEGER PRIMARY KEY, name TEXT, file TEXT, thumb TEXT, description TEXT,"
+            " updated TEXT, position INTEGER);\n"
+            "CREATE TABLE plants (id INTEGER PRIMARY KEY, name TEXT, file TEXT, angles INTEGER DEFAULT 0, updated TEXT,"
+            " genus TEXT, species TEXT, description TEXT, look INTEGER, size TEXT, indoor INTEGER, filters INTEGER,"
+            " popup TEXT DEFAULT '', height REAL);\n"
+            "CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT, file TEXT, angles INTEGER DEFAULT 0, updated TEXT,"
+            " height REAL);\n");
     if (!m_version.isNull())
         sql += QStringLiteral("INSERT INTO info VALUES ('version', %1);\n").arg(literal(m_version));
     sql += QStringLiteral("INSERT INTO filters VALUES (1, 'Low light');\n");
     sql += QStringLiteral("INSERT INTO looks VALUES (1, 'Jungle', 'jungle', 'jungle-thumb', 'Big leaves', %1, 1);\n")
-               .arg(literal(updated(QStringLiteral("look:jungle"), QStringLiteral("50"))));
+                   .arg(literal(updated(QStringLiteral("look:jungle"), QStringLiteral("50"))));
     for (int i = 0; i < PLANTS.size(); ++i) {
         const QString &plant = PLANTS.at(i);
         sql += QStringLiteral("INSERT INTO plants VALUES (%1, '%2', '%2.png', 0, %3, 'Genus', 'species', 'Green',"
                               " 1, '%4', 3, 1, '', 0.8);\n")
-                   .arg(i + 1)
-                   .arg(plant, literal(updated(QStringLiteral("plant:") + plant, QStringLiteral("50"))))
-                   .arg(i + 1);
+                       .arg(i + 1)
+                       .arg(plant, literal(updated(QStringLiteral("plant:") + plant, QStringLiteral("50"))))
+                       .arg(i + 1);
     }
     sql += QStringLiteral("INSERT INTO items VALUES (1, 'Pot', 'pot.png', 0, NULL, 0.3);\n");
     sql += QStringLiteral("INSERT INTO items VALUES (2, 'Lamp', 'lamp.png', 0, %1, 1.6);\n")
-               .arg(literal(updated(QStringLiteral("item:lamp"), QStringLiteral("50"))));
+                   .arg(literal(updated(QStringLiteral("item:lamp"), QStringLiteral("50"))));
     for (const QString &extra : m_extraSql)
         sql += extra + QLatin1Char('\n');
     return sql;

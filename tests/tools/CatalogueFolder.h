@@ -11,7 +11,7 @@
 class CatalogueFolder
 {
 public:
-    explicit CatalogueFolder(const QString &dir) : m_dir(dir) {}
+    explicit CatalogueFolder(const QString &dir) : m_dir(dir) { }
 
     QString dir() const { return m_dir; }
     // "plant:fern", "look:jungle", "item:lamp"; an empty text writes NULL.

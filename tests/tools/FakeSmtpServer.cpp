@@ -43,7 +43,8 @@ void FakeSmtpServer::incomingConnection(qintptr descriptor)
             commands << line.left(line.startsWith("AUTH") ? 10 : line.size());
             const QByteArray verb = line.left(4).toUpper();
             if (verb == "EHLO")
-                socket->write(offerStartTls ? "250-fake\r\n250-STARTTLS\r\n250 AUTH PLAIN\r\n" : "250-fake\r\n250 AUTH PLAIN\r\n");
+                socket->write(offerStartTls ? "250-fake\r\n250-STARTTLS\r\n250 AUTH PLAIN\r\n"
+                                            : "250-fake\r\n250 AUTH PLAIN\r\n");
             else if (verb == "STAR")
                 socket->write("454 TLS not available\r\n");
             else if (verb == "AUTH") {

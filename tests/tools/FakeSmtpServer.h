@@ -16,7 +16,7 @@ public:
     {
         QByteArray from;
         QByteArray to;
-        QByteArray auth;    // the AUTH PLAIN argument, decoded
+        QByteArray auth; // the AUTH PLAIN argument, decoded
         QByteArray message; // with the dot-stuffing undone
     };
 

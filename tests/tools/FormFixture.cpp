@@ -18,16 +18,26 @@ QString json(const QJsonValue &value)
 
 QJsonArray plants()
 {
-    return {QJsonObject{{"id", 1}, {"name", "Fern <b>"}, {"genus", "Nephrolepis"}, {"species", "exaltata"},
-                        {"description", "Loves shade & steam"}, {"count", 2}, {"file", "app-storage:/plants/fern.png"},
-                        {"tableName", "plants"}, {"exists", true}},
-            QJsonObject{{"id", 2}, {"name", "Monstera"}, {"genus", "Monstera"}, {"species", "deliciosa"},
-                        {"description", "Split leaves"}, {"count", 1}}};
+    return {QJsonObject {{"id", 1},
+                         {"name", "Fern <b>"},
+                         {"genus", "Nephrolepis"},
+                         {"species", "exaltata"},
+                         {"description", "Loves shade & steam"},
+                         {"count", 2},
+                         {"file", "app-storage:/plants/fern.png"},
+                         {"tableName", "plants"},
+                         {"exists", true}},
+            QJsonObject {{"id", 2},
+                         {"name", "Monstera"},
+                         {"genus", "Monstera"},
+                         {"species", "deliciosa"},
+                         {"description", "Split leaves"},
+                         {"count", 1}}};
 }
 
 QJsonArray filters()
 {
-    return {QJsonObject{{"id", 1}, {"name", "Low light"}}};
+    return {QJsonObject {{"id", 1}, {"name", "Low light"}}};
 }
 
 QByteArray encoded(const QImage &image, const char *format)
@@ -72,7 +82,7 @@ FormFixture::Fields FormFixture::lookForm()
 {
     return {{"name", "Ada"},
             {"email", "ada@example.org"},
-            {"look", json(QJsonObject{{"id", 1}, {"name", "Jungle"}, {"description", "Big leaves"}})},
+            {"look", json(QJsonObject {{"id", 1}, {"name", "Jungle"}, {"description", "Big leaves"}})},
             {"plants", json(plants())},
             {"filters", json(filters())}};
 }
@@ -81,11 +91,11 @@ FormFixture::Fields FormFixture::resultForm()
 {
     return {{"name", "Ada Lovelace"},
             {"email", "ada@example.org"},
-            {"result", json(QJsonObject{{"airQuality", 0.42}, {"wellbeing", 0.7}})},
-            {"resultCopy", json(QJsonObject{{"title", "Green haven"},
-                                            {"description", "Your space breathes."},
-                                            {"excerpt", "A calm, green room."},
-                                            {"tooltip", "Add one more plant"}})},
+            {"result", json(QJsonObject {{"airQuality", 0.42}, {"wellbeing", 0.7}})},
+            {"resultCopy", json(QJsonObject {{"title", "Green haven"},
+                                             {"description", "Your space breathes."},
+                                             {"excerpt", "A calm, green room."},
+                                             {"tooltip", "Add one more plant"}})},
             {"plants", json(plants())},
             {"filters", json(filters())},
             {"image", QString::fromLatin1(jpeg().toBase64())},

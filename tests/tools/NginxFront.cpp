@@ -47,18 +47,18 @@ bool NginxFront::start(const QString &runDir, const QString &releasesDir, const 
     upstreams.chop(1);
     if (m_port == 0)
         reservePort();
-    const QHash<QString, QString> values{
-        {QStringLiteral("WORKERS"), QString::number(limits.workers)},
-        {QStringLiteral("RUN_DIR"), runDir},
-        {QStringLiteral("RELEASES_DIR"), releasesDir},
-        {QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1")},
-        {QStringLiteral("PORT"), QString::number(m_port)},
-        {QStringLiteral("UPSTREAM_SERVERS"), upstreams},
-        {QStringLiteral("CONN_PER_CLIENT"), QString::number(limits.connectionsPerClient)},
-        {QStringLiteral("INFO_RATE"), QString::number(limits.infoPerSecond)},
-        {QStringLiteral("INFO_BURST"), QString::number(limits.infoBurst)},
-        {QStringLiteral("FORM_RATE"), QString::number(limits.formsPerMinute)},
-        {QStringLiteral("FORM_BURST"), QString::number(limits.formBurst)}};
+    const QHash<QString, QString> values {
+            {QStringLiteral("WORKERS"), QString::number(limits.workers)},
+            {QStringLiteral("RUN_DIR"), runDir},
+            {QStringLiteral("RELEASES_DIR"), releasesDir},
+            {QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1")},
+            {QStringLiteral("PORT"), QString::number(m_port)},
+            {QStringLiteral("UPSTREAM_SERVERS"), upstreams},
+            {QStringLiteral("CONN_PER_CLIENT"), QString::number(limits.connectionsPerClient)},
+            {QStringLiteral("INFO_RATE"), QString::number(limits.infoPerSecond)},
+            {QStringLiteral("INFO_BURST"), QString::number(limits.infoBurst)},
+            {QStringLiteral("FORM_RATE"), QString::number(limits.formsPerMinute)},
+            {QStringLiteral("FORM_BURST"), QString::number(limits.formBurst)}};
     QString config = QString::fromUtf8(templateFile.readAll());
     static const QRegularExpression name(QStringLiteral("@([A-Z_]+)@"));
     for (auto match = name.match(config); match.hasMatch();) {
@@ -73,8 +73,8 @@ bool NginxFront::start(const QString &runDir, const QString &releasesDir, const 
     }
     QFile configFile(QDir(runDir).filePath(QStringLiteral("nginx.conf")));
     QFile mapFile(QDir(runDir).filePath(QStringLiteral("release-etags.map")));
-    if (!configFile.open(QIODevice::WriteOnly) || configFile.write(config.toUtf8()) < 0 || !mapFile.open(QIODevice::WriteOnly)
-        || mapFile.write(ReleaseEtagMap::text(ReleaseLibrary(releasesDir))) < 0) {
+    if (!configFile.open(QIODevice::WriteOnly) || configFile.write(config.toUtf8()) < 0 ||
+        !mapFile.open(QIODevice::WriteOnly) || mapFile.write(ReleaseEtagMap::text(ReleaseLibrary(releasesDir))) < 0) {
         *error = QStringLiteral("cannot write the nginx configuration into ") + runDir;
         return false;
     }
@@ -83,9 +83,9 @@ bool NginxFront::start(const QString &runDir, const QString &releasesDir, const 
     if (!ServiceAccount::giveAway(runDir, error))
         return false;
     const QStringList command = ServiceAccount::command(
-        QStringLiteral("nginx"), {QStringLiteral("-p"), runDir, QStringLiteral("-c"), configFile.fileName(),
-                                  QStringLiteral("-e"), QDir(runDir).filePath(QStringLiteral("error.log")),
-                                  QStringLiteral("-g"), QStringLiteral("daemon off;")});
+            QStringLiteral("nginx"),
+            {QStringLiteral("-p"), runDir, QStringLiteral("-c"), configFile.fileName(), QStringLiteral("-e"),
+             QDir(runDir).filePath(QStringLiteral("error.log")), QStringLiteral("-g"), QStringLiteral("daemon off;")});
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.start(command.first(), command.mid(1));
     QDeadlineTimer deadline(10000);

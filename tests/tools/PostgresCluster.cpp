@@ -36,8 +36,8 @@ bool run(const QStringList &command, QString *error)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(command.first(), command.mid(1));
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        *error = command.join(QLatin1Char(' ')) + QStringLiteral(": ") + QString::fromUtf8(process.readAll())
-            + process.errorString();
+        *error = command.join(QLatin1Char(' ')) + QStringLiteral(": ") + QString::fromUtf8(process.readAll()) +
+                 process.errorString();
         return false;
     }
     return true;
@@ -71,27 +71,27 @@ bool PostgresCluster::start(const QString &dir, QString *error)
     }
     secret.close();
     QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!ServiceAccount::giveAway(dir, error)
-        || !run(ServiceAccount::command(bin + QStringLiteral("/initdb"),
-                                        {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("verdanta"),
-                                         QStringLiteral("--pwfile=") + pwfile, QStringLiteral("--auth=scram-sha-256"),
-                                         QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--no-sync")}),
-                error))
+    if (!ServiceAccount::giveAway(dir, error) ||
+        !run(ServiceAccount::command(bin + QStringLiteral("/initdb"),
+                                     {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("verdanta"),
+                                      QStringLiteral("--pwfile=") + pwfile, QStringLiteral("--auth=scram-sha-256"),
+                                      QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--no-sync")}),
+             error))
         return false;
     QFile::remove(pwfile);
 
     m_port = freePort();
     const QStringList command = ServiceAccount::command(
-        bin + QStringLiteral("/postgres"),
-        {QStringLiteral("-D"), data, QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-k"), data,
-         QStringLiteral("-c"), QStringLiteral("listen_addresses=127.0.0.1"), QStringLiteral("-c"),
-         QStringLiteral("fsync=off"), QStringLiteral("-c"), QStringLiteral("max_connections=200")});
+            bin + QStringLiteral("/postgres"),
+            {QStringLiteral("-D"), data, QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-k"), data,
+             QStringLiteral("-c"), QStringLiteral("listen_addresses=127.0.0.1"), QStringLiteral("-c"),
+             QStringLiteral("fsync=off"), QStringLiteral("-c"), QStringLiteral("max_connections=200")});
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.start(command.first(), command.mid(1));
     QString log;
     QDeadlineTimer deadline(30000);
-    while (!log.contains(QLatin1String("ready to accept connections")) && !deadline.hasExpired()
-           && m_server.state() != QProcess::NotRunning) {
+    while (!log.contains(QLatin1String("ready to accept connections")) && !deadline.hasExpired() &&
+           m_server.state() != QProcess::NotRunning) {
         m_server.waitForReadyRead(100);
         log += QString::fromUtf8(m_server.readAll());
     }

@@ -11,10 +11,10 @@ struct RawHttp
 {
     struct Answer
     {
-        int status = 0;           // 0: no answer at all
+        int status = 0; // 0: no answer at all
         QHash<QByteArray, QByteArray> headers;
         QByteArray body;
-        bool closed = false;      // the server closed the connection
+        bool closed = false; // the server closed the connection
     };
 
     // Sends `request` to 127.0.0.1:`port` and waits for one whole answer (or

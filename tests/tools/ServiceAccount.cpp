@@ -21,11 +21,14 @@ bool ServiceAccount::isRoot()
 QStringList ServiceAccount::command(const QString &program, const QStringList &arguments)
 {
     if (!isRoot())
-        return QStringList{program} + arguments;
-    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(QLatin1String(USER)),
-                       QStringLiteral("--regid=%1").arg(QLatin1String(USER)), QStringLiteral("--init-groups"),
-                       QStringLiteral("--"), program}
-        + arguments;
+        return QStringList {program} + arguments;
+    return QStringList {QStringLiteral("setpriv"),
+                        QStringLiteral("--reuid=%1").arg(QLatin1String(USER)),
+                        QStringLiteral("--regid=%1").arg(QLatin1String(USER)),
+                        QStringLiteral("--init-groups"),
+                        QStringLiteral("--"),
+                        program} +
+           arguments;
 }
 
 bool ServiceAccount::giveAway(const QString &path, QString *error)
@@ -37,7 +40,7 @@ bool ServiceAccount::giveAway(const QString &path, QString *error)
         *error = QStringLiteral("the user postgres is missing; install Debian's postgresql");
         return false;
     }
-    QStringList paths{path};
+    QStringList paths {path};
     QDirIterator below(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (below.hasNext())
         paths << below.next();
@@ -48,8 +51,10 @@ bool ServiceAccount::giveAway(const QString &path, QString *error)
         }
     }
     // Temporary folders are private to root; the user only needs to pass through.
-    for (QDir parent = QFileInfo(path).absoluteDir(); !parent.isRoot(); parent = QFileInfo(parent.path()).absoluteDir()) {
-        struct stat info {};
+    for (QDir parent = QFileInfo(path).absoluteDir(); !parent.isRoot();
+         parent = QFileInfo(parent.path()).absoluteDir()) {
+        struct stat info
+        { };
         const QByteArray name = QFile::encodeName(parent.path());
         if (::stat(name.constData(), &info) == 0 && !(info.st_mode & S_IXOTH))
             ::chmod(name.constData(), info.st_mode | S_IXOTH);

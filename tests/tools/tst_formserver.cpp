@@ -170,10 +170,7 @@ class TestFormServer : public QObject
         return gauge;
     }
     // What the test sent and showed, for a person to look at.
-    static void keep(const QImage &image, const QString &name)
-    {
-        saveScreenshot(image, "formserver-" + name);
-    }
+    static void keep(const QImage &image, const QString &name) { saveScreenshot(image, "formserver-" + name); }
     QObject *confirmation() const
     {
         for (QObject *child : m_view->rootObject()->children()) {
@@ -248,13 +245,13 @@ private slots:
         QTest::addColumn<QString>("email");
 
         QTest::newRow("look form") << false << QSize() << NAME << EMAIL;
-        QTest::newRow("look form, the form encoding's own characters")
-            << false << QSize() << "Ada + Bob = 100% ; a&b?" << "ada+plants@example.org";
+        QTest::newRow("look form, the form encoding's own characters") << false << QSize() << "Ada + Bob = 100% ; a&b?"
+                                                                       << "ada+plants@example.org";
         QTest::newRow("look form, longest name in three-byte characters")
-            << false << QSize() << QString(255, QChar(0x6728)) << EMAIL;
+                << false << QSize() << QString(255, QChar(0x6728)) << EMAIL;
         QTest::newRow("result form, screenshot of the screen") << true << QSize() << NAME << EMAIL;
         QTest::newRow("result form, photo at the largest tablet's resolution")
-            << true << QSize(2732, 2048) << NAME << EMAIL;
+                << true << QSize(2732, 2048) << NAME << EMAIL;
     }
     void formReachesTheServer()
     {
@@ -326,7 +323,7 @@ private slots:
         QTRY_VERIFY(thanks->property("opened").toBool());
         keep(m_view->grabWindow(), QStringLiteral("confirmation-%1.png").arg(result ? "result" : "look"));
         const QJsonObject share =
-            QJsonObject::fromVariantMap(thanks->property("resultData").toMap()).value("share").toObject();
+                QJsonObject::fromVariantMap(thanks->property("resultData").toMap()).value("share").toObject();
         QCOMPARE(share.value("title").toString(), expectedTitle);
         QCOMPARE(share.value("link").toString(), SHARE_LINK);
         click(named(thanks, "shareButton"));
@@ -357,7 +354,8 @@ private slots:
         const QJsonObject mime = MimeReader::read(m_work->filePath("outbox/" + messages.first()));
         QVERIFY2(!mime.contains("error"), qPrintable(mime.value("error").toString()));
         QCOMPARE(mime.value("defects").toInt(), 0);
-        QVERIFY2(mime.value("longestLine").toInt() <= MAX_LINE, qPrintable(QString::number(mime.value("longestLine").toInt())));
+        QVERIFY2(mime.value("longestLine").toInt() <= MAX_LINE,
+                 qPrintable(QString::number(mime.value("longestLine").toInt())));
         QCOMPARE(mime.value("toName").toString(), name);
         QCOMPARE(mime.value("toAddress").toString(), email);
         const QJsonArray parts = mime.value("parts").toArray();

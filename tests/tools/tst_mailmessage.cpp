@@ -30,11 +30,18 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("break in the title") << "GOOD\nSTART" << "" << "<h1>GOOD<br>START</h1>";
-        QTest::newRow("breaks in the description") << "Fine" << "One.\nTwo.\nThree." << "<p>One.<br>Two.<br>Three.</p>";
-        QTest::newRow("carriage return and line feed") << "Fine" << "One.\r\nTwo." << "<p>One.<br>Two.</p>";
-        QTest::newRow("markup beside a break stays text") << "<b>GOOD</b>\nSTART" << ""
-                                                         << "<h1>&lt;b&gt;GOOD&lt;/b&gt;<br>START</h1>";
+        QTest::newRow("break in the title") << "GOOD\nSTART"
+                                            << ""
+                                            << "<h1>GOOD<br>START</h1>";
+        QTest::newRow("breaks in the description") << "Fine"
+                                                   << "One.\nTwo.\nThree."
+                                                   << "<p>One.<br>Two.<br>Three.</p>";
+        QTest::newRow("carriage return and line feed") << "Fine"
+                                                       << "One.\r\nTwo."
+                                                       << "<p>One.<br>Two.</p>";
+        QTest::newRow("markup beside a break stays text") << "<b>GOOD</b>\nSTART"
+                                                          << ""
+                                                          << "<h1>&lt;b&gt;GOOD&lt;/b&gt;<br>START</h1>";
     }
     void ratingTextKeepsItsLineBreaks()
     {
@@ -59,7 +66,7 @@ private slots:
     {
         QFETCH(QJsonValue, count);
         QFETCH(QString, shown);
-        QJsonObject plant{{"name", "Fern"}, {"genus", "Nephrolepis"}, {"species", "exaltata"}, {"description", ""}};
+        QJsonObject plant {{"name", "Fern"}, {"genus", "Nephrolepis"}, {"species", "exaltata"}, {"description", ""}};
         if (!count.isUndefined())
             plant.insert("count", count);
         const QString html = MailMessage::htmlBody(resultWith("Fine", "", {plant}));

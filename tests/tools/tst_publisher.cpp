@@ -5,10 +5,10 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QProcess>
 #include <QFile>
 #include <QImage>
 #include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -87,7 +87,7 @@ private slots:
         const auto outcome = Publisher::publish({m_source->dir(), {}, m_releases});
         QVERIFY2(outcome.published, qPrintable(outcome.message));
 
-        const QStringList changed = QStringList{"plants/fern.png"} + CatalogueFolder::lookMembers("jungle");
+        const QStringList changed = QStringList {"plants/fern.png"} + CatalogueFolder::lookMembers("jungle");
         QStringList expected = changed;
         expected.sort();
         QCOMPARE(outcome.manifest.since, 100);
@@ -130,8 +130,8 @@ private slots:
         const QString built = m_dir->filePath("built");
         QVERIFY(QDir().mkpath(built));
         QVERIFY(QFile::copy(m_releases + "/100/database.sqlite", built + "/database.sqlite"));
-        const auto outcome = Publisher::publish({built + "/database.sqlite", m_source->dir() + "/images",
-                                                 m_dir->filePath("other-releases")});
+        const auto outcome = Publisher::publish(
+                {built + "/database.sqlite", m_source->dir() + "/images", m_dir->filePath("other-releases")});
         QVERIFY2(outcome.published, qPrintable(outcome.message));
         QCOMPARE(outcome.manifest.version, 100);
     }
@@ -144,61 +144,128 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("expected"); // part of the message
 
-        QTest::newRow("version equal to the newest release") << "100" << "" << "" << "is not above 100";
-        QTest::newRow("version below the newest release") << "99" << "" << "" << "is not above 100";
-        QTest::newRow("version not a number") << "soon" << "" << "" << "whole number";
-        QTest::newRow("version with a fraction") << "150.5" << "" << "" << "whole number";
-        QTest::newRow("version beyond 32 bits") << "4294967296" << "" << "" << "whole number";
-        QTest::newRow("no version row") << QString() << "" << "" << "exactly one \"version\" row";
-        QTest::newRow("plant picture missing") << "200" << "" << "remove:plants/cactus.png" << "plants/cactus.png";
-        QTest::newRow("look picture missing at 2x") << "200" << "" << "remove:looks/2x/jungle-thumb.jpg"
+        QTest::newRow("version equal to the newest release") << "100"
+                                                             << ""
+                                                             << ""
+                                                             << "is not above 100";
+        QTest::newRow("version below the newest release") << "99"
+                                                          << ""
+                                                          << ""
+                                                          << "is not above 100";
+        QTest::newRow("version not a number") << "soon"
+                                              << ""
+                                              << ""
+                                              << "whole number";
+        QTest::newRow("version with a fraction") << "150.5"
+                                                 << ""
+                                                 << ""
+                                                 << "whole number";
+        QTest::newRow("version beyond 32 bits") << "4294967296"
+                                                << ""
+                                                << ""
+                                                << "whole number";
+        QTest::newRow("no version row") << QString() << ""
+                                        << ""
+                                        << "exactly one \"version\" row";
+        QTest::newRow("plant picture missing") << "200"
+                                               << ""
+                                               << "remove:plants/cactus.png"
+                                               << "plants/cactus.png";
+        QTest::newRow("look picture missing at 2x") << "200"
+                                                    << ""
+                                                    << "remove:looks/2x/jungle-thumb.jpg"
                                                     << "looks/2x/jungle-thumb.jpg";
-        QTest::newRow("stamped object picture missing") << "200" << "" << "remove:objects/lamp.png" << "objects/lamp.png";
+        QTest::newRow("stamped object picture missing") << "200"
+                                                        << ""
+                                                        << "remove:objects/lamp.png"
+                                                        << "objects/lamp.png";
         // Rows without a stamp are checked as closely as stamped ones.
         QTest::newRow("unstamped plant whose name climbs")
-            << "200" << "UPDATE plants SET updated = NULL, file = '../../../../etc/passwd' WHERE id = 2;" << ""
-            << "unsafe picture file";
+                << "200"
+                << "UPDATE plants SET updated = NULL, file = '../../../../etc/passwd' WHERE id = 2;"
+                << ""
+                << "unsafe picture file";
         QTest::newRow("unstamped new plant whose picture exists nowhere")
-            << "200"
-            << "INSERT INTO plants VALUES (9, 'Ghost', 'ghost.png', 0, NULL, 'G', 's', 'd', 1, '1', 3, 1, '', 0.5);" << ""
-            << "plants/ghost.png (missing)";
-        QTest::newRow("unstamped object picture missing") << "200" << "" << "remove:objects/pot.png"
+                << "200"
+                << "INSERT INTO plants VALUES (9, 'Ghost', 'ghost.png', 0, NULL, 'G', 's', 'd', 1, '1', 3, 1, '', 0.5);"
+                << ""
+                << "plants/ghost.png (missing)";
+        QTest::newRow("unstamped object picture missing") << "200"
+                                                          << ""
+                                                          << "remove:objects/pot.png"
                                                           << "objects/pot.png (missing)";
-        QTest::newRow("unstamped look picture missing") << "200" << "UPDATE looks SET updated = NULL;"
-                                                        << "remove:looks/1x/jungle.jpg" << "looks/1x/jungle.jpg";
-        QTest::newRow("stamp that is not a number") << "200" << "UPDATE plants SET updated = 'yesterday' WHERE id = 1;"
-                                                    << "" << "not a number: \"yesterday\"";
-        QTest::newRow("object stamp that is not a number") << "200" << "UPDATE items SET updated = 'soon' WHERE id = 2;"
-                                                           << "" << "not a number: \"soon\"";
-        QTest::newRow("look stamp that is not a number") << "200" << "UPDATE looks SET updated = '12 May';" << ""
+        QTest::newRow("unstamped look picture missing") << "200"
+                                                        << "UPDATE looks SET updated = NULL;"
+                                                        << "remove:looks/1x/jungle.jpg"
+                                                        << "looks/1x/jungle.jpg";
+        QTest::newRow("stamp that is not a number") << "200"
+                                                    << "UPDATE plants SET updated = 'yesterday' WHERE id = 1;"
+                                                    << ""
+                                                    << "not a number: \"yesterday\"";
+        QTest::newRow("object stamp that is not a number") << "200"
+                                                           << "UPDATE items SET updated = 'soon' WHERE id = 2;"
+                                                           << ""
+                                                           << "not a number: \"soon\"";
+        QTest::newRow("look stamp that is not a number") << "200"
+                                                         << "UPDATE looks SET updated = '12 May';"
+                                                         << ""
                                                          << "not a number: \"12 May\"";
-        QTest::newRow("picture that links out of the catalogue") << "200" << "" << "symlink-out:plants/fern.png"
+        QTest::newRow("picture that links out of the catalogue") << "200"
+                                                                 << ""
+                                                                 << "symlink-out:plants/fern.png"
                                                                  << "plants/fern.png (a link to a file outside";
         QTest::newRow("unstamped picture that links out of the catalogue")
-            << "200" << "UPDATE items SET updated = NULL;" << "symlink-out:objects/lamp.png"
-            << "objects/lamp.png (a link to a file outside";
-        QTest::newRow("picture that is not an image") << "200" << "" << "text:plants/cactus.png"
+                << "200"
+                << "UPDATE items SET updated = NULL;"
+                << "symlink-out:objects/lamp.png"
+                << "objects/lamp.png (a link to a file outside";
+        QTest::newRow("picture that is not an image") << "200"
+                                                      << ""
+                                                      << "text:plants/cactus.png"
                                                       << "plants/cactus.png (not a PNG picture)";
-        QTest::newRow("unstamped picture that is not an image") << "200" << "" << "text:objects/pot.png"
+        QTest::newRow("unstamped picture that is not an image") << "200"
+                                                                << ""
+                                                                << "text:objects/pot.png"
                                                                 << "objects/pot.png (not a PNG picture)";
-        QTest::newRow("look picture that is a PNG") << "200" << "" << "png:looks/1x/jungle.jpg"
+        QTest::newRow("look picture that is a PNG") << "200"
+                                                    << ""
+                                                    << "png:looks/1x/jungle.jpg"
                                                     << "looks/1x/jungle.jpg (not a JPEG picture)";
-        QTest::newRow("plants table missing") << "200" << "DROP TABLE plants;" << "" << "table plants is missing";
-        QTest::newRow("plants lack a column the models read") << "200" << "ALTER TABLE plants DROP COLUMN popup;"
-                                                              << "" << "lacks the columns popup";
-        QTest::newRow("plants lack their height") << "200" << "ALTER TABLE plants DROP COLUMN height;" << ""
+        QTest::newRow("plants table missing") << "200"
+                                              << "DROP TABLE plants;"
+                                              << ""
+                                              << "table plants is missing";
+        QTest::newRow("plants lack a column the models read") << "200"
+                                                              << "ALTER TABLE plants DROP COLUMN popup;"
+                                                              << ""
+                                                              << "lacks the columns popup";
+        QTest::newRow("plants lack their height") << "200"
+                                                  << "ALTER TABLE plants DROP COLUMN height;"
+                                                  << ""
                                                   << "lacks the columns height";
-        QTest::newRow("plant without a height") << "200" << "UPDATE plants SET height = NULL WHERE id = 2;" << ""
+        QTest::newRow("plant without a height") << "200"
+                                                << "UPDATE plants SET height = NULL WHERE id = 2;"
+                                                << ""
                                                 << "plants without a height in metres above 0: fern";
-        QTest::newRow("object of no height") << "200" << "UPDATE items SET height = 0 WHERE id = 1;" << ""
+        QTest::newRow("object of no height") << "200"
+                                             << "UPDATE items SET height = 0 WHERE id = 1;"
+                                             << ""
                                              << "items without a height in metres above 0: Pot";
-        QTest::newRow("height that is not a number") << "200" << "UPDATE plants SET height = 'tall' WHERE id = 1;"
-                                                     << "" << "plants without a height in metres above 0";
-        QTest::newRow("looks lack their display order") << "200" << "ALTER TABLE looks DROP COLUMN position;" << ""
+        QTest::newRow("height that is not a number") << "200"
+                                                     << "UPDATE plants SET height = 'tall' WHERE id = 1;"
+                                                     << ""
+                                                     << "plants without a height in metres above 0";
+        QTest::newRow("looks lack their display order") << "200"
+                                                        << "ALTER TABLE looks DROP COLUMN position;"
+                                                        << ""
                                                         << "lacks the columns position";
-        QTest::newRow("picture name that climbs") << "200" << "UPDATE plants SET file = '../../evil.png' WHERE id = 1;"
-                                                  << "" << "unsafe picture file";
-        QTest::newRow("script that does not run") << "200" << "INSERT INTO nowhere VALUES (1);" << ""
+        QTest::newRow("picture name that climbs") << "200"
+                                                  << "UPDATE plants SET file = '../../evil.png' WHERE id = 1;"
+                                                  << ""
+                                                  << "unsafe picture file";
+        QTest::newRow("script that does not run") << "200"
+                                                  << "INSERT INTO nowhere VALUES (1);"
+                                                  << ""
                                                   << "does not run";
     }
     void refusals()
@@ -280,9 +347,12 @@ private slots:
         m_source->setVersion(version);
         QVERIFY(m_source->write());
         QCOMPARE(Publisher::publish({m_source->dir(), {}, m_releases}).published, published);
-        QStringList expected{"100", "100/assets-full.zip", "100/database.sqlite", "100/manifest.json"};
+        QStringList expected {"100", "100/assets-full.zip", "100/database.sqlite", "100/manifest.json"};
         if (published)
-            expected << "200" << "200/assets-full.zip" << "200/database.sqlite" << "200/manifest.json";
+            expected << "200"
+                     << "200/assets-full.zip"
+                     << "200/database.sqlite"
+                     << "200/manifest.json";
         expected.sort();
         QStringList listing = folderListing(m_releases);
         QCOMPARE(listing, expected);

@@ -34,8 +34,8 @@ QByteArray get(const QString &target, const QByteArray &extraHeaders = {}, const
 QByteArray post(const QString &path, const QByteArray &body,
                 const QByteArray &type = "application/x-www-form-urlencoded")
 {
-    return "POST " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + type
-        + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return "POST " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + type +
+           "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 QString md5(const QByteArray &bytes)
@@ -92,28 +92,28 @@ private slots:
         QTest::addColumn<bool>("database");
 
         QTest::newRow("older than the previous release: every picture")
-            << "/api-v2/info/50/50,0,1.0.0" << 200 << "assets-full.zip" << true;
+                << "/api-v2/info/50/50,0,1.0.0" << 200 << "assets-full.zip" << true;
         QTest::newRow("downloaded the previous release: changed pictures")
-            << "/api-v2/info/100/50,100,1.0.0" << 200 << "assets.zip" << true;
+                << "/api-v2/info/100/50,100,1.0.0" << 200 << "assets.zip" << true;
         QTest::newRow("downloaded between releases: changed pictures")
-            << "/api-v2/info/150/100,150,1.0.0" << 200 << "assets.zip" << true;
+                << "/api-v2/info/150/100,150,1.0.0" << 200 << "assets.zip" << true;
         // Its storage may hold no pictures, but the app looks there for every stamped object.
         QTest::newRow("previous release as shipped: every picture")
-            << "/api-v2/info/100/100,0,1.0.0" << 200 << "assets-full.zip" << true;
+                << "/api-v2/info/100/100,0,1.0.0" << 200 << "assets-full.zip" << true;
         QTest::newRow("download no newer than the shipped one: every picture")
-            << "/api-v2/info/100/100,100,1.0.0" << 200 << "assets-full.zip" << true;
+                << "/api-v2/info/100/100,100,1.0.0" << 200 << "assets-full.zip" << true;
         QTest::newRow("shipped newer than its old download: every picture")
-            << "/api-v2/info/150/150,120,1.0.0" << 200 << "assets-full.zip" << true;
+                << "/api-v2/info/150/150,120,1.0.0" << 200 << "assets-full.zip" << true;
         QTest::newRow("on the newest release: nothing") << "/api-v2/info/200/100,200,1.0.0" << 200 << "" << false;
         QTest::newRow("newer than every release: nothing") << "/api-v2/info/300/300,0,1.0.0" << 200 << "" << false;
         QTest::newRow("empty version label") << "/api-v2/info/200/200,0," << 200 << "" << false;
         QTest::newRow("negative version (not-a-number on the device)")
-            << "/api-v2/info/0/-1,0,1.0.0" << 200 << "assets-full.zip" << true;
+                << "/api-v2/info/0/-1,0,1.0.0" << 200 << "assets-full.zip" << true;
         QTest::newRow("letters for a version") << "/api-v2/info/abc/1,2,3" << 400 << "" << false;
         QTest::newRow("two values after the slash") << "/api-v2/info/1/1,2" << 400 << "" << false;
         QTest::newRow("version beyond 32 bits") << "/api-v2/info/4294967296/1,1,1.0" << 400 << "" << false;
-        QTest::newRow("label of 10,000 characters") << "/api-v2/info/1/1,1," + QString(10000, 'x') << 400 << ""
-                                                    << false;
+        QTest::newRow("label of 10,000 characters")
+                << "/api-v2/info/1/1,1," + QString(10000, 'x') << 400 << "" << false;
         QTest::newRow("extra segment") << "/api-v2/info/1/1,1,1.0/more" << 400 << "" << false;
     }
     void info()
@@ -155,7 +155,8 @@ private slots:
         QString error;
         QVERIFY2(behindCdn.start(&error), qPrintable(error));
         const QJsonObject envelope = jsonOf(RawHttp::exchange(behindCdn.port(), get("/api-v2/info/100/100,0,1")).body);
-        QCOMPARE(envelope["database"]["file"].toString(), QStringLiteral("https://cdn.example/verdanta/200/database.sqlite"));
+        QCOMPARE(envelope["database"]["file"].toString(),
+                 QStringLiteral("https://cdn.example/verdanta/200/database.sqlite"));
 
         // The app takes only http and https addresses.
         for (const char *bad : {"ftp://cdn.example/x", "https://cdn.example/x/", "https://cdn.example/x?y=1", "cdn"}) {
@@ -180,30 +181,31 @@ private slots:
         QTest::newRow("whole file") << file << QByteArray("GET") << QByteArray() << 200 << 0LL << size;
         QTest::newRow("first ten bytes") << file << QByteArray("GET") << QByteArray("Range: bytes=0-9\r\n") << 206
                                          << 0LL << 10LL;
-        QTest::newRow("open-ended range") << file << QByteArray("GET") << QByteArray("Range: bytes=100-\r\n") << 206
-                                          << 100LL << size - 100;
+        QTest::newRow("open-ended range")
+                << file << QByteArray("GET") << QByteArray("Range: bytes=100-\r\n") << 206 << 100LL << size - 100;
         QTest::newRow("last five bytes") << file << QByteArray("GET") << QByteArray("Range: bytes=-5\r\n") << 206
                                          << size - 5 << 5LL;
-        QTest::newRow("range past the end") << file << QByteArray("GET")
-                                            << "Range: bytes=" + QByteArray::number(size) + "-\r\n" << 416 << -1LL
-                                            << 0LL;
-        QTest::newRow("several ranges: whole file") << file << QByteArray("GET")
-                                                    << QByteArray("Range: bytes=0-1,4-5\r\n") << 200 << 0LL << size;
+        QTest::newRow("range past the end")
+                << file << QByteArray("GET") << "Range: bytes=" + QByteArray::number(size) + "-\r\n"
+                << 416 << -1LL << 0LL;
+        QTest::newRow("several ranges: whole file")
+                << file << QByteArray("GET") << QByteArray("Range: bytes=0-1,4-5\r\n") << 200 << 0LL << size;
         QTest::newRow("matching ETag: not modified") << file << QByteArray("GET") << "If-None-Match: " + tag + "\r\n"
                                                      << 304 << -1LL << 0LL;
-        QTest::newRow("other ETag: whole file") << file << QByteArray("GET") << QByteArray("If-None-Match: \"x\"\r\n")
-                                                << 200 << 0LL << size;
+        QTest::newRow("other ETag: whole file")
+                << file << QByteArray("GET") << QByteArray("If-None-Match: \"x\"\r\n") << 200 << 0LL << size;
         QTest::newRow("If-Range of another version: whole file")
-            << file << QByteArray("GET") << QByteArray("Range: bytes=0-9\r\nIf-Range: \"old\"\r\n") << 200 << 0LL << size;
+                << file << QByteArray("GET") << QByteArray("Range: bytes=0-9\r\nIf-Range: \"old\"\r\n") << 200 << 0LL
+                << size;
         QTest::newRow("HEAD: headers only") << file << QByteArray("HEAD") << QByteArray() << 200 << -1LL << 0LL;
-        QTest::newRow("POST: not allowed") << file << QByteArray("POST") << QByteArray("Content-Length: 0\r\n") << 405
-                                           << -1LL << 0LL;
-        QTest::newRow("manifest is not served") << "/files/200/manifest.json" << QByteArray("GET") << QByteArray()
-                                                << 404 << -1LL << 0LL;
+        QTest::newRow("POST: not allowed")
+                << file << QByteArray("POST") << QByteArray("Content-Length: 0\r\n") << 405 << -1LL << 0LL;
+        QTest::newRow("manifest is not served")
+                << "/files/200/manifest.json" << QByteArray("GET") << QByteArray() << 404 << -1LL << 0LL;
         QTest::newRow("unknown release") << "/files/999/database.sqlite" << QByteArray("GET") << QByteArray() << 404
                                          << -1LL << 0LL;
-        QTest::newRow("staging folder is not served") << "/files/.publish-x/database.sqlite" << QByteArray("GET")
-                                                      << QByteArray() << 404 << -1LL << 0LL;
+        QTest::newRow("staging folder is not served")
+                << "/files/.publish-x/database.sqlite" << QByteArray("GET") << QByteArray() << 404 << -1LL << 0LL;
     }
     void files()
     {
@@ -232,8 +234,9 @@ private slots:
         QCOMPARE(answer.headers.value("content-length").toLongLong(), length);
         QCOMPARE(answer.body, content.mid(first, length));
         if (status == 206) {
-            QCOMPARE(answer.headers.value("content-range"),
-                     QStringLiteral("bytes %1-%2/%3").arg(first).arg(first + length - 1).arg(content.size()).toLatin1());
+            QCOMPARE(
+                    answer.headers.value("content-range"),
+                    QStringLiteral("bytes %1-%2/%3").arg(first).arg(first + length - 1).arg(content.size()).toLatin1());
         }
     }
 
@@ -245,8 +248,8 @@ private slots:
         connect(&socket, &QTcpSocket::readyRead, this, [&] { received += socket.readAll(); });
         socket.connectToHost(QHostAddress::LocalHost, m_port);
         QVERIFY(socket.waitForConnected(2000));
-        socket.write(get("/api-v2/info/300/300,0,1") + get("/files/200/database.sqlite", "Range: bytes=0-5\r\n")
-                     + get("/nowhere"));
+        socket.write(get("/api-v2/info/300/300,0,1") + get("/files/200/database.sqlite", "Range: bytes=0-5\r\n") +
+                     get("/nowhere"));
         QTRY_VERIFY_WITH_TIMEOUT(received.count("HTTP/1.1 ") == 3 && received.endsWith("not found\n"), 5000);
         RawHttp::Answer first;
         QVERIFY(RawHttp::parse(received, &first));
@@ -362,7 +365,8 @@ private slots:
         const QJsonObject share = envelope.value("share").toObject();
         for (const char *member : {"title", "description", "link", "app_id", "redirect"})
             QVERIFY2(share.value(QLatin1String(member)).isString(), member);
-        QCOMPARE(share.value("title").toString(), result ? QStringLiteral("Green haven") : QStringLiteral("My Jungle look"));
+        QCOMPARE(share.value("title").toString(),
+                 result ? QStringLiteral("Green haven") : QStringLiteral("My Jungle look"));
         QCOMPARE(share.value("link").toString(), QStringLiteral("https://verdanta.example/"));
         QCOMPARE(share.value("app_id").toString(), QStringLiteral("1234"));
 
@@ -372,8 +376,8 @@ private slots:
         const QJsonObject mime = MimeReader::read(m_work->filePath("outbox/" + messages.first()));
         QVERIFY2(!mime.contains("error"), qPrintable(mime.value("error").toString()));
         QCOMPARE(mime.value("defects").toInt(), 0);
-        QCOMPARE(mime.value("to").toString(), result ? QStringLiteral("Ada Lovelace <ada@example.org>")
-                                                     : QStringLiteral("Ada <ada@example.org>"));
+        QCOMPARE(mime.value("to").toString(),
+                 result ? QStringLiteral("Ada Lovelace <ada@example.org>") : QStringLiteral("Ada <ada@example.org>"));
         const QJsonArray parts = mime.value("parts").toArray();
         QCOMPARE(parts.size(), result ? 3 : 1);
         QCOMPARE(parts.at(0)["type"].toString(), QStringLiteral("text/html"));
@@ -393,21 +397,23 @@ private slots:
     // each taken. A key belongs to its form's route.
     void idempotentForms_data()
     {
-        QTest::addColumn<QStringList>("keys");   // one request each; "-" sends no key
+        QTest::addColumn<QStringList>("keys"); // one request each; "-" sends no key
         QTest::addColumn<QStringList>("paths");
-        QTest::addColumn<bool>("together");      // all written at the same moment
+        QTest::addColumn<bool>("together"); // all written at the same moment
         QTest::addColumn<int>("stored");
 
         const QString look = "/api-v2/look/";
         const QString result = "/api-v2/result/";
-        QTest::newRow("same key twice") << QStringList{"k-1", "k-1"} << QStringList{result, result} << false << 1;
-        QTest::newRow("same key twice at once") << QStringList{"k-1", "k-1"} << QStringList{result, result} << true << 1;
+        QTest::newRow("same key twice") << QStringList {"k-1", "k-1"} << QStringList {result, result} << false << 1;
+        QTest::newRow("same key twice at once")
+                << QStringList {"k-1", "k-1"} << QStringList {result, result} << true << 1;
         QTest::newRow("same key three times at once, look form")
-            << QStringList{"k-1", "k-1", "k-1"} << QStringList{look, look, look} << true << 1;
-        QTest::newRow("no key") << QStringList{"-", "-"} << QStringList{look, look} << false << 2;
-        QTest::newRow("no key at once") << QStringList{"-", "-"} << QStringList{result, result} << true << 2;
-        QTest::newRow("different keys") << QStringList{"k-1", "k-2"} << QStringList{result, result} << true << 2;
-        QTest::newRow("one key on both forms") << QStringList{"k-1", "k-1"} << QStringList{look, result} << false << 2;
+                << QStringList {"k-1", "k-1", "k-1"} << QStringList {look, look, look} << true << 1;
+        QTest::newRow("no key") << QStringList {"-", "-"} << QStringList {look, look} << false << 2;
+        QTest::newRow("no key at once") << QStringList {"-", "-"} << QStringList {result, result} << true << 2;
+        QTest::newRow("different keys") << QStringList {"k-1", "k-2"} << QStringList {result, result} << true << 2;
+        QTest::newRow("one key on both forms")
+                << QStringList {"k-1", "k-1"} << QStringList {look, result} << false << 2;
     }
     void idempotentForms()
     {
@@ -420,10 +426,11 @@ private slots:
         for (qsizetype i = 0; i < keys.size(); ++i) {
             const bool result = paths.at(i).contains("result");
             const QByteArray body = FormFixture::encode(result ? FormFixture::resultForm() : FormFixture::lookForm());
-            const QByteArray key = keys.at(i) == "-" ? QByteArray() : "Idempotency-Key: " + keys.at(i).toLatin1() + "\r\n";
-            requests << "POST " + paths.at(i).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + key
-                    + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
-                    + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+            const QByteArray key =
+                    keys.at(i) == "-" ? QByteArray() : "Idempotency-Key: " + keys.at(i).toLatin1() + "\r\n";
+            requests << "POST " + paths.at(i).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + key +
+                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                QByteArray::number(body.size()) + "\r\n\r\n" + body;
         }
         QList<RawHttp::Answer> answers;
         if (together) {
@@ -457,9 +464,9 @@ private slots:
         QFETCH(QByteArray, key);
         const QByteArray body = FormFixture::encode(FormFixture::lookForm());
         const RawHttp::Answer answer = RawHttp::exchange(
-            m_port, "POST /api-v2/look/ HTTP/1.1\r\nHost: 127.0.0.1\r\nIdempotency-Key: " + key
-                        + "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: "
-                        + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                m_port, "POST /api-v2/look/ HTTP/1.1\r\nHost: 127.0.0.1\r\nIdempotency-Key: " + key +
+                                "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                QByteArray::number(body.size()) + "\r\n\r\n" + body);
         QCOMPARE(answer.status, 400);
         QCOMPARE(m_server->store().count(), 0);
     }
@@ -482,13 +489,13 @@ private slots:
         QTest::newRow("version label of 10,000 characters") << get("/api-v2/info/1/1,1," + QString(10000, '9')) << 400;
         QTest::newRow("form of 100,000 fields") << post("/api-v2/result/", QByteArray("a=1&").repeated(100000)) << 400;
         QTest::newRow("picture that decodes to garbage")
-            << resultWith("image", QString::fromLatin1(QByteArray(3000, '\x7f').toBase64())) << 400;
+                << resultWith("image", QString::fromLatin1(QByteArray(3000, '\x7f').toBase64())) << 400;
         QTest::newRow("JPEG that stops after its header")
-            << resultWith("image", QString::fromLatin1(FormFixture::jpeg().left(200).toBase64())) << 400;
+                << resultWith("image", QString::fromLatin1(FormFixture::jpeg().left(200).toBase64())) << 400;
         QTest::newRow("picture header of 50,000 x 50,000")
-            << resultWith("rating", QString::fromLatin1(FormFixture::pngHeader(50000, 50000).toBase64())) << 400;
-        QTest::newRow("PNG where a JPEG belongs") << resultWith("image", QString::fromLatin1(FormFixture::png().toBase64()))
-                                                  << 400;
+                << resultWith("rating", QString::fromLatin1(FormFixture::pngHeader(50000, 50000).toBase64())) << 400;
+        QTest::newRow("PNG where a JPEG belongs")
+                << resultWith("image", QString::fromLatin1(FormFixture::png().toBase64())) << 400;
         QTest::newRow("not Base64") << resultWith("rating", "%%%not base64%%%") << 400;
         QTest::newRow("name with a header break") << resultWith("name", "Ada\r\nBcc: everyone@example.org") << 400;
         QTest::newRow("name of 256 characters") << resultWith("name", QString(256, 'a')) << 400;
@@ -497,27 +504,31 @@ private slots:
         QTest::newRow("rating without wellbeing") << resultWith("result", "{\"airQuality\": 0.5}") << 400;
         QTest::newRow("form sent as JSON") << post("/api-v2/look/", "{}", "application/json") << 415;
         QTest::newRow("body over 20 MiB announced")
-            << QByteArray("POST /api-v2/result/ HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                          "Content-Length: 20971521\r\n\r\nname=a")
-            << 413;
+                << QByteArray("POST /api-v2/result/ HTTP/1.1\r\nHost: x\r\nContent-Type: "
+                              "application/x-www-form-urlencoded\r\n"
+                              "Content-Length: 20971521\r\n\r\nname=a")
+                << 413;
         QTest::newRow("chunked body") << QByteArray("POST /api-v2/look/ HTTP/1.1\r\nHost: x\r\n"
                                                     "Transfer-Encoding: chunked\r\n\r\n5\r\nname=\r\n0\r\n\r\n")
                                       << 411;
         QTest::newRow("stalls after its headers")
-            << QByteArray("POST /api-v2/look/ HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nname=") << 408;
+                << QByteArray("POST /api-v2/look/ HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nname=") << 408;
         QTest::newRow("head that never ends") << QByteArray("GET /api-v2/info/1/1,1,1 HTTP/1.1\r\nHost: x\r\n") << 408;
         QTest::newRow("head of 100,000 header bytes")
-            << "GET / HTTP/1.1\r\nX-Padding: " + QByteArray(100000, 'p') + "\r\n\r\n" << 431;
+                << "GET / HTTP/1.1\r\nX-Padding: " + QByteArray(100000, 'p') + "\r\n\r\n"
+                << 431;
         QTest::newRow("not HTTP") << QByteArray("HELLO\r\n\r\n") << 400;
-        QTest::newRow("request ended by bare LF") << QByteArray("GET /api-v2/info/1/1,1,1 HTTP/1.1\nHost: x\n\n") << 400;
+        QTest::newRow("request ended by bare LF")
+                << QByteArray("GET /api-v2/info/1/1,1,1 HTTP/1.1\nHost: x\n\n") << 400;
         QTest::newRow("one header line ended by bare LF")
-            << QByteArray("GET /api-v2/info/1/1,1,1 HTTP/1.1\r\nHost: x\nX-A: b\r\n\r\n") << 400;
+                << QByteArray("GET /api-v2/info/1/1,1,1 HTTP/1.1\r\nHost: x\nX-A: b\r\n\r\n") << 400;
         QTest::newRow("HTTP/1.1 without Host") << QByteArray("GET /api-v2/info/300/300,0,1 HTTP/1.1\r\n\r\n") << 400;
         const auto lookWith = [](const QString &name) {
             FormFixture::Fields fields = FormFixture::lookForm();
-            FormFixture::set(&fields, "look",
-                             QString::fromUtf8(QJsonDocument(QJsonObject{{"id", 1}, {"name", name}, {"description", "d"}})
-                                                   .toJson(QJsonDocument::Compact)));
+            FormFixture::set(
+                    &fields, "look",
+                    QString::fromUtf8(QJsonDocument(QJsonObject {{"id", 1}, {"name", name}, {"description", "d"}})
+                                              .toJson(QJsonDocument::Compact)));
             return post("/api-v2/look/", FormFixture::encode(fields));
         };
         QTest::newRow("look name of 1 MB") << lookWith(QString(1000000, 'J')) << 400;
@@ -538,8 +549,8 @@ private slots:
         QBuffer wideBuffer(&wideJpeg);
         wideBuffer.open(QIODevice::WriteOnly);
         wide.save(&wideBuffer, "JPG");
-        QTest::newRow("screenshot wider than any device") << resultWith("image", QString::fromLatin1(wideJpeg.toBase64()))
-                                                          << 400;
+        QTest::newRow("screenshot wider than any device")
+                << resultWith("image", QString::fromLatin1(wideJpeg.toBase64())) << 400;
     }
     void badInputs()
     {
@@ -645,7 +656,8 @@ private slots:
         client.connectToHost(QHostAddress::LocalHost, m_server->port());
         QVERIFY(client.waitForConnected(2000));
         client.write("POST /api-v2/look/ HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                     "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");
+                     "Content-Length: " +
+                     QByteArray::number(body.size()) + "\r\n\r\n");
         qsizetype sent = 0;
         QTimer pace;
         connect(&pace, &QTimer::timeout, this, [&] {

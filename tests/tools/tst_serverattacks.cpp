@@ -54,9 +54,9 @@ private slots:
         qInfo("legitimate client: %d of %d answered within 2 s, p99 %lld ms; attacker opened %d connections;"
               " server peak %lld MB",
               outcome.answeredInTime, outcome.asked, outcome.percentile(0.99), load.opened(), peak / (1024 * 1024));
-        QVERIFY2(outcome.share() >= 0.9, qPrintable(QString("only %1 of %2 answered within 2 s")
-                                                         .arg(outcome.answeredInTime)
-                                                         .arg(outcome.asked)));
+        QVERIFY2(outcome.share() >= 0.9,
+                 qPrintable(
+                         QString("only %1 of %2 answered within 2 s").arg(outcome.answeredInTime).arg(outcome.asked)));
         QVERIFY(peak > 0);
         QVERIFY2(peak < MEMORY_CEILING, qPrintable(QString("server peak %1 MB").arg(peak / (1024 * 1024))));
         QVERIFY2(load.opened() >= 4, "the attack never reached the server");

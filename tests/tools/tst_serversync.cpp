@@ -54,7 +54,8 @@ private slots:
         for (const char *version : {"50", "100"}) {
             m_source->setVersion(version);
             QVERIFY(m_source->write());
-            const auto shipped = Publisher::publish({m_source->dir(), {}, m_dir->filePath(QString("shipped-") + version)});
+            const auto shipped =
+                    Publisher::publish({m_source->dir(), {}, m_dir->filePath(QString("shipped-") + version)});
             QVERIFY2(shipped.published, qPrintable(shipped.message));
         }
         // The server's releases: 100 as shipped, then 200 with a new fern.
@@ -101,17 +102,17 @@ private slots:
         const QString upToDate = DataSynchronization::EVENT_SYNC_ALLUPTODATE;
         // The lamp is an object with a stamp: the app looks for it in storage whatever its version.
         QTest::newRow("shipped 100, release 200: every picture comes, the stamped lamp too")
-            << 100 << 0 << false << false << success << 200 << CatalogueFolder::allMembers();
+                << 100 << 0 << false << false << success << 200 << CatalogueFolder::allMembers();
         QTest::newRow("on downloaded 100, release 200: only the changed picture comes")
-            << 50 << 100 << true << false << success << 200 << QStringList{"plants/fern.png"};
+                << 50 << 100 << true << false << success << 200 << QStringList {"plants/fern.png"};
         QTest::newRow("shipped 50, older than release 100: every picture comes")
-            << 50 << 0 << false << false << success << 200 << CatalogueFolder::allMembers();
-        QTest::newRow("release 200 already downloaded: up to date") << 100 << 200 << true << false << upToDate << 200
-                                                                   << QStringList();
+                << 50 << 0 << false << false << success << 200 << CatalogueFolder::allMembers();
+        QTest::newRow("release 200 already downloaded: up to date")
+                << 100 << 200 << true << false << upToDate << 200 << QStringList();
         QTest::newRow("download without its flag: fetched again with every picture")
-            << 100 << 200 << false << false << success << 200 << CatalogueFolder::allMembers();
-        QTest::newRow("server has only the shipped release: up to date") << 100 << 0 << false << true << upToDate
-                                                                        << 100 << QStringList();
+                << 100 << 200 << false << false << success << 200 << CatalogueFolder::allMembers();
+        QTest::newRow("server has only the shipped release: up to date")
+                << 100 << 0 << false << true << upToDate << 100 << QStringList();
     }
     void launches()
     {
@@ -179,20 +180,26 @@ private:
             return {QStringLiteral("<not opened>")};
         QStringList paths;
         int replies = 0;
-        m_catalogue.findPlants(0, [&](const QString &, const PlantList &plants) {
-            for (const auto &plant : plants.all())
-                paths << plant->file();
-            ++replies;
-        }, 0, true);
-        m_catalogue.getItems([&](const QString &, const ItemList &items) {
-            for (const auto &item : items.all())
-                paths << item->file();
-            ++replies;
-        }, true);
+        m_catalogue.findPlants(
+                0,
+                [&](const QString &, const PlantList &plants) {
+                    for (const auto &plant : plants.all())
+                        paths << plant->file();
+                    ++replies;
+                },
+                0, true);
+        m_catalogue.getItems(
+                [&](const QString &, const ItemList &items) {
+                    for (const auto &item : items.all())
+                        paths << item->file();
+                    ++replies;
+                },
+                true);
         m_catalogue.getLooks([&](const QString &, const LookList &looks) {
             for (const auto &look : looks.all()) {
                 for (const QString &scale : {QStringLiteral("1"), QStringLiteral("2")})
-                    paths << QString(look->file()).replace("{0}", scale) << QString(look->thumb()).replace("{0}", scale);
+                    paths << QString(look->file()).replace("{0}", scale)
+                          << QString(look->thumb()).replace("{0}", scale);
             }
             ++replies;
         });
@@ -214,10 +221,13 @@ private:
         QVERIFY(opened.wait(5000));
         PlantList plants;
         bool done = false;
-        m_catalogue.findPlants(0, [&](const QString &, const PlantList &list) {
-            plants = list;
-            done = true;
-        }, 0, true);
+        m_catalogue.findPlants(
+                0,
+                [&](const QString &, const PlantList &list) {
+                    plants = list;
+                    done = true;
+                },
+                0, true);
         QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
         QCOMPARE(plants.length(), 3);
         for (const auto &plant : plants.all()) {
@@ -237,7 +247,7 @@ private:
     ServerProcess m_shippedOnly;
     RecordingNotifier *m_notifier = nullptr;
     AlertPopup m_alerts;
-    DB m_catalogue{&m_alerts};
+    DB m_catalogue {&m_alerts};
 };
 
 QTEST_GUILESS_MAIN(TestServerSync)

@@ -34,12 +34,18 @@ private slots:
 
         const int none = int(SmtpSettings::Security::None);
         const int startTls = int(SmtpSettings::Security::StartTls);
-        QTest::newRow("no host: nothing is sent") << "" << none << "" << "" << true;
-        QTest::newRow("plain to this machine") << "127.0.0.1" << none << "u" << "p" << true;
-        QTest::newRow("plain to localhost") << "localhost" << none << "" << "" << true;
-        QTest::newRow("plain to another machine: refused") << "mail.example.org" << none << "" << "" << false;
-        QTest::newRow("STARTTLS to another machine") << "mail.example.org" << startTls << "u" << "p" << true;
-        QTest::newRow("password without a user: refused") << "mail.example.org" << startTls << "" << "p" << false;
+        QTest::newRow("no host: nothing is sent") << "" << none << ""
+                                                  << "" << true;
+        QTest::newRow("plain to this machine") << "127.0.0.1" << none << "u"
+                                               << "p" << true;
+        QTest::newRow("plain to localhost") << "localhost" << none << ""
+                                            << "" << true;
+        QTest::newRow("plain to another machine: refused") << "mail.example.org" << none << ""
+                                                           << "" << false;
+        QTest::newRow("STARTTLS to another machine") << "mail.example.org" << startTls << "u"
+                                                     << "p" << true;
+        QTest::newRow("password without a user: refused") << "mail.example.org" << startTls << ""
+                                                          << "p" << false;
     }
     void settings()
     {
@@ -136,11 +142,11 @@ private slots:
         QTest::newRow("one line") << QByteArray("From: a@example.org\r\nTo: =?utf-8?B?QWRh?= <ada@example.org>\r\n")
                                   << "ada@example.org";
         QTest::newRow("name folded over lines")
-            << QByteArray("To: =?utf-8?B?QWRh?=\r\n =?utf-8?B?QWRh?=\r\n\t=?utf-8?B?QWRh?= <ada@example.org>\r\n"
-                          "Subject: x\r\n")
-            << "ada@example.org";
+                << QByteArray("To: =?utf-8?B?QWRh?=\r\n =?utf-8?B?QWRh?=\r\n\t=?utf-8?B?QWRh?= <ada@example.org>\r\n"
+                              "Subject: x\r\n")
+                << "ada@example.org";
         QTest::newRow("name folded, an address on the next field is not taken")
-            << QByteArray("To: =?utf-8?B?QWRh?=\r\nCc: <eve@example.org>\r\n") << QString();
+                << QByteArray("To: =?utf-8?B?QWRh?=\r\nCc: <eve@example.org>\r\n") << QString();
         QTest::newRow("no recipient") << QByteArray("From: a@example.org\r\n") << QString();
         QTest::newRow("address that is not valid") << QByteArray("To: <ada example.org>\r\n") << QString();
     }
@@ -160,7 +166,7 @@ private slots:
         submission.received = QDateTime::currentDateTimeUtc();
         submission.name = QString(255, QChar(0x6728));
         submission.email = "ada@example.org";
-        submission.look = QJsonObject{{"name", "Jungle"}};
+        submission.look = QJsonObject {{"name", "Jungle"}};
         QFile file(m_outbox + "/20260101-000000-look-x.eml");
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(MailMessage::compose(submission, "Verdanta <lists@verdanta.example>"));

@@ -16,12 +16,12 @@ private slots:
         QTest::newRow("a file") << "/srv/verdanta/submissions.sqlite" << false << "/srv/verdanta/submissions.sqlite";
         QTest::newRow("postgresql URL") << "postgresql://verdanta:s3cret@db.example:6543/store" << true
                                         << "postgresql://verdanta@db.example:6543/store";
-        QTest::newRow("postgres URL, default port") << "postgres://app:p%40ss@10.0.0.5/store" << true
-                                                    << "postgresql://app@10.0.0.5:5432/store";
+        QTest::newRow("postgres URL, default port")
+                << "postgres://app:p%40ss@10.0.0.5/store" << true << "postgresql://app@10.0.0.5:5432/store";
         QTest::newRow("no database") << "postgresql://verdanta:s3cret@db.example:6543" << true << "";
         QTest::newRow("no host") << "postgresql:///store" << true << "";
-        QTest::newRow("options in a query") << "postgresql://verdanta:s3cret@db.example/store?sslmode=disable" << true
-                                            << "";
+        QTest::newRow("options in a query")
+                << "postgresql://verdanta:s3cret@db.example/store?sslmode=disable" << true << "";
     }
     void parse()
     {

@@ -43,9 +43,9 @@ QByteArray readAll(const QString &path)
 
 QByteArray formRequest(const char *path, const QByteArray &body, const QByteArray &key)
 {
-    return QByteArray("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-        + "Content-Type: application/x-www-form-urlencoded\r\nIdempotency-Key: " + key
-        + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return QByteArray("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+           "Content-Type: application/x-www-form-urlencoded\r\nIdempotency-Key: " + key +
+           "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 QByteArray lookFormFor(const QString &email)
@@ -159,7 +159,7 @@ private slots:
         QTest::newRow("a range past the end") << QByteArray("Range: bytes=99999999-\r\n") << 416;
         QTest::newRow("If-None-Match with its tag") << QByteArray("If-None-Match: \"@TAG@\"\r\n") << 304;
         QTest::newRow("If-None-Match with a list and a weak tag")
-            << QByteArray("If-None-Match: \"0123\", W/\"@TAG@\"\r\n") << 304;
+                << QByteArray("If-None-Match: \"0123\", W/\"@TAG@\"\r\n") << 304;
         QTest::newRow("If-None-Match with another tag") << QByteArray("If-None-Match: \"0123\"\r\n") << 200;
     }
     void releaseFilesAsTheServerGivesThem()
@@ -170,8 +170,9 @@ private slots:
         const QByteArray md5 = QJsonDocument::fromJson(manifest)["database"]["md5"].toString().toLatin1();
         QVERIFY(!md5.isEmpty());
         headers.replace("@TAG@", md5);
-        const QByteArray request = "GET /files/200/database.sqlite HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-            + headers + "\r\n";
+        const QByteArray request =
+                "GET /files/200/database.sqlite HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + headers +
+                "\r\n";
         const RawHttp::Answer direct = RawHttp::exchange(m_instances[1]->port(), request);
         const RawHttp::Answer front = RawHttp::exchange(m_front.port(), request);
         QCOMPARE(direct.status, status);
@@ -201,8 +202,8 @@ private slots:
     void unlistedFilesAreNotServed()
     {
         QFETCH(QByteArray, path);
-        const RawHttp::Answer answer
-            = RawHttp::exchange(m_front.port(), "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        const RawHttp::Answer answer = RawHttp::exchange(
+                m_front.port(), "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
         QVERIFY2(answer.status == 404 || answer.status == 400, qPrintable(QString::number(answer.status)));
     }
 
@@ -215,8 +216,10 @@ private slots:
         result.replace("ada%40example.org", "result-once%40example.org");
         const QByteArray look = lookFormFor("look-once@example.org");
         const QList<RawHttp::Answer> answers = RawHttp::exchangeTogether(
-            m_front.port(), {formRequest("/api-v2/look/", look, "look-key-1"), formRequest("/api-v2/look/", look, "look-key-1"),
-                             formRequest("/api-v2/result/", result, "result-key-1")}, 20000);
+                m_front.port(),
+                {formRequest("/api-v2/look/", look, "look-key-1"), formRequest("/api-v2/look/", look, "look-key-1"),
+                 formRequest("/api-v2/result/", result, "result-key-1")},
+                20000);
         for (const auto &answer : answers)
             QCOMPARE(answer.status, 200);
         QCOMPARE(answers[0].body, answers[1].body);
@@ -227,8 +230,8 @@ private slots:
         QCOMPARE(storedWithKey("result-key-1"), 1);
         QTRY_COMPARE_WITH_TIMEOUT(waitingMail(), 0, 10000);
         // Resent later, through another instance: the first answer, no mail.
-        const RawHttp::Answer again
-            = RawHttp::exchange(m_front.port(), formRequest("/api-v2/look/", look, "look-key-1"), 10000);
+        const RawHttp::Answer again =
+                RawHttp::exchange(m_front.port(), formRequest("/api-v2/look/", look, "look-key-1"), 10000);
         QCOMPARE(again.status, 200);
         QCOMPARE(again.body, answers[0].body);
         QCOMPARE(storedWithKey("look-key-1"), 1);
@@ -242,13 +245,13 @@ private slots:
         const qsizetype before = m_smtp.deliveries.size();
         m_smtp.refuseRecipients = true;
         const RawHttp::Answer answer = RawHttp::exchange(
-            m_front.port(), formRequest("/api-v2/look/", lookFormFor("retry@example.org"), "retry-key"), 10000);
+                m_front.port(), formRequest("/api-v2/look/", lookFormFor("retry@example.org"), "retry-key"), 10000);
         QCOMPARE(answer.status, 200);
         const auto waitingLater = [this] {
             QSqlQuery query(m_db);
             return query.exec("SELECT count(*) FROM outbox WHERE sent IS NULL AND attempts = 1"
-                              " AND next_attempt > now() + interval '30 seconds'")
-                && query.next() && query.value(0).toInt() == 1;
+                              " AND next_attempt > now() + interval '30 seconds'") &&
+                   query.next() && query.value(0).toInt() == 1;
         };
         QTRY_VERIFY_WITH_TIMEOUT(waitingLater(), 10000);
         m_smtp.refuseRecipients = false;
@@ -276,7 +279,8 @@ private slots:
         while (!pending.isEmpty() && rounds++ < 8) {
             QList<QByteArray> requests;
             for (const QByteArray &i : std::as_const(pending))
-                requests << formRequest("/api-v2/look/", lookFormFor(QString("kill-%1@example.org").arg(i)), "kill-" + i);
+                requests << formRequest("/api-v2/look/", lookFormFor(QString("kill-%1@example.org").arg(i)),
+                                        "kill-" + i);
             // Mid-load: it goes once a few of the forms are stored and the
             // others are still on their way.
             QTimer watch;
@@ -331,9 +335,9 @@ private slots:
         load.stop();
         qInfo("legitimate client: %d of %d answered within 2 s, p99 %lld ms", outcome.answeredInTime, outcome.asked,
               outcome.percentile(0.99));
-        QVERIFY2(outcome.share() >= 0.9, qPrintable(QString("only %1 of %2 answered within 2 s")
-                                                         .arg(outcome.answeredInTime)
-                                                         .arg(outcome.asked)));
+        QVERIFY2(outcome.share() >= 0.9,
+                 qPrintable(
+                         QString("only %1 of %2 answered within 2 s").arg(outcome.answeredInTime).arg(outcome.asked)));
         for (const auto &instance : m_instances) {
             const qint64 peak = ProcessMemory::peakResidentBytes(instance->pid());
             QVERIFY2(peak > 0 && peak < MEMORY_CEILING, qPrintable(QString("instance peak %1 MB").arg(peak >> 20)));
@@ -385,7 +389,8 @@ private:
     int waitingMail()
     {
         QSqlQuery query(m_db);
-        return query.exec("SELECT count(*) FROM outbox WHERE sent IS NULL") && query.next() ? query.value(0).toInt() : -1;
+        return query.exec("SELECT count(*) FROM outbox WHERE sent IS NULL") && query.next() ? query.value(0).toInt()
+                                                                                            : -1;
     }
 
     QTemporaryDir m_dir;

@@ -13,15 +13,15 @@
 #include "RecordingServices.h"
 #include "TestServices.h"
 
-#include <QScopeGuard>
 #include <QBuffer>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSignalSpy>
-#include <QtTest>
 #include <QUuid>
+#include <QtTest>
 
 namespace {
 const QString TEST_EMAIL = QStringLiteral("reserved@verdanta.test");
@@ -94,8 +94,8 @@ class TestEmailForm : public QObject
 private:
     ContentServer m_server;
     TestServices m_services;
-    RecordingFacebook m_facebook{&m_services.calls};
-    Analytics m_analytics{&m_services.googleAnalytics, &m_services.firebase, &m_facebook};
+    RecordingFacebook m_facebook {&m_services.calls};
+    Analytics m_analytics {&m_services.googleAnalytics, &m_services.firebase, &m_facebook};
     QQmlEngine m_engine;
     AppServices *m_app = nullptr;
 
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(form.sendLabel(), QStringLiteral("Sending..."));
         QVERIFY(!form.errorVisible());
         QVERIFY(submitted.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(submitted, QStringList{"Ada|" + VALID_EMAIL}, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(submitted, QStringList {"Ada|" + VALID_EMAIL}, 2000);
         QVERIFY(calls().contains("event:Email Form|Click|Form, Urban Jungle, Send, Send it"));
         QVERIFY(calls().contains("fb:" + Analytics::FB_COMPLETE_REGISTRATION));
     }
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(succeeded.wait(5000));
 
         const auto fields = echoedFields(succeeded.at(0).at(0).toJsonObject());
-        QCOMPARE(names(fields), (QStringList{"name", "email", "look", "plants", "filters"}));
+        QCOMPARE(names(fields), (QStringList {"name", "email", "look", "plants", "filters"}));
         QCOMPARE(field(fields, "name"), name);
         QCOMPARE(field(fields, "email"), VALID_EMAIL);
         const QJsonObject look = QJsonDocument::fromJson(field(fields, "look").toUtf8()).object();
@@ -292,11 +292,11 @@ private slots:
 
         const auto fields = echoedFields(succeeded.at(0).at(0).toJsonObject());
         QCOMPARE(names(fields),
-                 (QStringList{"name", "email", "result", "resultCopy", "plants", "filters", "image", "rating"}));
+                 (QStringList {"name", "email", "result", "resultCopy", "plants", "filters", "image", "rating"}));
         const QJsonObject result = QJsonDocument::fromJson(field(fields, "result").toUtf8()).object();
-        QCOMPARE(QStringList(result.keys()), (QStringList{"airQuality", "wellbeing"}));
+        QCOMPARE(QStringList(result.keys()), (QStringList {"airQuality", "wellbeing"}));
         const QJsonObject copy = QJsonDocument::fromJson(field(fields, "resultCopy").toUtf8()).object();
-        QCOMPARE(QStringList(copy.keys()), (QStringList{"description", "excerpt", "title", "tooltip"}));
+        QCOMPARE(QStringList(copy.keys()), (QStringList {"description", "excerpt", "title", "tooltip"}));
         const QJsonArray plants = QJsonDocument::fromJson(field(fields, "plants").toUtf8()).array();
         QCOMPARE(plants.size(), 2);
         QCOMPARE(plants.at(0).toObject().value("name").toString(), QStringLiteral("Fern"));
@@ -321,9 +321,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("errorText");
         QTest::newRow("look ok") << false << "ok" << QString();
-        QTest::newRow("look err") << false << "err" << "Testing error message.";
+        QTest::newRow("look err") << false << "err"
+                                  << "Testing error message.";
         QTest::newRow("result ok") << true << "ok" << QString();
-        QTest::newRow("result err") << true << "err" << "Testing error message.";
+        QTest::newRow("result err") << true << "err"
+                                    << "Testing error message.";
     }
     void reservedAddressSendsNothing()
     {
@@ -357,12 +359,17 @@ private slots:
     {
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("refusal") << "/refuse" << "This address is not allowed.";
-        QTest::newRow("not json") << "/html" << "The server answer is not JSON";
-        QTest::newRow("over the cap") << "/huge" << "The server answer is too large.";
-        QTest::newRow("never answers") << "/stall" << "Oops, something went wrong. #";
+        QTest::newRow("refusal") << "/refuse"
+                                 << "This address is not allowed.";
+        QTest::newRow("not json") << "/html"
+                                  << "The server answer is not JSON";
+        QTest::newRow("over the cap") << "/huge"
+                                      << "The server answer is too large.";
+        QTest::newRow("never answers") << "/stall"
+                                       << "Oops, something went wrong. #";
         // Each byte in time for the pace floor, the whole never: the deadline ends it.
-        QTest::newRow("trickles its answer") << "/trickle" << "Oops, something went wrong. #4";
+        QTest::newRow("trickles its answer") << "/trickle"
+                                             << "Oops, something went wrong. #4";
     }
     void serverFailuresShowOnTheErrorLine()
     {
@@ -481,15 +488,16 @@ private slots:
 
     void feedDialogAddress()
     {
-        const QJsonObject share{{"title", "My look & more"},
-                                {"link", "https://example.org/l?id=7"},
-                                {"app_id", "123"},
-                                {"redirect", "https://example.org/done"},
-                                {"description", "ignored"}};
+        const QJsonObject share {{"title", "My look & more"},
+                                 {"link", "https://example.org/l?id=7"},
+                                 {"app_id", "123"},
+                                 {"redirect", "https://example.org/done"},
+                                 {"description", "ignored"}};
         const QUrl url = ConfirmationActions::feedDialogAddress("https://www.example.com/dialog/feed", share);
         QCOMPARE(url.toString(QUrl::FullyEncoded),
-                 QStringLiteral("https://www.example.com/dialog/feed?app_id=123&display=popup&caption=My%20look%20%26%20more"
-                                "&link=https%3A%2F%2Fexample.org%2Fl%3Fid%3D7&redirect_uri=https%3A%2F%2Fexample.org%2Fdone"));
+                 QStringLiteral(
+                         "https://www.example.com/dialog/feed?app_id=123&display=popup&caption=My%20look%20%26%20more"
+                         "&link=https%3A%2F%2Fexample.org%2Fl%3Fid%3D7&redirect_uri=https%3A%2F%2Fexample.org%2Fdone"));
     }
 
     void confirmationButtonsOpenNothingUnconfigured()
@@ -498,7 +506,8 @@ private slots:
         qunsetenv("VERDANTA_FEED_DIALOG_URL");
         ConfirmationActions actions;
         actions.setServices(m_app);
-        actions.setResultData({{"share", QJsonObject{{"title", "T"}, {"link", "L"}, {"app_id", "1"}, {"redirect", "R"}}}});
+        actions.setResultData(
+                {{"share", QJsonObject {{"title", "T"}, {"link", "L"}, {"app_id", "1"}, {"redirect", "R"}}}});
         actions.like();
         actions.share();
         QCOMPARE(calls().filter("open:"), QStringList());
@@ -515,12 +524,15 @@ private slots:
         actions.setLookName("Calm");
         actions.share();
         actions.like();
-        actions.setResultData({{"share", QJsonObject{{"title", "T"}, {"link", "L"}, {"app_id", "1"}, {"redirect", "R"}}}});
+        actions.setResultData(
+                {{"share", QJsonObject {{"title", "T"}, {"link", "L"}, {"app_id", "1"}, {"redirect", "R"}}}});
         actions.share();
         const QStringList opened = calls().filter("open:");
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened.at(0), QStringLiteral("open:https://social.example/verdanta"));
-        QCOMPARE(opened.at(1), QStringLiteral("open:https://feed.example/dialog?app_id=1&display=popup&caption=T&link=L&redirect_uri=R"));
+        QCOMPARE(opened.at(1),
+                 QStringLiteral(
+                         "open:https://feed.example/dialog?app_id=1&display=popup&caption=T&link=L&redirect_uri=R"));
         QCOMPARE(calls().filter("event:").size(), 3);
         QVERIFY(calls().contains("event:Email Form|Click|Form end screen, Calm, FB Share"));
         QVERIFY(calls().contains("event:Email Form|Click|Form end screen, Calm, FB Like"));

@@ -1,17 +1,17 @@
 #include "Assets.h"
+#include "RecordingServices.h"
 #include "Screenshot.h"
 #include "TemporaryHome.h"
-#include "RecordingServices.h"
 #include "TestServices.h"
 #include "Theme.h"
 #include "data/LocalStorage.h"
 #include "desktop/DesktopShareService.h"
 
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -29,7 +29,8 @@ class TestFormPopups : public QObject
     QObject *invoke(const char *function, const QVariantMap &props = {})
     {
         QVariant result;
-        QMetaObject::invokeMethod(m_view->rootObject(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, props));
+        QMetaObject::invokeMethod(m_view->rootObject(), function, Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, props));
         return result.value<QObject *>();
     }
     static QQuickItem *named(QObject *in, const char *name) { return in->findChild<QQuickItem *>(name); }
@@ -39,10 +40,7 @@ class TestFormPopups : public QObject
         const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, c.toPoint());
     }
-    void grab(const QString &name)
-    {
-        saveScreenshot(m_view->grabWindow(), name + "-" + m_device);
-    }
+    void grab(const QString &name) { saveScreenshot(m_view->grabWindow(), name + "-" + m_device); }
     void showDevice(int width, int height)
     {
         m_view.reset();
@@ -74,10 +72,7 @@ private slots:
         QVERIFY(loaded.wait(10000));
         qputenv("VERDANTA_TEST_EMAIL", "reserved@verdanta.test");
     }
-    void cleanupTestCase()
-    {
-        m_view.reset();
-    }
+    void cleanupTestCase() { m_view.reset(); }
 
     void devices_data()
     {
@@ -149,14 +144,18 @@ private slots:
         QVERIFY(popup);
         QMetaObject::invokeMethod(popup, "open");
         QTRY_VERIFY(popup->property("opened").toBool());
-        QCOMPARE(named(popup, "heading")->property("text").toString(), QStringLiteral("WHERE SHALL WE SEND YOUR LOOK?"));
+        QCOMPARE(named(popup, "heading")->property("text").toString(),
+                 QStringLiteral("WHERE SHALL WE SEND YOUR LOOK?"));
         QCOMPARE(named(popup, "nameField")->property("prompt").toString(), QStringLiteral("Name"));
         QCOMPARE(named(popup, "emailField")->property("prompt").toString(), QStringLiteral("Email"));
         QString agree = named(popup, "agreeBox")->property("label").toString();
         static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
         agree.remove(markup);
         QCOMPARE(agree, QStringLiteral("I agree to the Privacy Notice."));
-        QVERIFY(named(popup, "agreeBox")->property("label").toString().contains(QStringLiteral("text-decoration: underline")));
+        QVERIFY(named(popup, "agreeBox")
+                        ->property("label")
+                        .toString()
+                        .contains(QStringLiteral("text-decoration: underline")));
         QCOMPARE(named(popup, "errorLine")->property("text").toString(),
                  QStringLiteral("Oops, something went wrong.\nPlease check your deets and try again."));
         QCOMPARE(named(popup, "sendButton")->property("label").toString(), QStringLiteral("Send it"));
@@ -188,7 +187,8 @@ private slots:
         painter.end();
         sheet.share("Your Verdanta look", picture, "https://verdanta.example");
         QObject *view = nullptr;
-        QTRY_VERIFY((view = m_view->rootObject()->findChild<QObject *>("shareSheet")) && view->property("opened").toBool());
+        QTRY_VERIFY((view = m_view->rootObject()->findChild<QObject *>("shareSheet")) &&
+                    view->property("opened").toBool());
         QQuickItem *preview = named(view, "preview");
         QTRY_COMPARE(preview->property("status").toInt(), 1); // Image.Ready
         grab("share-sheet");

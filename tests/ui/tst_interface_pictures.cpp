@@ -45,31 +45,83 @@ QRect rectOf(const QJsonValue &value)
 }
 
 const QStringList kPictures = {
-    QStringLiteral("bg-callout-arrow"), QStringLiteral("bg-rating-small"), QStringLiteral("bg-rating-tooltip"),
-    QStringLiteral("bg-rounded"), QStringLiteral("bg-tooltip-right-arrow"), QStringLiteral("btn-add"),
-    QStringLiteral("btn-add-items"), QStringLiteral("btn-add-plants"), QStringLiteral("btn-arrow-prev"),
-    QStringLiteral("btn-arrow-next"), QStringLiteral("btn-back"), QStringLiteral("btn-camera-roll"),
-    QStringLiteral("btn-close"), QStringLiteral("btn-download"), QStringLiteral("btn-drag-cancel"),
-    QStringLiteral("btn-drag-duplicate"), QStringLiteral("btn-drag-mirror"), QStringLiteral("btn-drag-move"),
-    QStringLiteral("btn-drag-ok"), QStringLiteral("btn-dropdown"), QStringLiteral("btn-undo"), QStringLiteral("btn-redo"),
-    QStringLiteral("btn-facebook"), QStringLiteral("btn-grid-corner"), QStringLiteral("btn-grid-flat"),
-    QStringLiteral("btn-home"), QStringLiteral("btn-i"), QStringLiteral("btn-leafs"), QStringLiteral("btn-leafs-add"),
-    QStringLiteral("btn-like"), QStringLiteral("btn-next"), QStringLiteral("btn-pager"),
-    QStringLiteral("btn-pager-selected"), QStringLiteral("btn-pinch-bottom"), QStringLiteral("btn-pinch-top"),
-    QStringLiteral("btn-plant-small"), QStringLiteral("btn-plant-medium"), QStringLiteral("btn-plant-large"),
-    QStringLiteral("btn-refresh"), QStringLiteral("btn-remove"), QStringLiteral("btn-search"),
-    QStringLiteral("btn-share"), QStringLiteral("btn-shoot"), QStringLiteral("btn-space-indoor-s"),
-    QStringLiteral("btn-space-indoor-m"), QStringLiteral("btn-space-indoor-l"), QStringLiteral("btn-space-outdoor-s"),
-    QStringLiteral("btn-space-outdoor-m"), QStringLiteral("btn-space-outdoor-l"), QStringLiteral("btn-tick"),
-    QStringLiteral("btn-tutorial"), QStringLiteral("camera-grid-corner"), QStringLiteral("camera-grid-flat"),
-    QStringLiteral("ico-air"), QStringLiteral("ico-air-big"), QStringLiteral("ico-air_wellbeing"),
-    QStringLiteral("ico-brightness-high"), QStringLiteral("ico-brightness-low"), QStringLiteral("ico-camera"),
-    QStringLiteral("ico-checkbox"), QStringLiteral("ico-checkbox-checked"), QStringLiteral("ico-email"),
-    QStringLiteral("ico-heart"), QStringLiteral("ico-heart-big"), QStringLiteral("ico-info"),
-    QStringLiteral("ico-leafs"), QStringLiteral("ico-paintbrush"), QStringLiteral("ico-picture"),
-    QStringLiteral("ico-question"), QStringLiteral("ico-user"), QStringLiteral("ico-warning"),
-    QStringLiteral("logo"), QStringLiteral("loading"), QStringLiteral("rating-air"),
-    QStringLiteral("rating-air-full"), QStringLiteral("rating-wellbeing"), QStringLiteral("rating-wellbeing-full"),
+        QStringLiteral("bg-callout-arrow"),
+        QStringLiteral("bg-rating-small"),
+        QStringLiteral("bg-rating-tooltip"),
+        QStringLiteral("bg-rounded"),
+        QStringLiteral("bg-tooltip-right-arrow"),
+        QStringLiteral("btn-add"),
+        QStringLiteral("btn-add-items"),
+        QStringLiteral("btn-add-plants"),
+        QStringLiteral("btn-arrow-prev"),
+        QStringLiteral("btn-arrow-next"),
+        QStringLiteral("btn-back"),
+        QStringLiteral("btn-camera-roll"),
+        QStringLiteral("btn-close"),
+        QStringLiteral("btn-download"),
+        QStringLiteral("btn-drag-cancel"),
+        QStringLiteral("btn-drag-duplicate"),
+        QStringLiteral("btn-drag-mirror"),
+        QStringLiteral("btn-drag-move"),
+        QStringLiteral("btn-drag-ok"),
+        QStringLiteral("btn-dropdown"),
+        QStringLiteral("btn-undo"),
+        QStringLiteral("btn-redo"),
+        QStringLiteral("btn-facebook"),
+        QStringLiteral("btn-grid-corner"),
+        QStringLiteral("btn-grid-flat"),
+        QStringLiteral("btn-home"),
+        QStringLiteral("btn-i"),
+        QStringLiteral("btn-leafs"),
+        QStringLiteral("btn-leafs-add"),
+        QStringLiteral("btn-like"),
+        QStringLiteral("btn-next"),
+        QStringLiteral("btn-pager"),
+        QStringLiteral("btn-pager-selected"),
+        QStringLiteral("btn-pinch-bottom"),
+        QStringLiteral("btn-pinch-top"),
+        QStringLiteral("btn-plant-small"),
+        QStringLiteral("btn-plant-medium"),
+        QStringLiteral("btn-plant-large"),
+        QStringLiteral("btn-refresh"),
+        QStringLiteral("btn-remove"),
+        QStringLiteral("btn-search"),
+        QStringLiteral("btn-share"),
+        QStringLiteral("btn-shoot"),
+        QStringLiteral("btn-space-indoor-s"),
+        QStringLiteral("btn-space-indoor-m"),
+        QStringLiteral("btn-space-indoor-l"),
+        QStringLiteral("btn-space-outdoor-s"),
+        QStringLiteral("btn-space-outdoor-m"),
+        QStringLiteral("btn-space-outdoor-l"),
+        QStringLiteral("btn-tick"),
+        QStringLiteral("btn-tutorial"),
+        QStringLiteral("camera-grid-corner"),
+        QStringLiteral("camera-grid-flat"),
+        QStringLiteral("ico-air"),
+        QStringLiteral("ico-air-big"),
+        QStringLiteral("ico-air_wellbeing"),
+        QStringLiteral("ico-brightness-high"),
+        QStringLiteral("ico-brightness-low"),
+        QStringLiteral("ico-camera"),
+        QStringLiteral("ico-checkbox"),
+        QStringLiteral("ico-checkbox-checked"),
+        QStringLiteral("ico-email"),
+        QStringLiteral("ico-heart"),
+        QStringLiteral("ico-heart-big"),
+        QStringLiteral("ico-info"),
+        QStringLiteral("ico-leafs"),
+        QStringLiteral("ico-paintbrush"),
+        QStringLiteral("ico-picture"),
+        QStringLiteral("ico-question"),
+        QStringLiteral("ico-user"),
+        QStringLiteral("ico-warning"),
+        QStringLiteral("logo"),
+        QStringLiteral("loading"),
+        QStringLiteral("rating-air"),
+        QStringLiteral("rating-air-full"),
+        QStringLiteral("rating-wellbeing"),
+        QStringLiteral("rating-wellbeing-full"),
 };
 } // namespace
 
@@ -79,7 +131,8 @@ class TestInterfacePictures : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QDir(imagesDir()).exists(), qPrintable(imagesDir() + QStringLiteral(" is missing; build verdanta_assets")));
+        QVERIFY2(QDir(imagesDir()).exists(),
+                 qPrintable(imagesDir() + QStringLiteral(" is missing; build verdanta_assets")));
     }
 
     void everyNameAtBothScales_data()
@@ -106,9 +159,9 @@ private slots:
     void tintedPicturesAreWhiteOnTransparent_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"btn-back", "btn-home", "btn-close", "btn-tick", "btn-next", "btn-search",
-                                 "btn-share", "bg-rounded", "bg-callout-arrow", "ico-checkbox",
-                                 "ico-checkbox-checked", "ico-user", "ico-email"})
+        for (const char *name :
+             {"btn-back", "btn-home", "btn-close", "btn-tick", "btn-next", "btn-search", "btn-share", "bg-rounded",
+              "bg-callout-arrow", "ico-checkbox", "ico-checkbox-checked", "ico-user", "ico-email"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void tintedPicturesAreWhiteOnTransparent()
@@ -198,7 +251,8 @@ private slots:
     // so that nothing straddles that column.
     void loadingMarkSplitsAtTheWipeColumn()
     {
-        const QImage image = QImage(imagesDir() + QStringLiteral("/loading.png")).convertToFormat(QImage::Format_ARGB32);
+        const QImage image =
+                QImage(imagesDir() + QStringLiteral("/loading.png")).convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!image.isNull());
         QVERIFY(image.width() > 132);
         int left = 0, right = 0;
@@ -252,7 +306,8 @@ private slots:
         const QRect first = rectOf(frames.value(expected.first()));
         for (const QString &name : expected) {
             const QRect r = rectOf(frames.value(name));
-            QVERIFY2(QRect(QPoint(0, 0), sheet).contains(r), qPrintable(name + QStringLiteral(" lies outside the sheet")));
+            QVERIFY2(QRect(QPoint(0, 0), sheet).contains(r),
+                     qPrintable(name + QStringLiteral(" lies outside the sheet")));
             // One size for all frames, so the intro's cover fit holds for every frame.
             QCOMPARE(r.size(), first.size());
         }

@@ -1,10 +1,10 @@
 #include "Assets.h"
-#include "components/LoadingWipe.h"
 #include "RecordingServices.h"
 #include "Screenshot.h"
 #include "TestServices.h"
-#include "components/VisibleCentre.h"
 #include "Theme.h"
+#include "components/LoadingWipe.h"
+#include "components/VisibleCentre.h"
 #include "controllers/AlertPopup.h"
 
 #include <QQmlEngine>
@@ -38,10 +38,7 @@ class TestKit : public QObject
         const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_view, Qt::LeftButton, {}, c.toPoint());
     }
-    void grab(const QString &name)
-    {
-        saveScreenshot(m_view->grabWindow(), name);
-    }
+    void grab(const QString &name) { saveScreenshot(m_view->grabWindow(), name); }
 
 private slots:
     void initTestCase()
@@ -134,7 +131,9 @@ private slots:
 
     void warningPopupButtonsAndEvents()
     {
-        QObject *warning = popup("openWarning", {{"swapButtons", true}, {"yesLabel", "Start again"}, {"noLabel", "Go back"}, {"noIcon", "btn-back"}});
+        QObject *warning = popup(
+                "openWarning",
+                {{"swapButtons", true}, {"yesLabel", "Start again"}, {"noLabel", "Go back"}, {"noIcon", "btn-back"}});
         QVERIFY(warning);
         QVERIFY(!warning->property("exists").toBool());
         QSignalSpy opened(warning, SIGNAL(eventOpenPopup()));
@@ -183,7 +182,8 @@ private slots:
         for (int y = 0; y < halfway.height(); ++y) {
             for (int x = 0; x < halfway.width(); ++x) {
                 const QRgb a = shown.pixel(x, y), b = behind.pixel(x, y), m = halfway.pixel(x, y);
-                const int off = std::max({qAbs(qRed(m) - (qRed(a) + qRed(b)) / 2), qAbs(qGreen(m) - (qGreen(a) + qGreen(b)) / 2),
+                const int off = std::max({qAbs(qRed(m) - (qRed(a) + qRed(b)) / 2),
+                                          qAbs(qGreen(m) - (qGreen(a) + qGreen(b)) / 2),
                                           qAbs(qBlue(m) - (qBlue(a) + qBlue(b)) / 2)});
                 if (off > worst) {
                     worst = off;
@@ -191,7 +191,10 @@ private slots:
                 }
             }
         }
-        QVERIFY2(worst <= 4, qPrintable(QStringLiteral("half-way frame off the even mix by %1 at (%2, %3)").arg(worst).arg(at.x()).arg(at.y())));
+        QVERIFY2(worst <= 4, qPrintable(QStringLiteral("half-way frame off the even mix by %1 at (%2, %3)")
+                                                .arg(worst)
+                                                .arg(at.x())
+                                                .arg(at.y())));
         QMetaObject::invokeMethod(warning, "dismiss", Q_ARG(QVariant, true));
     }
 
@@ -204,7 +207,9 @@ private slots:
     void descriptionPopupShowsGotItOnlyWithTheButton()
     {
         QFETCH(bool, hasButton);
-        QObject *description = popup("openDescription", {{"title", "Small plants"}, {"description", "Up to 40 cm tall, on a shelf or a desk."}, {"hasButton", hasButton}});
+        QObject *description = popup("openDescription", {{"title", "Small plants"},
+                                                         {"description", "Up to 40 cm tall, on a shelf or a desk."},
+                                                         {"hasButton", hasButton}});
         QMetaObject::invokeMethod(description, "open");
         QTRY_VERIFY(description->property("opened").toBool());
         QCOMPARE(named(description, "title")->property("text").toString(), QStringLiteral("SMALL PLANTS"));
@@ -308,7 +313,10 @@ private slots:
         QQuickItem *legend = qobject_cast<QQuickItem *>(child("legend"));
         QImage saved;
         bool done = false;
-        Assets::saveDisplayObject(legend, [&](const QImage &image) { saved = image; done = true; });
+        Assets::saveDisplayObject(legend, [&](const QImage &image) {
+            saved = image;
+            done = true;
+        });
         QTRY_VERIFY(done);
         // 1920 pixels over a 960-point stage: two pixels a point.
         QCOMPARE(saved.size(), QSize(160, 160));

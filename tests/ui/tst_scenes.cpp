@@ -27,7 +27,8 @@ QString builtAssets()
 QString pictureAt(const QString &folder, int scale, const QString &name)
 {
     for (const char *ext : {".jpg", ".png"}) {
-        const QString path = QStringLiteral("%1/%2/%3x/%4%5").arg(builtAssets(), folder).arg(scale).arg(name, QLatin1String(ext));
+        const QString path =
+                QStringLiteral("%1/%2/%3x/%4%5").arg(builtAssets(), folder).arg(scale).arg(name, QLatin1String(ext));
         if (QFileInfo::exists(path))
             return path;
     }
@@ -75,11 +76,13 @@ bool createCatalogue(const QString &path, const QList<QStringList> &plants, cons
         db.setDatabaseName(path);
         ok = db.open();
         QSqlQuery q(db);
-        ok = ok && exec(q, QStringLiteral("CREATE TABLE plants (id REAL, name TEXT, file TEXT, angles REAL, updated TEXT, "
-                                          "genus TEXT, species TEXT, description TEXT, look TEXT, size TEXT, indoor TEXT, "
-                                          "filters INTEGER, popup TEXT)"));
-        ok = ok && exec(q, QStringLiteral("CREATE TABLE looks (id REAL, name TEXT, file TEXT, thumb TEXT, description TEXT, "
-                                          "updated TEXT, position INTEGER)"));
+        ok = ok &&
+             exec(q, QStringLiteral("CREATE TABLE plants (id REAL, name TEXT, file TEXT, angles REAL, updated TEXT, "
+                                    "genus TEXT, species TEXT, description TEXT, look TEXT, size TEXT, indoor TEXT, "
+                                    "filters INTEGER, popup TEXT)"));
+        ok = ok &&
+             exec(q, QStringLiteral("CREATE TABLE looks (id REAL, name TEXT, file TEXT, thumb TEXT, description TEXT, "
+                                    "updated TEXT, position INTEGER)"));
         q.prepare(QStringLiteral("INSERT INTO plants (id, name, file, angles, updated, look, size, indoor, filters) "
                                  "VALUES (?, ?, ?, 0, '1', ?, ?, ?, 1)"));
         for (int i = 0; ok && i < plants.size(); ++i) {
@@ -126,7 +129,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY2(m_manifest.load(QStringLiteral(VERDANTA_SCENES_SOURCE_DIR "/scenes.json")), qPrintable(m_manifest.error()));
+        QVERIFY2(m_manifest.load(QStringLiteral(VERDANTA_SCENES_SOURCE_DIR "/scenes.json")),
+                 qPrintable(m_manifest.error()));
 
         const QString plants = m_dir.filePath(QStringLiteral("plants"));
         QVERIFY(QDir().mkpath(plants));
@@ -135,19 +139,27 @@ private slots:
 
         // name, file, look mask, size, indoor mask
         QList<QStringList> rows = {
-            {QStringLiteral("Tall fig"), QStringLiteral("tall.png"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("1")},
-            {QStringLiteral("Round fern"), QStringLiteral("round.png"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("3")},
-            {QStringLiteral("Olive"), QStringLiteral("tall.png"), QStringLiteral("6"), QStringLiteral("3"), QStringLiteral("2")},
-            {QStringLiteral("Lavender"), QStringLiteral("round.png"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")},
+                {QStringLiteral("Tall fig"), QStringLiteral("tall.png"), QStringLiteral("5"), QStringLiteral("3"),
+                 QStringLiteral("1")},
+                {QStringLiteral("Round fern"), QStringLiteral("round.png"), QStringLiteral("1"), QStringLiteral("1"),
+                 QStringLiteral("3")},
+                {QStringLiteral("Olive"), QStringLiteral("tall.png"), QStringLiteral("6"), QStringLiteral("3"),
+                 QStringLiteral("2")},
+                {QStringLiteral("Lavender"), QStringLiteral("round.png"), QStringLiteral("2"), QStringLiteral("2"),
+                 QStringLiteral("2")},
         };
         // Look 4 has more plants than any scene has spots.
         for (int i = 0; i < 9; ++i)
-            rows.append({QStringLiteral("Crowd %1").arg(i), i % 2 ? QStringLiteral("tall.png") : QStringLiteral("round.png"),
-                         QStringLiteral("4"), QString::number(1 + i % 3), QStringLiteral("3")});
+            rows.append({QStringLiteral("Crowd %1").arg(i),
+                         i % 2 ? QStringLiteral("tall.png") : QStringLiteral("round.png"), QStringLiteral("4"),
+                         QString::number(1 + i % 3), QStringLiteral("3")});
         const QList<QStringList> looks = {
-            {QStringLiteral("1"), QStringLiteral("Indoor pair"), QStringLiteral("look-one"), QStringLiteral("look-one-thumb"), QStringLiteral("")},
-            {QStringLiteral("2"), QStringLiteral("Outdoor pair"), QStringLiteral("look-two"), QStringLiteral("look-two-thumb"), QStringLiteral("")},
-            {QStringLiteral("4"), QStringLiteral("Crowd"), QStringLiteral("look-four"), QStringLiteral("look-four-thumb"), QStringLiteral("")},
+                {QStringLiteral("1"), QStringLiteral("Indoor pair"), QStringLiteral("look-one"),
+                 QStringLiteral("look-one-thumb"), QStringLiteral("")},
+                {QStringLiteral("2"), QStringLiteral("Outdoor pair"), QStringLiteral("look-two"),
+                 QStringLiteral("look-two-thumb"), QStringLiteral("")},
+                {QStringLiteral("4"), QStringLiteral("Crowd"), QStringLiteral("look-four"),
+                 QStringLiteral("look-four-thumb"), QStringLiteral("")},
         };
         const QString db = m_dir.filePath(QStringLiteral("catalogue.sqlite"));
         QVERIFY(createCatalogue(db, rows, looks));
@@ -165,12 +177,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("designSize");
         const QSize tile(960, 1080), canvas(1920, 1080);
-        QTest::newRow("home style tile") << "images" << "bg-style-space" << tile;
-        QTest::newRow("home rate tile") << "images" << "bg-rate-space" << tile;
-        QTest::newRow("indoor tile") << "images" << "bg-indoor" << tile;
-        QTest::newRow("outdoor tile") << "images" << "bg-outdoor" << tile;
-        QTest::newRow("indoor blank room") << "images/blanks" << "blank-room_indoor" << canvas;
-        QTest::newRow("outdoor blank room") << "images/blanks" << "blank-room_outdoor" << canvas;
+        QTest::newRow("home style tile") << "images"
+                                         << "bg-style-space" << tile;
+        QTest::newRow("home rate tile") << "images"
+                                        << "bg-rate-space" << tile;
+        QTest::newRow("indoor tile") << "images"
+                                     << "bg-indoor" << tile;
+        QTest::newRow("outdoor tile") << "images"
+                                      << "bg-outdoor" << tile;
+        QTest::newRow("indoor blank room") << "images/blanks"
+                                           << "blank-room_indoor" << canvas;
+        QTest::newRow("outdoor blank room") << "images/blanks"
+                                            << "blank-room_outdoor" << canvas;
     }
     void builtPictureAtBothScales()
     {
@@ -220,8 +238,8 @@ private slots:
     {
         QTest::addColumn<qint64>("lookId");
         QTest::addColumn<QStringList>("plants");
-        QTest::newRow("look 1: masks 5 and 1, not 2 or 6") << qint64(1) << QStringList{"Round fern", "Tall fig"};
-        QTest::newRow("look 2: masks 6 and 2, not 5") << qint64(2) << QStringList{"Lavender", "Olive"};
+        QTest::newRow("look 1: masks 5 and 1, not 2 or 6") << qint64(1) << QStringList {"Round fern", "Tall fig"};
+        QTest::newRow("look 2: masks 6 and 2, not 5") << qint64(2) << QStringList {"Lavender", "Olive"};
     }
     void lookHasOnlyItsOwnPlants()
     {
@@ -271,20 +289,26 @@ private slots:
         QSet<int> seen;
         double lastBottom = 0;
         for (const PlantPlacement &p : placed) {
-            const QString what = QStringLiteral("%1 at %2,%3 %4x%5").arg(l->plants[p.plant].name).arg(p.rect.x())
-                                     .arg(p.rect.y()).arg(p.rect.width()).arg(p.rect.height());
+            const QString what = QStringLiteral("%1 at %2,%3 %4x%5")
+                                         .arg(l->plants[p.plant].name)
+                                         .arg(p.rect.x())
+                                         .arg(p.rect.y())
+                                         .arg(p.rect.width())
+                                         .arg(p.rect.height());
             seen.insert(p.plant);
             QVERIFY2(picture.contains(p.rect), qPrintable(what + QStringLiteral(" leaves the picture")));
             const QPointF base(p.rect.center().x(), p.rect.bottom());
             QVERIFY2(base.y() >= spec->floorLine && base.y() <= picture.bottom(),
                      qPrintable(what + QStringLiteral(" does not stand on the floor band")));
-            QVERIFY2(spec->floor.containsPoint(base, Qt::OddEvenFill), qPrintable(what + QStringLiteral(" stands off the floor")));
+            QVERIFY2(spec->floor.containsPoint(base, Qt::OddEvenFill),
+                     qPrintable(what + QStringLiteral(" stands off the floor")));
             // The looks screen covers the photo over a 178-unit toolbar: on a 16:9
             // screen the rows below 991 are cut off, and the pots must not be.
             QVERIFY2(base.y() <= 991, qPrintable(what + QStringLiteral(" stands where the looks screen cuts it off")));
             // Sized by the perspective where it stands, never taller than the plant is.
             const double shown = p.rect.height() / spec->pixelsPerMetre(base.y());
-            QVERIFY2(shown <= heights[p.plant] + 0.01, qPrintable(what + QStringLiteral(" is taller than its size class")));
+            QVERIFY2(shown <= heights[p.plant] + 0.01,
+                     qPrintable(what + QStringLiteral(" is taller than its size class")));
             QVERIFY2(shown >= 0.2, qPrintable(what + QStringLiteral(" is too small to see")));
             // Drawn farthest first, so nearer plants overlap farther ones.
             QVERIFY(p.rect.bottom() >= lastBottom);
@@ -325,21 +349,24 @@ private slots:
         spec.spots = {spec.spots.first()};
         QImage background(m_manifest.canvas(), QImage::Format_RGB32);
         background.fill(kBackground);
-        const QList<PlantCutout> plants{m_cutouts.value(QStringLiteral("tall.png"))};
+        const QList<PlantCutout> plants {m_cutouts.value(QStringLiteral("tall.png"))};
         // Where the lone plant will stand, and a red piece of furniture over its pot.
         LookComposer probe(spec);
         probe.compose(background, plants, {PlantSizeScale::kMedium});
         const QRectF plant = probe.placements().first().rect;
-        const QRectF piece(plant.left() - 50, plant.bottom() - plant.height() * 0.3, plant.width() + 100, plant.height() * 0.3);
+        const QRectF piece(plant.left() - 50, plant.bottom() - plant.height() * 0.3, plant.width() + 100,
+                           plant.height() * 0.3);
         const double x0 = plant.left() + plant.width() * from, x1 = plant.left() + plant.width() * to;
         const double front = plant.bottom() + footprintBelowBase;
         spec.occluders = {{QStringLiteral("item-red"), piece,
-                           QPolygonF({QPointF(x0, front - 30), QPointF(x1, front - 30), QPointF(x1, front), QPointF(x0, front)})}};
+                           QPolygonF({QPointF(x0, front - 30), QPointF(x1, front - 30), QPointF(x1, front),
+                                      QPointF(x0, front)})}};
         QImage red(m_manifest.canvas(), QImage::Format_ARGB32_Premultiplied);
         red.fill(Qt::transparent);
         QPainter(&red).fillRect(piece, Qt::red);
 
-        LookComposer composer(spec, [&](const QString &id) { return id == QLatin1String("item-red") ? red : QImage(); });
+        LookComposer composer(spec,
+                              [&](const QString &id) { return id == QLatin1String("item-red") ? red : QImage(); });
         const QImage photo = composer.compose(background, plants, {PlantSizeScale::kMedium});
         QVERIFY2(!photo.isNull(), qPrintable(composer.error()));
         QCOMPARE(composer.placements().first().rect, plant);
@@ -389,10 +416,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("indoor");
         QTest::addColumn<QString>("scene");
-        QTest::newRow("room fixed in the manifest") << "urban-jungle" << "Anything" << 2 << "living-room";
-        QTest::newRow("keyword of a room of its space") << "new-a" << "Balcony herbs" << 2 << "balcony";
-        QTest::newRow("keyword of the other space is ignored") << "new-b" << "Kitchen pots" << 2 << "balcony";
-        QTest::newRow("no keyword: first room of its space") << "new-c" << "Plain" << 1 << "living-room";
+        QTest::newRow("room fixed in the manifest") << "urban-jungle"
+                                                    << "Anything" << 2 << "living-room";
+        QTest::newRow("keyword of a room of its space") << "new-a"
+                                                        << "Balcony herbs" << 2 << "balcony";
+        QTest::newRow("keyword of the other space is ignored") << "new-b"
+                                                               << "Kitchen pots" << 2 << "balcony";
+        QTest::newRow("no keyword: first room of its space") << "new-c"
+                                                             << "Plain" << 1 << "living-room";
     }
     void sceneForLook()
     {
@@ -403,8 +434,8 @@ private slots:
         CatalogueLook l;
         l.file = file;
         l.name = name;
-        l.plants = {CataloguePlant{1, QStringLiteral("A"), QStringLiteral("a.png"), QStringLiteral("1"), indoor},
-                    CataloguePlant{2, QStringLiteral("B"), QStringLiteral("b.png"), QStringLiteral("2"), indoor}};
+        l.plants = {CataloguePlant {1, QStringLiteral("A"), QStringLiteral("a.png"), QStringLiteral("1"), indoor},
+                    CataloguePlant {2, QStringLiteral("B"), QStringLiteral("b.png"), QStringLiteral("2"), indoor}};
         SceneChooser chooser(m_manifest);
         QCOMPARE(chooser.choose(l), scene);
     }
@@ -415,7 +446,7 @@ private slots:
         // new looks are spread over the rooms rather than piled into one.
         SceneChooser chooser(m_manifest);
         CatalogueLook l;
-        l.plants = {CataloguePlant{1, QStringLiteral("A"), QStringLiteral("a.png"), QStringLiteral("1"), 1}};
+        l.plants = {CataloguePlant {1, QStringLiteral("A"), QStringLiteral("a.png"), QStringLiteral("1"), 1}};
         QSet<QString> rooms;
         int indoorRooms = 0;
         for (const SceneSpec &s : m_manifest.scenes())
@@ -430,12 +461,17 @@ private slots:
     void twoLooksWritingOnePictureFailTheBuild()
     {
         const QString db = m_dir.filePath(QStringLiteral("clash.sqlite"));
-        QVERIFY(createCatalogue(db, {{QStringLiteral("Fern"), QStringLiteral("round.png"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("1")}},
-                                {{QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("same"), QStringLiteral("a-thumb"), QString()},
-                                 {QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("same"), QString()}}));
+        QVERIFY(createCatalogue(
+                db,
+                {{QStringLiteral("Fern"), QStringLiteral("round.png"), QStringLiteral("3"), QStringLiteral("1"),
+                  QStringLiteral("1")}},
+                {{QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("same"), QStringLiteral("a-thumb"),
+                  QString()},
+                 {QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("same"), QString()}}));
         SceneBuild build;
         const QString out = m_dir.filePath(QStringLiteral("clash-assets"));
-        QVERIFY(!build.run({QStringLiteral(VERDANTA_SCENES_SOURCE_DIR), out, db, m_dir.filePath(QStringLiteral("plants"))}));
+        QVERIFY(!build.run(
+                {QStringLiteral(VERDANTA_SCENES_SOURCE_DIR), out, db, m_dir.filePath(QStringLiteral("plants"))}));
         QVERIFY2(build.error().contains(QLatin1String("same.jpg")), qPrintable(build.error()));
     }
 
@@ -444,21 +480,31 @@ private slots:
         QTest::addColumn<QString>("plantFile");
         QTest::addColumn<QString>("lookFile");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("plain names") << "fern.png" << "look-a" << true;
-        QTest::newRow("plant climbing out") << "../../etc/fern.png" << "look-a" << false;
-        QTest::newRow("plant in a folder") << "sub/fern.png" << "look-a" << false;
-        QTest::newRow("look photo climbing out") << "fern.png" << "../look-a" << false;
-        QTest::newRow("hidden look photo") << "fern.png" << ".look-a" << false;
-        QTest::newRow("absolute look photo") << "fern.png" << "/tmp/look-a" << false;
+        QTest::newRow("plain names") << "fern.png"
+                                     << "look-a" << true;
+        QTest::newRow("plant climbing out") << "../../etc/fern.png"
+                                            << "look-a" << false;
+        QTest::newRow("plant in a folder") << "sub/fern.png"
+                                           << "look-a" << false;
+        QTest::newRow("look photo climbing out") << "fern.png"
+                                                 << "../look-a" << false;
+        QTest::newRow("hidden look photo") << "fern.png"
+                                           << ".look-a" << false;
+        QTest::newRow("absolute look photo") << "fern.png"
+                                             << "/tmp/look-a" << false;
     }
     void catalogueRefusesNamesThatAreNotPlainFiles()
     {
         QFETCH(QString, plantFile);
         QFETCH(QString, lookFile);
         QFETCH(bool, accepted);
-        const QString db = m_dir.filePath(QStringLiteral("names-%1.sqlite").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
-        QVERIFY(createCatalogue(db, {{QStringLiteral("Fern"), plantFile, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}},
-                                {{QStringLiteral("1"), QStringLiteral("A"), lookFile, QStringLiteral("look-a-thumb"), QString()}}));
+        const QString db = m_dir.filePath(QStringLiteral("names-%1.sqlite")
+                                                  .arg(QTest::currentDataTag())
+                                                  .replace(QLatin1Char(' '), QLatin1Char('-')));
+        QVERIFY(createCatalogue(
+                db,
+                {{QStringLiteral("Fern"), plantFile, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}},
+                {{QStringLiteral("1"), QStringLiteral("A"), lookFile, QStringLiteral("look-a-thumb"), QString()}}));
         CatalogueReader reader;
         QCOMPARE(reader.read(db), accepted);
     }
@@ -476,8 +522,8 @@ private slots:
         QTest::addColumn<QStringList>("catalogue");
         QTest::addColumn<QString>("size");
         QTest::addColumn<double>("metres");
-        const QStringList classes{"1", "2", "3"};
-        const QStringList centimetres{"10", "20", "30", "40", "50", "60"};
+        const QStringList classes {"1", "2", "3"};
+        const QStringList centimetres {"10", "20", "30", "40", "50", "60"};
         QTest::newRow("class 1 is small") << classes << "1" << PlantSizeScale::kSmall;
         QTest::newRow("class 3 is large") << classes << "3" << PlantSizeScale::kLarge;
         QTest::newRow("word, any case") << classes << "Large" << PlantSizeScale::kLarge;

@@ -1,6 +1,6 @@
 #include "ScreenshotController.h"
-#include "components/ScreenshotView.h"
 #include "Theme.h"
+#include "components/ScreenshotView.h"
 #include "debug/Debugger.h"
 
 #include <QQmlComponent>
@@ -47,7 +47,10 @@ class TestScreenshot : public QObject
     {
         QImage taken;
         bool done = false;
-        auto deliver = [&](const QImage &image) { taken = image; done = true; };
+        auto deliver = [&](const QImage &image) {
+            taken = image;
+            done = true;
+        };
         if (afterNextFrame)
             m_screenshots.getScreenshotAfterNextFrame(item, deliver);
         else
@@ -68,7 +71,8 @@ class TestScreenshot : public QObject
     }
     static int countContaining(const QStringList &lines, const QString &text)
     {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(text); }));
+        return static_cast<int>(
+                std::count_if(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(text); }));
     }
 
 private slots:
@@ -187,9 +191,9 @@ private slots:
         QTest::addColumn<QRectF>("shown");
         QTest::newRow("same shape: all of it") << QSizeF(1920, 1080) << QSizeF(960, 540) << QRectF(0, 0, 1920, 1080);
         QTest::newRow("wider picture: the middle columns")
-            << QSizeF(2000, 1000) << QSizeF(1000, 1000) << QRectF(500, 0, 1000, 1000);
+                << QSizeF(2000, 1000) << QSizeF(1000, 1000) << QRectF(500, 0, 1000, 1000);
         QTest::newRow("taller picture: the middle rows")
-            << QSizeF(1024, 1536) << QSizeF(1024, 768) << QRectF(0, 384, 1024, 768);
+                << QSizeF(1024, 1536) << QSizeF(1024, 768) << QRectF(0, 384, 1024, 768);
         QTest::newRow("no picture") << QSizeF(0, 0) << QSizeF(960, 540) << QRectF();
     }
     void backgroundCoversItsBoxKeepingProportions()

@@ -37,7 +37,8 @@ private slots:
         QTest::addColumn<QString>("activity");
         QTest::newRow("save") << "save" << true << ShareService::Outcome::Complete << "save";
         QTest::newRow("save without a picture") << "save" << false << ShareService::Outcome::Failed << "save";
-        QTest::newRow("save into a missing folder") << "save-missing" << true << ShareService::Outcome::Failed << "save";
+        QTest::newRow("save into a missing folder")
+                << "save-missing" << true << ShareService::Outcome::Failed << "save";
         QTest::newRow("copy") << "copy" << true << ShareService::Outcome::Complete << "copy";
         QTest::newRow("sheet closed") << "close" << true << ShareService::Outcome::Closed << "";
         QTest::newRow("another share") << "share" << true << ShareService::Outcome::Closed << "";
@@ -212,10 +213,14 @@ private slots:
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("pictures: a file in the way") << "pictures-blocked" << "cannot be made";
-        QTest::newRow("pictures: read-only folder") << "pictures-readonly" << "";
-        QTest::newRow("save as: read-only folder") << "readonly" << "";
-        QTest::newRow("save as: not on this computer") << "remote" << "choose a file on this computer";
+        QTest::newRow("pictures: a file in the way") << "pictures-blocked"
+                                                     << "cannot be made";
+        QTest::newRow("pictures: read-only folder") << "pictures-readonly"
+                                                    << "";
+        QTest::newRow("save as: read-only folder") << "readonly"
+                                                   << "";
+        QTest::newRow("save as: not on this computer") << "remote"
+                                                       << "choose a file on this computer";
     }
     void aFailedSaveSaysWhy()
     {
@@ -285,7 +290,7 @@ private slots:
         DesktopShareService *idle = ShareSheetForeign::create(&engine, nullptr);
         QVERIFY(idle != &services.share);
         phone.share("Your Verdanta look", picture(), "https://verdanta.example");
-        QCOMPARE(services.calls, QStringList{"share:Your Verdanta look|https://verdanta.example|40x30"});
+        QCOMPARE(services.calls, QStringList {"share:Your Verdanta look|https://verdanta.example|40x30"});
         QVERIFY(!idle->isPending());
     }
 };

@@ -1,14 +1,8 @@
 #include "CatalogueFixture.h"
 #include "DesignMeasure.h"
-#include "dragdrop/DragData.h"
-#include "dragdrop/DragDropManager.h"
-#include "sidebars/EditorSidebar.h"
-#include "editor/PlantDropItem.h"
-#include "renderers/PlantItemRenderer.h"
-#include "RecordingTarget.h"
 #include "RecordingServices.h"
+#include "RecordingTarget.h"
 #include "SidebarFixture.h"
-#include "sidebars/SidebarOverlay.h"
 #include "data/DB.h"
 #include "data/SharedData.h"
 #include "data/models/ContentListModel.h"
@@ -17,6 +11,12 @@
 #include "data/models/Look.h"
 #include "data/models/Plant.h"
 #include "debug/Debugger.h"
+#include "dragdrop/DragData.h"
+#include "dragdrop/DragDropManager.h"
+#include "editor/PlantDropItem.h"
+#include "renderers/PlantItemRenderer.h"
+#include "sidebars/EditorSidebar.h"
+#include "sidebars/SidebarOverlay.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -31,12 +31,12 @@ CatalogueFixture lightLevels()
 {
     CatalogueFixture f;
     f.plants = {
-        {1, "Fern", 1, 1, 0, 1, 2, "", "Likes shade", ""},
-        {2, "Aloe", 1, 1, 0, 1, 5, "", "Keeps dry", "Water once a month."},
-        {3, "Palm", 1, 1, 0, 3, 6, "", "Fans out", "Bright light, no sun."},
-        {4, "Ivy", 1, 1, 0, 1, 4, "", "Trails", ""},
-        {5, "Moss", 1, 1, 0, 1, 1, "", "Stays low", ""},
-        {6, "Cactus", 1, 1, 0, 2, 12, "", "Spiny", "Full sun all day."},
+            {1, "Fern", 1, 1, 0, 1, 2, "", "Likes shade", ""},
+            {2, "Aloe", 1, 1, 0, 1, 5, "", "Keeps dry", "Water once a month."},
+            {3, "Palm", 1, 1, 0, 3, 6, "", "Fans out", "Bright light, no sun."},
+            {4, "Ivy", 1, 1, 0, 1, 4, "", "Trails", ""},
+            {5, "Moss", 1, 1, 0, 1, 1, "", "Stays low", ""},
+            {6, "Cactus", 1, 1, 0, 2, 12, "", "Spiny", "Full sun all day."},
     };
     f.looks = {{1, "Jungle", 1}, {2, "Empty", 2}};
     f.items = {{1, "Lamp"}, {2, "Armchair"}};
@@ -123,8 +123,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("instruction");
         QTest::addColumn<bool>("hasFilter");
-        QTest::newRow("plants") << SidebarOverlay::TYPE_PLANTS << "LOOK: JUNGLE" << "HOLD DOWN\nON A PLANT TO\nSELECT IT" << true;
-        QTest::newRow("objects") << SidebarOverlay::TYPE_OBJECTS << "OBJECTS" << "HOLD DOWN\nON AN OBJECT TO\nSELECT IT" << false;
+        QTest::newRow("plants") << SidebarOverlay::TYPE_PLANTS << "LOOK: JUNGLE"
+                                << "HOLD DOWN\nON A PLANT TO\nSELECT IT" << true;
+        QTest::newRow("objects") << SidebarOverlay::TYPE_OBJECTS << "OBJECTS"
+                                 << "HOLD DOWN\nON AN OBJECT TO\nSELECT IT" << false;
     }
     void panelsTitleAndInstruction()
     {
@@ -200,14 +202,20 @@ private slots:
         QTest::addColumn<QList<int>>("filterIds");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("label");
-        QTest::newRow("no filter: the whole look") << QList<int>{} << QStringList{"Aloe", "Fern", "Ivy", "Moss", "Cactus", "Palm"} << "LIGHT LEVEL";
-        QTest::newRow("id 4 keeps exactly the plants holding 4") << QList<int>{4} << QStringList{"Aloe", "Ivy", "Cactus", "Palm"} << "BRIGHT INDIRECT";
-        QTest::newRow("4 then 2 filters the whole look again") << QList<int>{4, 2} << QStringList{"Fern", "Palm"} << "MEDIUM LIGHT";
-        QTest::newRow("4 then 1 brings back a plant 4 had taken away") << QList<int>{4, 1} << QStringList{"Aloe", "Moss"} << "LOW LIGHT";
-        QTest::newRow("8: only the full-sun plant") << QList<int>{8} << QStringList{"Cactus"} << "FULL SUN";
+        QTest::newRow("no filter: the whole look")
+                << QList<int> {} << QStringList {"Aloe", "Fern", "Ivy", "Moss", "Cactus", "Palm"} << "LIGHT LEVEL";
+        QTest::newRow("id 4 keeps exactly the plants holding 4")
+                << QList<int> {4} << QStringList {"Aloe", "Ivy", "Cactus", "Palm"} << "BRIGHT INDIRECT";
+        QTest::newRow("4 then 2 filters the whole look again")
+                << QList<int> {4, 2} << QStringList {"Fern", "Palm"} << "MEDIUM LIGHT";
+        QTest::newRow("4 then 1 brings back a plant 4 had taken away")
+                << QList<int> {4, 1} << QStringList {"Aloe", "Moss"} << "LOW LIGHT";
+        QTest::newRow("8: only the full-sun plant") << QList<int> {8} << QStringList {"Cactus"} << "FULL SUN";
         // 0 stands for the picker's "All plants".
-        QTest::newRow("8 then all plants: the whole look again") << QList<int>{8, 0} << QStringList{"Aloe", "Fern", "Ivy", "Moss", "Cactus", "Palm"} << "LIGHT LEVEL";
-        QTest::newRow("all plants, then 1 still filters") << QList<int>{0, 1} << QStringList{"Aloe", "Moss"} << "LOW LIGHT";
+        QTest::newRow("8 then all plants: the whole look again")
+                << QList<int> {8, 0} << QStringList {"Aloe", "Fern", "Ivy", "Moss", "Cactus", "Palm"} << "LIGHT LEVEL";
+        QTest::newRow("all plants, then 1 still filters")
+                << QList<int> {0, 1} << QStringList {"Aloe", "Moss"} << "LOW LIGHT";
     }
     void filterKeepsThePlantsWithAllItsBits()
     {
@@ -255,7 +263,7 @@ private slots:
         m_fixture.grab("sidebars-fixture-callout");
         m_fixture.click(fullSun);
         QTRY_VERIFY(!callout->property("visible").toBool());
-        QTRY_COMPARE(SidebarFixture::names(SidebarFixture::listView(plants)), QStringList{"Cactus"});
+        QTRY_COMPARE(SidebarFixture::names(SidebarFixture::listView(plants)), QStringList {"Cactus"});
         QCOMPARE(button->property("shownLabel").toString(), QStringLiteral("FULL SUN"));
 
         // A press outside closes it without a choice.
@@ -277,7 +285,7 @@ private slots:
         m_fixture.click(all);
         QTRY_VERIFY(!callout->property("visible").toBool());
         QTRY_COMPARE(SidebarFixture::names(SidebarFixture::listView(plants)),
-                     (QStringList{"Aloe", "Fern", "Ivy", "Moss", "Cactus", "Palm"}));
+                     (QStringList {"Aloe", "Fern", "Ivy", "Moss", "Cactus", "Palm"}));
         QCOMPARE(button->property("shownLabel").toString(), QStringLiteral("LIGHT LEVEL"));
         QVERIFY(m_services.calls.contains("event:Style My Space|Click|Style, Add Plant, Filter by All plants"));
     }
@@ -293,7 +301,10 @@ private slots:
         const qreal padding = Theme::scale(60);
         const QRectF shown = button->mapRectToItem(panel, QRectF(0, 0, button->width(), button->height()));
         QVERIFY2(shown.left() >= padding - 0.5 && shown.right() <= panel->width() - padding + 0.5,
-                 qPrintable(QStringLiteral("%1 to %2 in a panel %3 wide").arg(shown.left()).arg(shown.right()).arg(panel->width())));
+                 qPrintable(QStringLiteral("%1 to %2 in a panel %3 wide")
+                                    .arg(shown.left())
+                                    .arg(shown.right())
+                                    .arg(panel->width())));
         QCOMPARE(button->width(), std::min(448.0, panel->width() - 2 * padding));
     }
 
@@ -352,7 +363,8 @@ private slots:
         QVERIFY(popup);
         QTRY_VERIFY(popup->property("opened").toBool());
         QCOMPARE(popup->findChild<QQuickItem *>("title")->property("text").toString(), QStringLiteral("ALOE"));
-        QCOMPARE(popup->findChild<QQuickItem *>("description")->property("text").toString(), QStringLiteral("Water once a month."));
+        QCOMPARE(popup->findChild<QQuickItem *>("description")->property("text").toString(),
+                 QStringLiteral("Water once a month."));
         QMetaObject::invokeMethod(popup, "dismiss", Q_ARG(QVariant, true));
     }
 
@@ -366,7 +378,7 @@ private slots:
         QVERIFY(button);
         // A filter makes every row anew; the plant keeps its button.
         QMetaObject::invokeMethod(SidebarFixture::panel(plants), "chooseFilter", Q_ARG(int, filterRows({1}).first()));
-        QTRY_COMPARE(SidebarFixture::names(list), (QStringList{"Aloe", "Moss"}));
+        QTRY_COMPARE(SidebarFixture::names(list), (QStringList {"Aloe", "Moss"}));
         QCOMPARE(SidebarFixture::row(list, "Aloe")->property("accessory").value<QQuickItem *>(), button.data());
         QVERIFY(PlantItemRenderer::cachedAccessoryCount() > 0);
 

@@ -1,12 +1,12 @@
-#include "sidebars/EditorSidebar.h"
 #include "SidebarFixture.h"
 #include "TestDevice.h"
-#include "sidebars/SidebarOverlay.h"
 #include "data/DB.h"
 #include "data/SharedData.h"
 #include "data/models/ImagePaths.h"
 #include "data/models/Look.h"
 #include "data/models/Plant.h"
+#include "sidebars/EditorSidebar.h"
+#include "sidebars/SidebarOverlay.h"
 
 #include <QPointer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -39,14 +39,16 @@ class TestSidebarsLook : public QObject
     bool settled(QQuickItem *overlay)
     {
         QQuickItem *panelSlot = SidebarFixture::named(overlay, "panel");
-        return QTest::qWaitFor([&] {
-            if (overlay->opacity() < 1 || panelSlot->x() != Theme::instance()->width() - panelSlot->width())
-                return false;
-            const QList<QQuickItem *> rows = SidebarFixture::rows(SidebarFixture::listView(overlay));
-            return !rows.isEmpty() && std::all_of(rows.begin(), rows.end(), [](QQuickItem *row) {
-                return SidebarFixture::named(row, "picture")->property("status").toInt() == 1; // Image.Ready
-            });
-        }, 10000);
+        return QTest::qWaitFor(
+                [&] {
+                    if (overlay->opacity() < 1 || panelSlot->x() != Theme::instance()->width() - panelSlot->width())
+                        return false;
+                    const QList<QQuickItem *> rows = SidebarFixture::rows(SidebarFixture::listView(overlay));
+                    return !rows.isEmpty() && std::all_of(rows.begin(), rows.end(), [](QQuickItem *row) {
+                        return SidebarFixture::named(row, "picture")->property("status").toInt() == 1; // Image.Ready
+                    });
+                },
+                10000);
     }
     void selectLook(double id)
     {
@@ -115,7 +117,8 @@ private slots:
         const QRectF box = button->mapRectToScene(button->boundingRect());
         QVERIFY(box.left() >= stage - EditorSidebar::WIDTH());
         QVERIFY(box.right() <= stage);
-        QCOMPARE(SidebarFixture::named(plants, "title")->property("text").toString(), QStringLiteral("LOOK: URBAN JUNGLE"));
+        QCOMPARE(SidebarFixture::named(plants, "title")->property("text").toString(),
+                 QStringLiteral("LOOK: URBAN JUNGLE"));
         // The instruction stays left of the panel.
         QQuickItem *instruction = SidebarFixture::named(plants, "instruction");
         QVERIFY(instruction->mapRectToScene(instruction->childrenRect()).right() < stage - EditorSidebar::WIDTH());

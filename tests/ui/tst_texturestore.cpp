@@ -40,12 +40,12 @@ public:
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
                     sheet.setPixelColor(x, y, frameColour(i));
-            description.insert(frames[i], QJsonArray{r.x(), r.y(), r.width(), r.height()});
+            description.insert(frames[i], QJsonArray {r.x(), r.y(), r.width(), r.height()});
         }
         QVERIFY(sheet.save(m_dir.filePath(atlas + ".png")));
         QFile file(m_dir.filePath(atlas + ".atlas.json"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(QJsonObject{{"frames", description}}).toJson());
+        file.write(QJsonDocument(QJsonObject {{"frames", description}}).toJson());
     }
 
     static QColor frameColour(int i) { return QColor::fromHsv(i * 90, 255, 255); }
@@ -59,7 +59,7 @@ class TestTextureStore : public QObject
     Q_OBJECT
     QTemporaryDir m_root;
     TextureStore m_store;
-    Assets m_assets{&m_store};
+    Assets m_assets {&m_store};
 
     void loadInto(double assetScale)
     {
@@ -212,8 +212,8 @@ private slots:
         QCOMPARE(m_store.holdsPixels(name), storeKeepsPixels);
         QVERIFY(m_store.contains(name));
         QCOMPARE(m_store.designSize(name), QSizeF(size) * 2);
-        for (const QImage &again : {m_store.image(name), m_store.ownImage(name), m_store.handOver(name, nullptr),
-                                    source.decode()}) {
+        for (const QImage &again :
+             {m_store.image(name), m_store.ownImage(name), m_store.handOver(name, nullptr), source.decode()}) {
             QCOMPARE(again.size(), size);
             QCOMPARE(again.pixelColor(size.width() - 1, size.height() - 1).rgb(), colour);
         }

@@ -20,12 +20,18 @@ private slots:
         QTest::addColumn<double>("originalWidth");
         QTest::addColumn<double>("scaleFactor");
         QTest::addColumn<int>("scale100");
-        QTest::newRow("phone 160 800x480") << "Android 9" << 160.0 << QSize(800, 480) << 1.0 << QSize(800, 480) << 1.0 << 1920.0 << 0.4166666 << 42;
-        QTest::newRow("phone 240 1280x800") << "Android 9" << 240.0 << QSize(1280, 800) << 1.5 << QSize(853, 533) << 2.0 << 1920.0 << 0.4442708 << 45;
-        QTest::newRow("phone 320 1920x1080") << "Android 9" << 320.0 << QSize(1920, 1080) << 2.0 << QSize(960, 540) << 2.0 << 1920.0 << 0.5 << 50;
-        QTest::newRow("phone 480 2560x1440") << "Android 9" << 480.0 << QSize(2560, 1440) << 3.0 << QSize(853, 480) << 2.0 << 2400.0 << 0.3554166 << 36;
-        QTest::newRow("iPad 264 2048x1536") << "iPad OS 10" << 264.0 << QSize(2048, 1536) << 2.0 << QSize(1024, 768) << 2.0 << 2240.0 << 0.4571428 << 46;
-        QTest::newRow("iPad 163 1024x768") << "iPad OS 10" << 163.0 << QSize(1024, 768) << 1.5 << QSize(682, 512) << 2.0 << 1920.0 << 0.3552083 << 36;
+        QTest::newRow("phone 160 800x480") << "Android 9" << 160.0 << QSize(800, 480) << 1.0 << QSize(800, 480) << 1.0
+                                           << 1920.0 << 0.4166666 << 42;
+        QTest::newRow("phone 240 1280x800") << "Android 9" << 240.0 << QSize(1280, 800) << 1.5 << QSize(853, 533) << 2.0
+                                            << 1920.0 << 0.4442708 << 45;
+        QTest::newRow("phone 320 1920x1080")
+                << "Android 9" << 320.0 << QSize(1920, 1080) << 2.0 << QSize(960, 540) << 2.0 << 1920.0 << 0.5 << 50;
+        QTest::newRow("phone 480 2560x1440") << "Android 9" << 480.0 << QSize(2560, 1440) << 3.0 << QSize(853, 480)
+                                             << 2.0 << 2400.0 << 0.3554166 << 36;
+        QTest::newRow("iPad 264 2048x1536") << "iPad OS 10" << 264.0 << QSize(2048, 1536) << 2.0 << QSize(1024, 768)
+                                            << 2.0 << 2240.0 << 0.4571428 << 46;
+        QTest::newRow("iPad 163 1024x768") << "iPad OS 10" << 163.0 << QSize(1024, 768) << 1.5 << QSize(682, 512) << 2.0
+                                           << 1920.0 << 0.3552083 << 36;
     }
     void workedMetrics()
     {

@@ -36,7 +36,7 @@ bool AtlasPacker::write(const QString &dir, const QString &atlasName) const
         const Entry &e = m_entries.at(i);
         const int x = (i % columns) * (cellW + 1), y = (i / columns) * (cellH + 1);
         painter.drawImage(x, y, e.image);
-        frames.insert(e.name, QJsonArray{x, y, e.image.width(), e.image.height()});
+        frames.insert(e.name, QJsonArray {x, y, e.image.width(), e.image.height()});
     }
     painter.end();
     QDir().mkpath(dir);
@@ -45,6 +45,6 @@ bool AtlasPacker::write(const QString &dir, const QString &atlasName) const
     QFile file(dir + QLatin1Char('/') + atlasName + QStringLiteral(".atlas.json"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("frames"), frames}}).toJson(QJsonDocument::Compact));
+    file.write(QJsonDocument(QJsonObject {{QStringLiteral("frames"), frames}}).toJson(QJsonDocument::Compact));
     return true;
 }

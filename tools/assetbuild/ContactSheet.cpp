@@ -43,7 +43,8 @@ int ContactSheet::addFolder(const QString &dir)
 {
     const QDir folder(dir);
     int added = 0;
-    for (const QString &file : folder.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files, QDir::Name)) {
+    for (const QString &file :
+         folder.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files, QDir::Name)) {
         const QImage image(folder.filePath(file));
         if (image.isNull())
             continue;
@@ -54,7 +55,8 @@ int ContactSheet::addFolder(const QString &dir)
             ++added;
             continue;
         }
-        const QJsonObject frames = QJsonDocument::fromJson(atlas.readAll()).object().value(QStringLiteral("frames")).toObject();
+        const QJsonObject frames =
+                QJsonDocument::fromJson(atlas.readAll()).object().value(QStringLiteral("frames")).toObject();
         QStringList names = frames.keys();
         std::sort(names.begin(), names.end());
         for (const QString &name : names) {
@@ -113,15 +115,19 @@ QImage ContactSheet::render() const
         const Cell &c = cells.at(i);
         const QRect art(c.box.left(), c.box.top(), c.box.width(), c.box.height() - kLabelHeight);
         paintChecker(painter, art);
-        const QRect target(art.left() + (art.width() - c.shown.width()) / 2, art.top() + kGap, c.shown.width(), c.shown.height());
+        const QRect target(art.left() + (art.width() - c.shown.width()) / 2, art.top() + kGap, c.shown.width(),
+                           c.shown.height());
         painter.drawImage(target, e.image);
         painter.fillRect(QRect(c.box.left(), art.bottom() + 1, c.box.width(), kLabelHeight), QColor(0x24, 0x24, 0x24));
         const bool scaled = c.shown != e.image.size();
-        const QString size = QStringLiteral("%1x%2%3").arg(e.image.width()).arg(e.image.height())
-                                 .arg(scaled ? QStringLiteral(" (shrunk)") : QString());
+        const QString size = QStringLiteral("%1x%2%3")
+                                     .arg(e.image.width())
+                                     .arg(e.image.height())
+                                     .arg(scaled ? QStringLiteral(" (shrunk)") : QString());
         const QRect text(c.box.left() + 6, art.bottom() + 3, c.box.width() - 12, kLabelHeight - 4);
         painter.setPen(Qt::white);
-        painter.drawText(text, Qt::AlignTop | Qt::AlignHCenter, metrics.elidedText(e.label, Qt::ElideMiddle, text.width()));
+        painter.drawText(text, Qt::AlignTop | Qt::AlignHCenter,
+                         metrics.elidedText(e.label, Qt::ElideMiddle, text.width()));
         painter.setPen(QColor(0xb0, 0xb0, 0xb0));
         painter.drawText(text, Qt::AlignBottom | Qt::AlignHCenter, size);
     }

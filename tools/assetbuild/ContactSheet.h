@@ -10,7 +10,7 @@
 class ContactSheet
 {
 public:
-    explicit ContactSheet(QString title) : m_title(std::move(title)) {}
+    explicit ContactSheet(QString title) : m_title(std::move(title)) { }
 
     void add(const QString &label, const QImage &image);
     bool isEmpty() const { return m_entries.isEmpty(); }

@@ -52,7 +52,10 @@ bool GlyphSheet::appendLayer(const QJsonObject &layer, int width, int height, QS
         const double opacity = layer.value(QStringLiteral("circleOpacity")).toDouble(1);
         svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" ").arg(bx + side / 2.0).arg(by + side / 2.0).arg(r);
         if (ring > 0)
-            svg += QStringLiteral("fill=\"none\" stroke=\"%1\" stroke-opacity=\"%2\" stroke-width=\"%3\"/>").arg(circle).arg(opacity).arg(ring);
+            svg += QStringLiteral("fill=\"none\" stroke=\"%1\" stroke-opacity=\"%2\" stroke-width=\"%3\"/>")
+                           .arg(circle)
+                           .arg(opacity)
+                           .arg(ring);
         else
             svg += QStringLiteral("fill=\"%1\" fill-opacity=\"%2\"/>").arg(circle).arg(opacity);
     }
@@ -77,14 +80,16 @@ bool GlyphSheet::appendLayer(const QJsonObject &layer, int width, int height, QS
     const double k = glyphSide / 24.0;
     const double tx = bx + (side - glyphSide) / 2.0, ty = by + (side - glyphSide) / 2.0;
     const double stroke = layer.contains(QStringLiteral("strokeUnits"))
-                              ? layer.value(QStringLiteral("strokeUnits")).toDouble() / k
-                              : layer.value(QStringLiteral("stroke")).toDouble(2);
+                                  ? layer.value(QStringLiteral("strokeUnits")).toDouble() / k
+                                  : layer.value(QStringLiteral("stroke")).toDouble(2);
     const bool filled = style == QLatin1String("filled");
     svg += QStringLiteral("<g transform=\"translate(%1 %2) scale(%3)\" fill=\"%4\" stroke=\"%5\" stroke-width=\"%6\" "
                           "stroke-linecap=\"round\" stroke-linejoin=\"round\">")
-               .arg(tx).arg(ty).arg(k)
-               .arg(filled ? color : QStringLiteral("none"), filled ? QStringLiteral("none") : color)
-               .arg(stroke);
+                   .arg(tx)
+                   .arg(ty)
+                   .arg(k)
+                   .arg(filled ? color : QStringLiteral("none"), filled ? QStringLiteral("none") : color)
+                   .arg(stroke);
     svg += body + QStringLiteral("</g>");
     return true;
 }
@@ -98,8 +103,10 @@ QByteArray GlyphSheet::compose(const QJsonObject &entry)
         m_error = QStringLiteral("glyph '%1' needs a width and a height").arg(name);
         return {};
     }
-    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\"")
-                      .arg(width).arg(height);
+    QString svg =
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\"")
+                    .arg(width)
+                    .arg(height);
     const QString shadow = entry.value(QStringLiteral("shadow")).toString();
     if (!shadow.isEmpty())
         svg += QStringLiteral(" data-shadow=\"%1\"").arg(shadow.toHtmlEscaped());

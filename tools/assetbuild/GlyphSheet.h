@@ -19,7 +19,7 @@
 class GlyphSheet
 {
 public:
-    explicit GlyphSheet(QString iconDir) : m_iconDir(std::move(iconDir)) {}
+    explicit GlyphSheet(QString iconDir) : m_iconDir(std::move(iconDir)) { }
 
     // Empty on failure, with error() saying why.
     QByteArray compose(const QJsonObject &entry);

@@ -119,7 +119,7 @@ bool ImageBuild::buildPaths()
         const QString target = it.key(), sourceName = it.value().toString();
         if (!isContainedPath(target) || !isContainedPath(sourceName))
             return fail(QStringLiteral("paths.json: '%1' -> '%2' must be relative paths inside their folders")
-                            .arg(target, sourceName));
+                                .arg(target, sourceName));
         const SvgRasterizer svg(readFile(QDir(m_src).filePath(sourceName)), sourceName);
         if (!svg.isValid())
             return fail(svg.error());

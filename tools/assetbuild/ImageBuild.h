@@ -13,7 +13,8 @@ class ImageBuild
 {
 public:
     ImageBuild(QString src, QString out, QString glyphDir)
-        : m_src(std::move(src)), m_out(std::move(out)), m_glyphDir(std::move(glyphDir)) {}
+        : m_src(std::move(src)), m_out(std::move(out)), m_glyphDir(std::move(glyphDir))
+    { }
 
     // False on the first failure, with error() saying why.
     bool run();

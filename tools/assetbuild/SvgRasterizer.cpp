@@ -34,7 +34,9 @@ SvgRasterizer::SvgRasterizer(const QByteArray &svg, const QString &origin) : m_s
     }
     if (m_size.width() % 2 || m_size.height() % 2) {
         m_error = QStringLiteral("%1: %2x%3 is odd; 2x sizes must halve exactly")
-                      .arg(origin).arg(m_size.width()).arg(m_size.height());
+                          .arg(origin)
+                          .arg(m_size.width())
+                          .arg(m_size.height());
         return;
     }
     const QString shadow = rootAttribute(m_svg, QLatin1String("data-shadow"));

@@ -21,9 +21,9 @@ QMap<QString, QString> attributesOf(const QString &text)
 QString unescape(QString text)
 {
     return text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
 }
 
 QString spaced(const QMap<QString, QString> &attrs, const QString &content)
@@ -55,8 +55,8 @@ QString spaced(const QMap<QString, QString> &attrs, const QString &content)
 
     QString common;
     for (auto it = attrs.begin(); it != attrs.end(); ++it) {
-        if (it.key() == QLatin1String("x") || it.key() == QLatin1String("letter-spacing")
-            || it.key() == QLatin1String("text-anchor"))
+        if (it.key() == QLatin1String("x") || it.key() == QLatin1String("letter-spacing") ||
+            it.key() == QLatin1String("text-anchor"))
             continue;
         common += QStringLiteral(" %1=\"%2\"").arg(it.key(), it.value());
     }
@@ -65,7 +65,9 @@ QString spaced(const QMap<QString, QString> &attrs, const QString &content)
         if (text.at(i).isSpace())
             continue;
         const double x = start + metrics.horizontalAdvance(text.left(i)) * k + spacing * double(i);
-        out += QStringLiteral("<text x=\"%1\"%2>%3</text>").arg(x, 0, 'f', 3).arg(common, QString(text.at(i)).toHtmlEscaped());
+        out += QStringLiteral("<text x=\"%1\"%2>%3</text>")
+                       .arg(x, 0, 'f', 3)
+                       .arg(common, QString(text.at(i)).toHtmlEscaped());
     }
     return out;
 }

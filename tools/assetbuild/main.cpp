@@ -31,7 +31,7 @@ int writeContactSheets(const QString &imagesDir, const QString &outDir)
     const QDir root(imagesDir);
     if (!root.exists())
         return fail(QStringLiteral("%1 does not exist").arg(imagesDir));
-    QStringList folders{root.absolutePath()};
+    QStringList folders {root.absolutePath()};
     QDirIterator it(root.absolutePath(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         folders.append(it.next());
@@ -44,7 +44,8 @@ int writeContactSheets(const QString &imagesDir, const QString &outDir)
         ContactSheet sheet(QStringLiteral("images/") + (relative == QLatin1String(".") ? QString() : relative));
         if (sheet.addFolder(folder) == 0)
             continue;
-        const QString path = QDir(outDir).filePath(QStringLiteral("contact-%1.png").arg(QString(title).replace(QLatin1Char('/'), QLatin1Char('-'))));
+        const QString path = QDir(outDir).filePath(
+                QStringLiteral("contact-%1.png").arg(QString(title).replace(QLatin1Char('/'), QLatin1Char('-'))));
         if (!sheet.render().save(path))
             return fail(QStringLiteral("could not write %1").arg(path));
         std::printf("%s\n", qPrintable(path));
@@ -88,8 +89,10 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("src"), QStringLiteral("source folder"));
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("output folder"));
     parser.addOption({QStringLiteral("glyphs"), QStringLiteral("Stock icon folder"), QStringLiteral("dir")});
-    parser.addOption({QStringLiteral("fonts"), QStringLiteral("Folder of fonts that SVG texts use"), QStringLiteral("dir")});
-    parser.addOption({QStringLiteral("sizes"), QStringLiteral("Icon sizes in pixels, comma-separated"), QStringLiteral("list")});
+    parser.addOption(
+            {QStringLiteral("fonts"), QStringLiteral("Folder of fonts that SVG texts use"), QStringLiteral("dir")});
+    parser.addOption(
+            {QStringLiteral("sizes"), QStringLiteral("Icon sizes in pixels, comma-separated"), QStringLiteral("list")});
     parser.process(app);
     if (parser.isSet(QStringLiteral("fonts"))) {
         const QDir fonts(parser.value(QStringLiteral("fonts")));

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QSvgRenderer>
 
-ContentPictureRenderer::ContentPictureRenderer(const QSize &pixels) : m_pixels(pixels) {}
+ContentPictureRenderer::ContentPictureRenderer(const QSize &pixels) : m_pixels(pixels) { }
 
 bool ContentPictureRenderer::renderFolder(const QString &srcDir, const QString &outDir)
 {
@@ -44,9 +44,14 @@ bool ContentPictureRenderer::renderOne(const QString &svgPath, const QString &pn
     // Every picture shares one aspect; a different one would be letterboxed
     // by the lists and look smaller than its neighbours.
     const QSizeF view = renderer.viewBoxF().size();
-    if (qAbs(view.width() * m_pixels.height() - view.height() * m_pixels.width()) > 0.01 * view.width() * m_pixels.height()) {
+    if (qAbs(view.width() * m_pixels.height() - view.height() * m_pixels.width()) >
+        0.01 * view.width() * m_pixels.height()) {
         m_error = QStringLiteral("%1: view box %2x%3 does not have the aspect of %4x%5")
-                      .arg(svgPath).arg(view.width()).arg(view.height()).arg(m_pixels.width()).arg(m_pixels.height());
+                          .arg(svgPath)
+                          .arg(view.width())
+                          .arg(view.height())
+                          .arg(m_pixels.width())
+                          .arg(m_pixels.height());
         return false;
     }
     const QImage image = SvgDrawing::draw(renderer, m_pixels);

@@ -33,7 +33,8 @@ int main(int argc, char *argv[])
     const QStringList args = parser.positionalArguments();
     if (args.size() != 3 || args.at(0) != QLatin1String("pictures"))
         return fail(QStringLiteral("usage: verdanta-catalogbuild pictures <src> <out> --size WxH"));
-    const auto match = QRegularExpression(QStringLiteral("^(\\d{1,4})x(\\d{1,4})$")).match(parser.value(QStringLiteral("size")));
+    const auto match =
+            QRegularExpression(QStringLiteral("^(\\d{1,4})x(\\d{1,4})$")).match(parser.value(QStringLiteral("size")));
     if (!match.hasMatch())
         return fail(QStringLiteral("--size must be WIDTHxHEIGHT in pixels"));
     const QSize pixels(match.captured(1).toInt(), match.captured(2).toInt());

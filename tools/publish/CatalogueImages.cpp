@@ -45,8 +45,7 @@ bool isSafeName(const QString &name)
     return true;
 }
 
-template <typename Visit>
-bool eachRow(const QSqlDatabase &db, const QString &table, QString *error, Visit visit)
+template<typename Visit> bool eachRow(const QSqlDatabase &db, const QString &table, QString *error, Visit visit)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -68,8 +67,8 @@ std::optional<QList<CatalogueImages::Image>> CatalogueImages::read(const ReadOnl
 {
     QList<Image> images;
     const QSqlDatabase db = catalogue.database();
-    const auto add = [&](const QString &table, const QString &name, const QString &member, std::optional<double> updated,
-                         bool stored) {
+    const auto add = [&](const QString &table, const QString &name, const QString &member,
+                         std::optional<double> updated, bool stored) {
         if (!isSafeName(name)) {
             *error = QStringLiteral("%1 names an unsafe picture file \"%2\"").arg(table, name);
             return false;
@@ -81,9 +80,9 @@ std::optional<QList<CatalogueImages::Image>> CatalogueImages::read(const ReadOnl
         *out = stamp(updated);
         if (out->bad) {
             *error = QStringLiteral("%1 row %2 has an updated stamp that is not a number: \"%3\"")
-                         .arg(table)
-                         .arg(id)
-                         .arg(updated.left(40));
+                             .arg(table)
+                             .arg(id)
+                             .arg(updated.left(40));
             return false;
         }
         return true;
@@ -91,32 +90,35 @@ std::optional<QList<CatalogueImages::Image>> CatalogueImages::read(const ReadOnl
 
     Stamp updated;
     const bool ok =
-        eachRow(db, QStringLiteral("plants"), error, [&](const SqlRow &row) {
-            const auto plant = Plant::fromRow(row);
-            return readStamp(QStringLiteral("plants"), plant->id(), plant->updated(), &updated)
-                && add(QStringLiteral("plants"), plant->storedFile(), QStringLiteral("plants/") + plant->storedFile(),
-                       updated.value, updated.value.has_value());
-        })
-        && eachRow(db, QStringLiteral("items"), error, [&](const SqlRow &row) {
-               const auto item = Item::fromRow(row);
-               return readStamp(QStringLiteral("items"), item->id(), item->updated(), &updated)
-                   && add(QStringLiteral("items"), item->storedFile(), QStringLiteral("objects/") + item->storedFile(),
-                          updated.value, item->hasUpdated());
-           })
-        && eachRow(db, QStringLiteral("looks"), error, [&](const SqlRow &row) {
-               const auto look = Look::fromRow(row);
-               if (!readStamp(QStringLiteral("looks"), look->id(), look->updated(), &updated))
-                   return false;
-               for (const QString &base : {look->storedFile(), look->storedThumb()}) {
-                   for (const char *scale : {"1x", "2x"}) {
-                       if (!add(QStringLiteral("looks"), base,
-                                QStringLiteral("looks/%1/%2.jpg").arg(QLatin1String(scale), base), updated.value,
-                                updated.value.has_value()))
-                           return false;
-                   }
-               }
-               return true;
-           });
+            eachRow(db, QStringLiteral("plants"), error,
+                    [&](const SqlRow &row) {
+                        const auto plant = Plant::fromRow(row);
+                        return readStamp(QStringLiteral("plants"), plant->id(), plant->updated(), &updated) &&
+                               add(QStringLiteral("plants"), plant->storedFile(),
+                                   QStringLiteral("plants/") + plant->storedFile(), updated.value,
+                                   updated.value.has_value());
+                    }) &&
+            eachRow(db, QStringLiteral("items"), error,
+                    [&](const SqlRow &row) {
+                        const auto item = Item::fromRow(row);
+                        return readStamp(QStringLiteral("items"), item->id(), item->updated(), &updated) &&
+                               add(QStringLiteral("items"), item->storedFile(),
+                                   QStringLiteral("objects/") + item->storedFile(), updated.value, item->hasUpdated());
+                    }) &&
+            eachRow(db, QStringLiteral("looks"), error, [&](const SqlRow &row) {
+                const auto look = Look::fromRow(row);
+                if (!readStamp(QStringLiteral("looks"), look->id(), look->updated(), &updated))
+                    return false;
+                for (const QString &base : {look->storedFile(), look->storedThumb()}) {
+                    for (const char *scale : {"1x", "2x"}) {
+                        if (!add(QStringLiteral("looks"), base,
+                                 QStringLiteral("looks/%1/%2.jpg").arg(QLatin1String(scale), base), updated.value,
+                                 updated.value.has_value()))
+                            return false;
+                    }
+                }
+                return true;
+            });
     if (!ok)
         return std::nullopt;
     return images;

@@ -18,9 +18,9 @@ class CatalogueImages
 public:
     struct Image
     {
-        QString member;                 // path inside the archive and in private storage
-        std::optional<double> updated;  // empty when the row has no stamp
-        bool stored = false;            // a device looks for it in private storage
+        QString member; // path inside the archive and in private storage
+        std::optional<double> updated; // empty when the row has no stamp
+        bool stored = false; // a device looks for it in private storage
     };
 
     static std::optional<QList<Image>> read(const ReadOnlyCatalogue &catalogue, QString *error);

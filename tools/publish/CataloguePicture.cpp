@@ -16,9 +16,9 @@ QString CataloguePicture::problem(const QString &imagesDir, const QString &membe
     if (!QFileInfo(target).isFile())
         return QStringLiteral("not a file");
     const QString suffix = file.suffix().toLower();
-    const QByteArray expected = suffix == QLatin1String("png") ? QByteArray("png")
-        : suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? QByteArray("jpeg")
-                                                                            : QByteArray();
+    const QByteArray expected = suffix == QLatin1String("png")                                      ? QByteArray("png")
+                                : suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? QByteArray("jpeg")
+                                                                                                    : QByteArray();
     if (expected.isEmpty())
         return QStringLiteral("named neither .png nor .jpg");
     QImageReader reader(target);

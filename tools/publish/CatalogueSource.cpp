@@ -31,7 +31,7 @@ bool runScript(const QString &script, const QString &target, QString *error)
         ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message) == SQLITE_OK;
     if (!ok) {
         *error = QStringLiteral("%1 does not run: %2")
-                     .arg(script, QString::fromUtf8(message ? message : sqlite3_errmsg(db)));
+                         .arg(script, QString::fromUtf8(message ? message : sqlite3_errmsg(db)));
     }
     sqlite3_free(message);
     sqlite3_close(db);
@@ -62,8 +62,8 @@ std::optional<CatalogueSource> CatalogueSource::locate(const QString &path, cons
         return std::nullopt;
     }
     source.m_script = source.m_database.endsWith(QLatin1String(".sql"));
-    source.m_images = imagesDir.isEmpty() ? QFileInfo(source.m_database).dir().filePath(QStringLiteral("images"))
-                                          : imagesDir;
+    source.m_images =
+            imagesDir.isEmpty() ? QFileInfo(source.m_database).dir().filePath(QStringLiteral("images")) : imagesDir;
     if (!QFileInfo(source.m_images).isDir()) {
         *error = QStringLiteral("the images folder %1 does not exist").arg(source.m_images);
         return std::nullopt;
@@ -81,7 +81,7 @@ bool CatalogueSource::writeDatabase(const QString &target, QString *error) const
         return false;
     }
     // A copy keeps the source's read-only mode; the release owns its file.
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                      | QFileDevice::ReadOther);
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                          QFileDevice::ReadOther);
     return true;
 }

@@ -44,7 +44,7 @@ QStringList membersOf(const QList<CatalogueImages::Image> &images)
 class CreatedFolder
 {
 public:
-    explicit CreatedFolder(const QString &path) : m_path(path), m_created(!QFileInfo::exists(path)) {}
+    explicit CreatedFolder(const QString &path) : m_path(path), m_created(!QFileInfo::exists(path)) { }
     ~CreatedFolder()
     {
         if (m_created && !m_kept)
@@ -61,8 +61,8 @@ private:
 void removeAbandonedStaging(const QString &root)
 {
     const QDir dir(root);
-    for (const QString &name :
-         dir.entryList({QStringLiteral(".publish-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+    for (const QString &name : dir.entryList({QStringLiteral(".publish-*")},
+                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
         QDir(dir.filePath(name)).removeRecursively();
 }
 
@@ -76,8 +76,8 @@ std::optional<qint64> readVersion(const QString &file, QString *error)
     const double version = lookup.value;
     if (!std::isfinite(version) || version != std::floor(version) || version < 1 || version > MAX_VERSION) {
         *error = QStringLiteral("the version must be a whole number from 1 to %1, not %2")
-                     .arg(qint64(MAX_VERSION))
-                     .arg(version);
+                         .arg(qint64(MAX_VERSION))
+                         .arg(version);
         return std::nullopt;
     }
     return static_cast<qint64>(version);
@@ -131,8 +131,8 @@ Publisher::Outcome Publisher::publish(const Request &request)
     const auto previous = library.newest();
     if (previous && manifest.version <= previous->version) {
         return refuse(QStringLiteral("version %1 is not above %2, the newest release published")
-                          .arg(manifest.version)
-                          .arg(previous->version));
+                              .arg(manifest.version)
+                              .arg(previous->version));
     }
 
     // Every row's picture, also of rows a device takes from what it shipped with.
@@ -145,9 +145,9 @@ Publisher::Outcome Publisher::publish(const Request &request)
     if (!unfit.isEmpty()) {
         const QString listed = QStringList(unfit.mid(0, LISTED_MISSING)).join(QStringLiteral(", "));
         return refuse(QStringLiteral("%1 picture(s) in %2 cannot be published: %3%4")
-                          .arg(unfit.size())
-                          .arg(source->imagesDir(), listed,
-                               unfit.size() > LISTED_MISSING ? QStringLiteral(", ...") : QString()));
+                              .arg(unfit.size())
+                              .arg(source->imagesDir(), listed,
+                                   unfit.size() > LISTED_MISSING ? QStringLiteral(", ...") : QString()));
     }
     const QStringList allMembers = membersOf(CatalogueImages::stored(images));
 
@@ -169,8 +169,8 @@ Publisher::Outcome Publisher::publish(const Request &request)
         }
     }
     const auto databaseFile = describe(ReleaseManifest::DatabaseName);
-    if (!databaseFile || (!allMembers.isEmpty() && !manifest.allImages)
-        || (!manifest.changedMembers.isEmpty() && !manifest.changedImages))
+    if (!databaseFile || (!allMembers.isEmpty() && !manifest.allImages) ||
+        (!manifest.changedMembers.isEmpty() && !manifest.changedImages))
         return refuse(QStringLiteral("cannot read back the files written into %1").arg(stage.path()));
     manifest.database = *databaseFile;
     if (!manifest.write(stage.path(), &error))
@@ -184,19 +184,19 @@ Publisher::Outcome Publisher::publish(const Request &request)
     staging.setAutoRemove(false);
     releasesFolder.keep();
     // The staging folder was private; a static file host must be able to read the release.
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                      | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                      | QFileDevice::ExeOther);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
 
     Outcome outcome;
     outcome.published = true;
     outcome.folder = folder;
     outcome.manifest = manifest;
     outcome.message = QStringLiteral("published version %1 into %2: %3 changed picture(s) since %4, %5 in all")
-                          .arg(manifest.version)
-                          .arg(folder)
-                          .arg(manifest.changedMembers.size())
-                          .arg(previous ? QString::number(previous->version) : QStringLiteral("the start"))
-                          .arg(allMembers.size());
+                              .arg(manifest.version)
+                              .arg(folder)
+                              .arg(manifest.changedMembers.size())
+                              .arg(previous ? QString::number(previous->version) : QStringLiteral("the start"))
+                              .arg(allMembers.size());
     return outcome;
 }

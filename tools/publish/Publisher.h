@@ -14,16 +14,16 @@ class Publisher
 public:
     struct Request
     {
-        QString source;      // catalogue folder, .sqlite file or .sql script
-        QString imagesDir;   // empty: images/ beside the catalogue
+        QString source; // catalogue folder, .sqlite file or .sql script
+        QString imagesDir; // empty: images/ beside the catalogue
         QString releasesDir; // the folder the content server serves
     };
 
     struct Outcome
     {
         bool published = false;
-        QString message;     // the refusal, or what was published
-        QString folder;      // the new release folder
+        QString message; // the refusal, or what was published
+        QString folder; // the new release folder
         ReleaseManifest manifest;
     };
 

@@ -18,10 +18,12 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Publishes a content catalogue as a release."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("catalogue"),
-                                 QStringLiteral("folder with database.sqlite or catalogue.sql beside images/, or the file"));
+    parser.addPositionalArgument(
+            QStringLiteral("catalogue"),
+            QStringLiteral("folder with database.sqlite or catalogue.sql beside images/, or the file"));
     parser.addPositionalArgument(QStringLiteral("releases"), QStringLiteral("folder of releases the server serves"));
-    parser.addOption({QStringLiteral("images"), QStringLiteral("folder of the pictures (default: images/ beside the catalogue)"),
+    parser.addOption({QStringLiteral("images"),
+                      QStringLiteral("folder of the pictures (default: images/ beside the catalogue)"),
                       QStringLiteral("dir")});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
@@ -29,7 +31,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "verdanta-publish: %s\n", qPrintable(parser.helpText()));
         return 2;
     }
-    const Publisher::Outcome outcome = Publisher::publish({args.at(0), parser.value(QStringLiteral("images")), args.at(1)});
+    const Publisher::Outcome outcome =
+            Publisher::publish({args.at(0), parser.value(QStringLiteral("images")), args.at(1)});
     std::fprintf(outcome.published ? stdout : stderr, "verdanta-publish: %s\n", qPrintable(outcome.message));
     return outcome.published ? 0 : 1;
 }

@@ -11,7 +11,7 @@ std::optional<ReleaseFile> ReleaseFile::describe(const QString &folder, const QS
     const QFileInfo info(QDir(folder).filePath(name));
     if (!info.isFile())
         return std::nullopt;
-    ReleaseFile described{name, info.size(), FileDigest::md5Hex(info.filePath())};
+    ReleaseFile described {name, info.size(), FileDigest::md5Hex(info.filePath())};
     if (described.md5.isEmpty())
         return std::nullopt;
     return described;
@@ -26,8 +26,8 @@ std::optional<ReleaseFile> ReleaseFile::fromJson(const QJsonValue &value)
 {
     const QJsonObject object = value.toObject();
     const QJsonValue size = object.value(QStringLiteral("size"));
-    ReleaseFile file{object.value(QStringLiteral("file")).toString(), static_cast<qint64>(size.toDouble(-1)),
-                     object.value(QStringLiteral("md5")).toString()};
+    ReleaseFile file {object.value(QStringLiteral("file")).toString(), static_cast<qint64>(size.toDouble(-1)),
+                      object.value(QStringLiteral("md5")).toString()};
     if (!isPlainName(file.file) || !size.isDouble() || file.size < 0 || !isMd5Hex(file.md5))
         return std::nullopt;
     return file;

@@ -12,7 +12,7 @@
 class ReleaseLibrary
 {
 public:
-    explicit ReleaseLibrary(const QString &root) : m_root(root) {}
+    explicit ReleaseLibrary(const QString &root) : m_root(root) { }
 
     QString root() const { return m_root; }
     QString folderOf(qint64 version) const;

@@ -18,8 +18,10 @@ const QString ALL = QStringLiteral("allImages");
 
 QByteArray ReleaseManifest::toJson() const
 {
-    QJsonObject object{{VERSION, version}, {DATABASE, database.toJson()}, {SINCE, since},
-                       {MEMBERS, QJsonArray::fromStringList(changedMembers)}};
+    QJsonObject object {{VERSION, version},
+                        {DATABASE, database.toJson()},
+                        {SINCE, since},
+                        {MEMBERS, QJsonArray::fromStringList(changedMembers)}};
     object.insert(CHANGED, changedImages ? QJsonValue(changedImages->toJson()) : QJsonValue());
     object.insert(ALL, allImages ? QJsonValue(allImages->toJson()) : QJsonValue());
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -47,7 +49,8 @@ std::optional<ReleaseManifest> ReleaseManifest::fromJson(const QByteArray &json,
         return std::nullopt;
     }
     manifest.database = *database;
-    for (const auto &[key, slot] : {std::pair{CHANGED, &manifest.changedImages}, std::pair{ALL, &manifest.allImages}}) {
+    for (const auto &[key, slot] :
+         {std::pair {CHANGED, &manifest.changedImages}, std::pair {ALL, &manifest.allImages}}) {
         const QJsonValue value = object.value(key);
         if (value.isNull() || value.isUndefined())
             continue;
@@ -99,7 +102,7 @@ std::optional<ReleaseFile> ReleaseManifest::imagesFor(qint64 current, qint64 shi
 
 QList<ReleaseFile> ReleaseManifest::files() const
 {
-    QList<ReleaseFile> all{database};
+    QList<ReleaseFile> all {database};
     if (changedImages)
         all << *changedImages;
     if (allImages)

@@ -8,8 +8,8 @@ struct CataloguePlant
 {
     qint64 id = 0;
     QString name;
-    QString file;   // picture file name under assets/images/plants/
-    QString size;   // size class as stored
+    QString file; // picture file name under assets/images/plants/
+    QString size; // size class as stored
     int indoor = 0; // 1 indoor, 2 outdoor, 3 both
 };
 
@@ -19,7 +19,7 @@ struct CatalogueLook
     qint64 id = 0;
     QString name;
     QString description;
-    QString file;   // base name of the photo
-    QString thumb;  // base name of the thumbnail
+    QString file; // base name of the photo
+    QString thumb; // base name of the thumbnail
     QList<CataloguePlant> plants;
 };

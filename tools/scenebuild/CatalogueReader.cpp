@@ -70,7 +70,8 @@ bool CatalogueReader::readAll(const QString &connection)
         plants.addBindValue(look.id);
         plants.addBindValue(look.id);
         if (!plants.exec())
-            return fail(QStringLiteral("reading the plants of look %1: %2").arg(look.id).arg(plants.lastError().text()));
+            return fail(
+                    QStringLiteral("reading the plants of look %1: %2").arg(look.id).arg(plants.lastError().text()));
         while (plants.next()) {
             CataloguePlant plant;
             plant.id = plants.value(0).toLongLong();

@@ -12,10 +12,10 @@ const QColor kShadow(0x3a, 0x2a, 0x1c);
 // One thing to paint, in depth order: a plant, or a piece of furniture in front of plants.
 struct Layer
 {
-    double row = 0;             // where it meets the floor; larger is nearer
-    int plant = -1;             // index into the placements, or -1 for an occluder
+    double row = 0; // where it meets the floor; larger is nearer
+    int plant = -1; // index into the placements, or -1 for an occluder
     const Occluder *occluder = nullptr;
-    QPainterPath clip;          // an occluder covers only the plants behind it
+    QPainterPath clip; // an occluder covers only the plants behind it
 };
 } // namespace
 
@@ -43,8 +43,7 @@ QPainterPath LookComposer::coveredPart(const Occluder &occluder, const QRectF &p
 
 LookComposer::LookComposer(const SceneSpec &scene, OccluderLayer occluders)
     : m_scene(scene), m_occluders(std::move(occluders))
-{
-}
+{ }
 
 void LookComposer::drawShadow(QPainter &painter, const QRectF &rect, double baseWidth) const
 {
@@ -72,8 +71,8 @@ void LookComposer::drawPlant(QPainter &painter, const PlantPlacement &p, const P
     const double sx = p.rect.width() / solid.width();
     const double sy = p.rect.height() / solid.height();
     // The whole picture, faint contact shadow included, mapped so its solid box lands on rect.
-    const QRectF target(p.rect.left() - solid.left() * sx, p.rect.top() - solid.top() * sy,
-                        plant.image().width() * sx, plant.image().height() * sy);
+    const QRectF target(p.rect.left() - solid.left() * sx, p.rect.top() - solid.top() * sy, plant.image().width() * sx,
+                        plant.image().height() * sy);
     painter.drawImage(target, plant.image());
 }
 

@@ -8,8 +8,8 @@
 // it, the piece is drawn over the plant again.
 struct Occluder
 {
-    QString id;         // the piece's group in the scene SVG
-    QRectF bounds;      // what the piece covers, 2x pixels
+    QString id; // the piece's group in the scene SVG
+    QRectF bounds; // what the piece covers, 2x pixels
     QPolygonF footprint; // the floor it stands on, 2x pixels
 
     // Lowest image row of the footprint in column x: the nearest floor the piece

@@ -10,7 +10,7 @@ bool PictureWriter::write(const QImage &picture2x, const QString &dir, const QSt
         return false;
     }
     const QImage picture1x = picture2x.scaled(picture2x.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (const auto &[scale, image] : {std::pair{2, &picture2x}, std::pair{1, &picture1x}}) {
+    for (const auto &[scale, image] : {std::pair {2, &picture2x}, std::pair {1, &picture1x}}) {
         const QString folder = QStringLiteral("%1/%2x").arg(dir).arg(scale);
         if (!QDir().mkpath(folder)) {
             m_error = QStringLiteral("%1: cannot create the folder").arg(folder);

@@ -5,7 +5,7 @@
 namespace {
 // Above the contact shadow's strength, below the plant's own solid pixels.
 constexpr int kSolidAlpha = 110;
-}
+} // namespace
 
 bool PlantCutout::load(const QString &path)
 {

@@ -4,14 +4,14 @@
 #include <numeric>
 
 namespace {
-constexpr double kMargin = 6.0;            // keep plants this far inside the picture
-constexpr double kCompanionShrink = 0.8;   // a plant added to a group stays below its lead
-constexpr double kCompanionOverlap = 0.2;  // groups overlap a little, as potted plants do
-constexpr double kCompanionStep = 22.0;    // and stand a little farther back, 2x pixels
-constexpr double kMaxWidthMetres = 1.15;   // a bushy plant spreads no wider than this
+constexpr double kMargin = 6.0; // keep plants this far inside the picture
+constexpr double kCompanionShrink = 0.8; // a plant added to a group stays below its lead
+constexpr double kCompanionOverlap = 0.2; // groups overlap a little, as potted plants do
+constexpr double kCompanionStep = 22.0; // and stand a little farther back, 2x pixels
+constexpr double kMaxWidthMetres = 1.15; // a bushy plant spreads no wider than this
 } // namespace
 
-PlantPlacer::PlantPlacer(const SceneSpec &scene, const QSize &canvas) : m_scene(scene), m_canvas(canvas) {}
+PlantPlacer::PlantPlacer(const SceneSpec &scene, const QSize &canvas) : m_scene(scene), m_canvas(canvas) { }
 
 bool PlantPlacer::onFloor(const QPointF &base) const
 {
@@ -53,7 +53,7 @@ QList<PlantPlacement> PlantPlacer::place(const QList<double> &heights, const QLi
     {
         bool used = false;
         int members = 0;
-        double left = 0, right = 0;    // extent of the group, 2x pixels
+        double left = 0, right = 0; // extent of the group, 2x pixels
     };
     QList<Group> groups(m_scene.spots.size());
 

@@ -9,7 +9,7 @@
 // in 2x pixels, its bottom edge on the floor.
 struct PlantPlacement
 {
-    int plant = 0;  // index into the plants given to place()
+    int plant = 0; // index into the plants given to place()
     QRectF rect;
 };
 

@@ -15,7 +15,7 @@
 namespace {
 // The thumbnail fills half-screen tiles, so it is a tile-sized crop of the photo.
 const QSize kThumbnail2x(960, 1080);
-}
+} // namespace
 
 bool SceneBuild::fail(const QString &message)
 {

@@ -19,10 +19,10 @@ class SceneBuild
 public:
     struct Options
     {
-        QString scenesDir;   // holds scenes.json and the scene SVGs
-        QString assetsDir;   // the build's assets/ folder
-        QString database;    // built catalogue; empty to make no look photos
-        QString plantsDir;   // the catalogue's plant pictures
+        QString scenesDir; // holds scenes.json and the scene SVGs
+        QString assetsDir; // the build's assets/ folder
+        QString database; // built catalogue; empty to make no look photos
+        QString plantsDir; // the catalogue's plant pictures
     };
 
     bool run(const Options &options);
@@ -43,8 +43,8 @@ private:
     Options m_options;
     SceneManifest m_manifest;
     QHash<QString, QImage> m_furnished;
-    QHash<QString, QImage> m_dressed;   // scene -> the first look photographed in it
-    QHash<QString, PlantCutout> m_cutouts;  // by file name, each loaded once
+    QHash<QString, QImage> m_dressed; // scene -> the first look photographed in it
+    QHash<QString, PlantCutout> m_cutouts; // by file name, each loaded once
     QHash<QString, QImage> m_occluderLayers; // "scene/id", rendered when first needed
     QStringList m_written;
     QString m_error;

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-SceneChooser::SceneChooser(const SceneManifest &manifest) : m_manifest(manifest) {}
+SceneChooser::SceneChooser(const SceneManifest &manifest) : m_manifest(manifest) { }
 
 bool SceneChooser::suitsOutdoor(const CatalogueLook &look)
 {

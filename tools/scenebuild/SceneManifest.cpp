@@ -53,18 +53,21 @@ bool SceneManifest::load(const QString &path)
             spec.floor << pointOf(p);
         for (const QJsonValue &s : o.value(QStringLiteral("spots")).toArray()) {
             const QJsonObject so = s.toObject();
-            spec.spots.append({QPointF(so.value(QStringLiteral("x")).toDouble(), so.value(QStringLiteral("y")).toDouble()),
-                               so.value(QStringLiteral("maxHeight")).toDouble()});
+            spec.spots.append(
+                    {QPointF(so.value(QStringLiteral("x")).toDouble(), so.value(QStringLiteral("y")).toDouble()),
+                     so.value(QStringLiteral("maxHeight")).toDouble()});
         }
         for (const QJsonValue &v : o.value(QStringLiteral("occluders")).toArray()) {
             const QJsonObject oo = v.toObject();
             const QJsonArray b = oo.value(QStringLiteral("bounds")).toArray();
-            Occluder occluder{oo.value(QStringLiteral("id")).toString(),
-                              QRectF(b.at(0).toDouble(), b.at(1).toDouble(), b.at(2).toDouble(), b.at(3).toDouble()), {}};
+            Occluder occluder {oo.value(QStringLiteral("id")).toString(),
+                               QRectF(b.at(0).toDouble(), b.at(1).toDouble(), b.at(2).toDouble(), b.at(3).toDouble()),
+                               {}};
             for (const QJsonValue &p : oo.value(QStringLiteral("footprint")).toArray())
                 occluder.footprint << pointOf(p);
             if (occluder.id.isEmpty() || occluder.footprint.size() < 3)
-                return fail(QStringLiteral("%1: scene %2 has an occluder without id or footprint").arg(path, spec.name));
+                return fail(
+                        QStringLiteral("%1: scene %2 has an occluder without id or footprint").arg(path, spec.name));
             spec.occluders.append(occluder);
         }
         if (spec.name.isEmpty() || (spec.space != QLatin1String("indoor") && spec.space != QLatin1String("outdoor")))
@@ -84,12 +87,12 @@ bool SceneManifest::load(const QString &path)
     for (const QJsonValue &value : root.value(QStringLiteral("pictures")).toArray()) {
         const QJsonObject o = value.toObject();
         const QJsonArray c = o.value(QStringLiteral("crop")).toArray();
-        PictureSpec picture{o.value(QStringLiteral("name")).toString(), o.value(QStringLiteral("scene")).toString(),
-                            QRect(c.at(0).toInt(), c.at(1).toInt(), c.at(2).toInt(), c.at(3).toInt())};
+        PictureSpec picture {o.value(QStringLiteral("name")).toString(), o.value(QStringLiteral("scene")).toString(),
+                             QRect(c.at(0).toInt(), c.at(1).toInt(), c.at(2).toInt(), c.at(3).toInt())};
         if (!scene(picture.scene))
             return fail(QStringLiteral("%1: picture %2 names no known scene").arg(path, picture.name));
-        if (!QRect(QPoint(0, 0), m_canvas).contains(picture.crop) || picture.crop.width() % 2
-            || picture.crop.height() % 2 || picture.crop.isEmpty())
+        if (!QRect(QPoint(0, 0), m_canvas).contains(picture.crop) || picture.crop.width() % 2 ||
+            picture.crop.height() % 2 || picture.crop.isEmpty())
             return fail(QStringLiteral("%1: picture %2 needs an even crop inside the canvas").arg(path, picture.name));
         m_pictures.append(picture);
     }
@@ -97,7 +100,7 @@ bool SceneManifest::load(const QString &path)
     m_blanks.clear();
     for (const QJsonValue &value : root.value(QStringLiteral("blanks")).toArray()) {
         const QJsonObject o = value.toObject();
-        BlankSpec blank{o.value(QStringLiteral("name")).toString(), o.value(QStringLiteral("scene")).toString()};
+        BlankSpec blank {o.value(QStringLiteral("name")).toString(), o.value(QStringLiteral("scene")).toString()};
         if (!scene(blank.scene))
             return fail(QStringLiteral("%1: blank %2 names no known scene").arg(path, blank.name));
         m_blanks.append(blank);
@@ -107,7 +110,8 @@ bool SceneManifest::load(const QString &path)
     const QJsonObject looks = root.value(QStringLiteral("lookScenes")).toObject();
     for (auto it = looks.begin(); it != looks.end(); ++it) {
         if (!scene(it.value().toString()))
-            return fail(QStringLiteral("%1: look %2 is given the unknown scene %3").arg(path, it.key(), it.value().toString()));
+            return fail(QStringLiteral("%1: look %2 is given the unknown scene %3")
+                                .arg(path, it.key(), it.value().toString()));
         m_lookScenes.insert(it.key(), it.value().toString());
     }
     m_error.clear();

@@ -23,12 +23,12 @@ struct SceneSpec
 {
     QString name;
     QString svgPath;
-    QString space;          // "indoor" or "outdoor"
+    QString space; // "indoor" or "outdoor"
     QStringList keywords;
-    double horizon = 0;     // image row of eye level, 2x pixels
-    double eyeHeight = 0;   // camera height above the floor, metres
-    double floorLine = 0;   // image row where the floor meets the back wall
-    QPolygonF floor;        // the floor plants may stand on, 2x pixels
+    double horizon = 0; // image row of eye level, 2x pixels
+    double eyeHeight = 0; // camera height above the floor, metres
+    double floorLine = 0; // image row where the floor meets the back wall
+    QPolygonF floor; // the floor plants may stand on, 2x pixels
     QList<FloorSpot> spots; // in order of preference
     QList<Occluder> occluders;
 

@@ -24,12 +24,13 @@ int main(int argc, char *argv[])
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() != 2 || parser.isSet(QStringLiteral("catalogue")) != parser.isSet(QStringLiteral("plants"))) {
-        std::fprintf(stderr, "usage: verdanta-scenebuild <scenes dir> <assets dir> [--catalogue <db> --plants <dir>]\n");
+        std::fprintf(stderr,
+                     "usage: verdanta-scenebuild <scenes dir> <assets dir> [--catalogue <db> --plants <dir>]\n");
         return 2;
     }
     SceneBuild build;
-    const SceneBuild::Options options{args.at(0), args.at(1), parser.value(QStringLiteral("catalogue")),
-                                      parser.value(QStringLiteral("plants"))};
+    const SceneBuild::Options options {args.at(0), args.at(1), parser.value(QStringLiteral("catalogue")),
+                                       parser.value(QStringLiteral("plants"))};
     if (!build.run(options)) {
         std::fprintf(stderr, "verdanta-scenebuild: %s\n", qPrintable(build.error()));
         return 1;

@@ -8,7 +8,7 @@
 class BodyBudget
 {
 public:
-    explicit BodyBudget(qint64 limit) : m_limit(limit) {}
+    explicit BodyBudget(qint64 limit) : m_limit(limit) { }
 
     bool reserve(qint64 bytes);
     void release(qint64 bytes);

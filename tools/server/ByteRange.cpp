@@ -15,7 +15,7 @@ std::optional<qint64> number(const QByteArray &text)
 
 ByteRange ByteRange::parse(const QByteArray &header, qint64 size)
 {
-    ByteRange whole{Kind::Whole, 0, size};
+    ByteRange whole {Kind::Whole, 0, size};
     const QByteArray value = header.trimmed();
     if (!value.startsWith("bytes=") || value.contains(','))
         return whole;

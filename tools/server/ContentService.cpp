@@ -2,14 +2,13 @@
 
 ContentService::ContentService(InfoRoute info, FileRoute files, FormRoute forms)
     : m_info(std::move(info)), m_files(std::move(files)), m_forms(std::move(forms))
-{
-}
+{ }
 
 QString ContentService::unsafePath(const HttpRequest &request)
 {
     const QString &path = request.path;
-    const QByteArray raw = request.target.left(request.target.indexOf('?') < 0 ? request.target.size()
-                                                                               : request.target.indexOf('?'));
+    const QByteArray raw =
+            request.target.left(request.target.indexOf('?') < 0 ? request.target.size() : request.target.indexOf('?'));
     if (raw.toLower().contains("%2f") || raw.toLower().contains("%5c") || raw.contains("%00"))
         return QStringLiteral("escaped separator in the path");
     if (path.contains(QLatin1Char('\\')) || path.contains(QChar(0)))

@@ -85,9 +85,9 @@ HttpResponse FileRoute::answer(const HttpRequest &request) const
         response.status = 206;
         response.fileOffset = part.first;
         response.fileLength = part.length;
-        response.setHeader("Content-Range", "bytes " + QByteArray::number(part.first) + '-'
-                                                + QByteArray::number(part.first + part.length - 1) + '/'
-                                                + QByteArray::number(info.size()));
+        response.setHeader("Content-Range", "bytes " + QByteArray::number(part.first) + '-' +
+                                                    QByteArray::number(part.first + part.length - 1) + '/' +
+                                                    QByteArray::number(info.size()));
     }
     return response;
 }

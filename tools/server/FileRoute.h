@@ -13,7 +13,7 @@ class FileRoute
 public:
     static constexpr const char *Prefix = "/files/";
 
-    explicit FileRoute(const ReleaseLibrary &library) : m_library(library) {}
+    explicit FileRoute(const ReleaseLibrary &library) : m_library(library) { }
 
     HttpResponse answer(const HttpRequest &request) const;
 

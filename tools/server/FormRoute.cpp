@@ -12,16 +12,16 @@
 
 FormRoute::FormRoute(SubmissionStore &store, const MailQueue &outbox, const QString &mailFrom, const Share &share,
                      QThreadPool *checkers, QObject *context, std::function<void()> stored)
-    : m_store(store), m_outbox(outbox), m_mailFrom(mailFrom), m_share(share), m_checkers(checkers),
-      m_context(context), m_stored(std::move(stored))
-{
-}
+    : m_store(store), m_outbox(outbox), m_mailFrom(mailFrom), m_share(share), m_checkers(checkers), m_context(context),
+      m_stored(std::move(stored))
+{ }
 
 QJsonObject FormRoute::shareFor(const Submission &submission) const
 {
     const bool look = submission.kind == Submission::Kind::Look;
-    const QString title = look ? QStringLiteral("My %1 look").arg(submission.look.value(QStringLiteral("name")).toString())
-                               : submission.resultCopy.value(QStringLiteral("title")).toString();
+    const QString title =
+            look ? QStringLiteral("My %1 look").arg(submission.look.value(QStringLiteral("name")).toString())
+                 : submission.resultCopy.value(QStringLiteral("title")).toString();
     const QString description = look ? submission.look.value(QStringLiteral("description")).toString()
                                      : submission.resultCopy.value(QStringLiteral("excerpt")).toString();
     return {{QStringLiteral("title"), title},
@@ -75,8 +75,10 @@ void FormRoute::answer(Submission::Kind kind, const HttpRequest &request, const 
     const QString key = QString::fromLatin1(request.header("idempotency-key"));
     // A resent form is answered as it was the first time, before any work.
     if (const auto first = m_store.answerFor(kind, key)) {
-        Debugger::info(lcServer(), QStringLiteral("[Server] Repeat of %1 form with key %2: first answer given again")
-                           .arg(kind == Submission::Kind::Look ? QStringLiteral("look") : QStringLiteral("result"), key));
+        Debugger::info(
+                lcServer(),
+                QStringLiteral("[Server] Repeat of %1 form with key %2: first answer given again")
+                        .arg(kind == Submission::Kind::Look ? QStringLiteral("look") : QStringLiteral("result"), key));
         reply(repeated(*first));
         return;
     }
@@ -91,16 +93,16 @@ void FormRoute::answer(Submission::Kind kind, const HttpRequest &request, const 
         if (const auto form = FormFields::decode(body, &error))
             submission = SubmissionCheck::check(kind, *form, &error);
         QMetaObject::invokeMethod(
-            context,
-            [route, submission = std::move(submission), error, key, reply]() mutable {
-                if (!submission) {
-                    reply(HttpResponse::envelopeError(400, error));
-                    return;
-                }
-                submission->idempotencyKey = key;
-                reply(route->store(*submission));
-            },
-            Qt::QueuedConnection);
+                context,
+                [route, submission = std::move(submission), error, key, reply]() mutable {
+                    if (!submission) {
+                        reply(HttpResponse::envelopeError(400, error));
+                        return;
+                    }
+                    submission->idempotencyKey = key;
+                    reply(route->store(*submission));
+                },
+                Qt::QueuedConnection);
     });
 }
 
@@ -108,12 +110,12 @@ HttpResponse FormRoute::store(const Submission &submission) const
 {
     QString error;
     const HttpResponse answer = HttpResponse::json(
-        200, {{QStringLiteral("status"), QStringLiteral("ok")}, {QStringLiteral("share"), shareFor(submission)}});
+            200, {{QStringLiteral("status"), QStringLiteral("ok")}, {QStringLiteral("share"), shareFor(submission)}});
     const QString messageFile = Outbox::fileNameFor(submission);
     const QByteArray message = MailMessage::compose(submission, m_mailFrom);
     const SubmissionStore::Added added = m_store.add(
-        submission, messageFile, answer.body,
-        [&](QString *deliverError) { return m_outbox.put(messageFile, message, deliverError); }, &error);
+            submission, messageFile, answer.body,
+            [&](QString *deliverError) { return m_outbox.put(messageFile, message, deliverError); }, &error);
     if (added == SubmissionStore::Added::Repeat) {
         // Its twin, checked at the same time, was stored first.
         if (const auto first = m_store.answerFor(submission.kind, submission.idempotencyKey))
@@ -123,10 +125,11 @@ HttpResponse FormRoute::store(const Submission &submission) const
     if (added != SubmissionStore::Added::Stored) {
         m_outbox.remove(messageFile);
         Debugger::error(lcServer(), QStringLiteral("[Server] Submission %1 not kept: %2").arg(submission.id, error));
-        return HttpResponse::envelopeError(500, QStringLiteral("Sorry, we could not send your list. Please try again later."));
+        return HttpResponse::envelopeError(
+                500, QStringLiteral("Sorry, we could not send your list. Please try again later."));
     }
     Debugger::info(lcServer(), QStringLiteral("[Server] Stored %1 submission %2; its e-mail waits in %3")
-                       .arg(submission.kindName(), submission.id, m_outbox.describe(messageFile)));
+                                       .arg(submission.kindName(), submission.id, m_outbox.describe(messageFile)));
     if (m_stored)
         m_stored();
     return answer;

@@ -20,8 +20,8 @@ constexpr int DRAIN_MS = 2000;
 QByteArray httpDate()
 {
     return QLocale::c()
-        .toString(QDateTime::currentDateTimeUtc(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
-        .toLatin1();
+            .toString(QDateTime::currentDateTimeUtc(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
+            .toLatin1();
 }
 } // namespace
 
@@ -100,8 +100,8 @@ void HttpConnection::checkBodyRate()
     m_rateTimer.stop();
     logRefusal(408,
                QStringLiteral("body slower than %1 bytes a second over %2 ms")
-                   .arg(m_limits.minBodyBytesPerSecond)
-                   .arg(m_limits.bodyRateWindowMs),
+                       .arg(m_limits.minBodyBytesPerSecond)
+                       .arg(m_limits.bodyRateWindowMs),
                QStringLiteral("request"));
     respond(HttpResponse::text(408, QStringLiteral("request body too slow")), {});
 }
@@ -109,7 +109,9 @@ void HttpConnection::checkBodyRate()
 void HttpConnection::logRefusal(int status, const QString &reason, const QString &what)
 {
     // One multi-argument arg(): a "%2" inside the target must not be filled in again.
-    Debugger::warn(lcServer(), QStringLiteral("[Server] Refused %1 from %2: %3 %4").arg(what, m_peer, QString::number(status), reason));
+    Debugger::warn(
+            lcServer(),
+            QStringLiteral("[Server] Refused %1 from %2: %3 %4").arg(what, m_peer, QString::number(status), reason));
     emit refused(status, reason);
 }
 
@@ -149,13 +151,15 @@ void HttpConnection::onTimeout()
             closeNow(); // an idle kept-alive connection, nothing to refuse
             return;
         }
-        logRefusal(408, m_parser.headDone() ? QStringLiteral("body too slow or stalled")
-                                            : QStringLiteral("head too slow or stalled"),
+        logRefusal(408,
+                   m_parser.headDone() ? QStringLiteral("body too slow or stalled")
+                                       : QStringLiteral("head too slow or stalled"),
                    QStringLiteral("request"));
         respond(HttpResponse::text(408, QStringLiteral("request timed out")), {});
         return;
     case Phase::Responding:
-        Debugger::warn(lcServer(), QStringLiteral("[Server] Cut %1: the client stopped reading the answer").arg(m_peer));
+        Debugger::warn(lcServer(),
+                       QStringLiteral("[Server] Cut %1: the client stopped reading the answer").arg(m_peer));
         emit refused(408, QStringLiteral("client stopped reading"));
         closeNow();
         return;
@@ -205,8 +209,9 @@ void HttpConnection::processBuffered()
                 // allowed; the running rate is watched as it comes.
                 if (!m_requestClock.isValid())
                     m_requestClock.start();
-                m_requestDeadlineMs = m_requestClock.elapsed() + m_limits.requestTimeoutMs
-                    + m_parser.bodyLength() * 1000 / std::max<qint64>(1, m_limits.minBodyBytesPerSecond);
+                m_requestDeadlineMs =
+                        m_requestClock.elapsed() + m_limits.requestTimeoutMs +
+                        m_parser.bodyLength() * 1000 / std::max<qint64>(1, m_limits.minBodyBytesPerSecond);
                 startRateWatch();
             }
             if (m_parser.expectsContinue() && !m_continueSent) {
@@ -255,14 +260,14 @@ void HttpConnection::processBuffered()
 void HttpConnection::refuseBody()
 {
     HttpResponse busy = HttpResponse::text(
-        503, QStringLiteral("the server holds as many request bodies as it can; try again shortly"));
+            503, QStringLiteral("the server holds as many request bodies as it can; try again shortly"));
     busy.setHeader("Retry-After", "1");
     busy.close = true;
     logRefusal(503,
                QStringLiteral("body of %1 bytes beyond the memory budget (%2 of %3 bytes held)")
-                   .arg(m_parser.bodyLength())
-                   .arg(m_budget ? m_budget->used() : 0)
-                   .arg(m_budget ? m_budget->limit() : 0),
+                       .arg(m_parser.bodyLength())
+                       .arg(m_budget ? m_budget->used() : 0)
+                       .arg(m_budget ? m_budget->limit() : 0),
                QStringLiteral("request"));
     respond(busy, {});
 }
@@ -272,7 +277,8 @@ void HttpConnection::respond(const HttpResponse &response, const QString &reques
     if (!response.refusal.isEmpty() && !requestSummary.isEmpty())
         logRefusal(response.status, response.refusal, requestSummary);
     else if (!requestSummary.isEmpty())
-        Debugger::log(lcServer(), QStringLiteral("[Server] %1 from %2: %3").arg(requestSummary, m_peer, QString::number(response.status)));
+        Debugger::log(lcServer(), QStringLiteral("[Server] %1 from %2: %3")
+                                          .arg(requestSummary, m_peer, QString::number(response.status)));
     HttpResponse answer = response;
     // After a malformed or refused request the stream cannot be trusted to continue.
     if (m_parser.state() == HttpRequestParser::State::Failed || answer.status == 408)
@@ -284,7 +290,9 @@ void HttpConnection::respond(const HttpResponse &response, const QString &reques
         if (!answer.filePath.isEmpty()) {
             m_file = std::make_unique<QFile>(answer.filePath);
             if (!m_file->open(QIODevice::ReadOnly) || !m_file->seek(answer.fileOffset)) {
-                Debugger::error(lcServer(), QStringLiteral("[Server] Cannot read %1: %2").arg(answer.filePath, m_file->errorString()));
+                Debugger::error(
+                        lcServer(),
+                        QStringLiteral("[Server] Cannot read %1: %2").arg(answer.filePath, m_file->errorString()));
                 m_file.reset();
                 closeNow(); // the head promised bytes that cannot come
                 return;
@@ -304,8 +312,8 @@ void HttpConnection::respond(const HttpResponse &response, const QString &reques
 
 void HttpConnection::writeHead(const HttpResponse &response)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
-        + HttpResponse::reasonPhrase(response.status) + "\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
+                      HttpResponse::reasonPhrase(response.status) + "\r\n";
     head += "Date: " + httpDate() + "\r\nServer: verdanta-server\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";
@@ -321,7 +329,9 @@ void HttpConnection::pumpFile()
     while (m_file && m_fileLeft > 0 && m_socket->bytesToWrite() < HIGH_WATER) {
         const QByteArray chunk = m_file->read(std::min(CHUNK, m_fileLeft));
         if (chunk.isEmpty()) {
-            Debugger::error(lcServer(), QStringLiteral("[Server] %1 ended early: %2").arg(m_file->fileName(), m_file->errorString()));
+            Debugger::error(
+                    lcServer(),
+                    QStringLiteral("[Server] %1 ended early: %2").arg(m_file->fileName(), m_file->errorString()));
             closeNow();
             return;
         }

@@ -10,8 +10,8 @@ bool isToken(const QByteArray &text)
     if (text.isEmpty())
         return false;
     for (const char c : text) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
-            || QByteArray("!#$%&'*+-.^_`|~").contains(c);
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        QByteArray("!#$%&'*+-.^_`|~").contains(c);
         if (!ok)
             return false;
     }
@@ -152,7 +152,9 @@ HttpRequestParser::State HttpRequestParser::parseHead(qsizetype end)
             return fail(400, QStringLiteral("malformed Content-Length"));
         m_bodyLength = length.toLongLong();
         if (m_bodyLength > m_limits.maxBodyBytes)
-            return fail(413, QStringLiteral("body of %1 bytes over the ceiling of %2").arg(m_bodyLength).arg(m_limits.maxBodyBytes));
+            return fail(413, QStringLiteral("body of %1 bytes over the ceiling of %2")
+                                     .arg(m_bodyLength)
+                                     .arg(m_limits.maxBodyBytes));
     }
     const QByteArray connection = m_request.header("connection").toLower();
     m_request.keepAlive = version == "HTTP/1.1" ? !connection.contains("close") : connection.contains("keep-alive");

@@ -17,7 +17,7 @@ class HttpRequestParser
 public:
     enum class State { NeedMore, HeadComplete, Complete, Failed };
 
-    explicit HttpRequestParser(const HttpLimits &limits) : m_limits(limits) {}
+    explicit HttpRequestParser(const HttpLimits &limits) : m_limits(limits) { }
 
     // Adds bytes and parses as far as they go.
     State feed(const QByteArray &bytes);

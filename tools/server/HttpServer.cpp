@@ -4,8 +4,7 @@
 
 HttpServer::HttpServer(const HttpLimits &limits, HttpConnection::Handler handler, QObject *parent)
     : QTcpServer(parent), m_limits(limits), m_handler(std::move(handler)), m_budget(limits.maxBufferedBodyBytes)
-{
-}
+{ }
 
 HttpServer::~HttpServer()
 {

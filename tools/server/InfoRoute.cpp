@@ -11,7 +11,7 @@ namespace {
 const QRegularExpression &infoPath()
 {
     static const QRegularExpression path(
-        QStringLiteral("^/api-v2/info/(-?\\d{1,10})/(-?\\d{1,10}),(-?\\d{1,10}),([\\x21-\\x2e\\x30-\\x7e]*)$"));
+            QStringLiteral("^/api-v2/info/(-?\\d{1,10})/(-?\\d{1,10}),(-?\\d{1,10}),([\\x21-\\x2e\\x30-\\x7e]*)$"));
     return path;
 }
 
@@ -25,8 +25,7 @@ bool toVersion(const QString &text, qint64 *version)
 
 InfoRoute::InfoRoute(const ReleaseLibrary &library, std::function<QString()> filesUrl)
     : m_library(library), m_filesUrl(std::move(filesUrl))
-{
-}
+{ }
 
 HttpResponse InfoRoute::answer(const HttpRequest &request) const
 {
@@ -35,26 +34,27 @@ HttpResponse InfoRoute::answer(const HttpRequest &request) const
     const auto match = infoPath().match(request.path);
     if (!match.hasMatch()) {
         return HttpResponse::envelopeError(
-            400, QStringLiteral("Malformed info path; expected /api-v2/info/{current}/{shipped},{downloaded},{label}."));
+                400,
+                QStringLiteral("Malformed info path; expected /api-v2/info/{current}/{shipped},{downloaded},{label}."));
     }
     qint64 current = 0;
     qint64 shipped = 0;
     qint64 downloaded = 0;
-    if (!toVersion(match.captured(1), &current) || !toVersion(match.captured(2), &shipped)
-        || !toVersion(match.captured(3), &downloaded))
+    if (!toVersion(match.captured(1), &current) || !toVersion(match.captured(2), &shipped) ||
+        !toVersion(match.captured(3), &downloaded))
         return HttpResponse::envelopeError(400, QStringLiteral("Content versions must be 32-bit whole numbers."));
     if (match.captured(4).size() > MaxLabelLength)
-        return HttpResponse::envelopeError(400, QStringLiteral("The version label is longer than %1 characters.")
-                                                    .arg(MaxLabelLength));
+        return HttpResponse::envelopeError(
+                400, QStringLiteral("The version label is longer than %1 characters.").arg(MaxLabelLength));
 
-    QJsonObject answer{{QStringLiteral("status"), QStringLiteral("ok")}};
+    QJsonObject answer {{QStringLiteral("status"), QStringLiteral("ok")}};
     const auto newest = m_library.newest();
     if (!newest || newest->version <= current)
         return HttpResponse::json(200, answer);
 
     const QString base = m_filesUrl() + QLatin1Char('/') + QString::number(newest->version) + QLatin1Char('/');
     const auto entry = [&base](const ReleaseFile &file) {
-        return QJsonObject{{QStringLiteral("file"), base + file.file}, {QStringLiteral("hash"), file.md5}};
+        return QJsonObject {{QStringLiteral("file"), base + file.file}, {QStringLiteral("hash"), file.md5}};
     };
     answer.insert(QStringLiteral("version"), newest->version);
     answer.insert(QStringLiteral("database"), entry(newest->database));

@@ -50,13 +50,13 @@ QString plantRows(const QJsonArray &plants)
     QString rows;
     for (const QJsonValue entry : plants) {
         const QJsonObject plant = entry.toObject();
-        const QString botanical = (plant.value(QStringLiteral("genus")).toString() + QLatin1Char(' ')
-                                   + plant.value(QStringLiteral("species")).toString())
-                                      .trimmed()
-                                      .toHtmlEscaped();
+        const QString botanical = (plant.value(QStringLiteral("genus")).toString() + QLatin1Char(' ') +
+                                   plant.value(QStringLiteral("species")).toString())
+                                          .trimmed()
+                                          .toHtmlEscaped();
         rows += QStringLiteral("<tr><td>%1 &times;</td><td><b>%2</b><br><i>%3</i></td><td>%4</td></tr>\r\n")
-                    .arg(QString::number(countOf(plant)), escaped(plant.value(QStringLiteral("name"))), botanical,
-                         withBreaks(plant.value(QStringLiteral("description"))));
+                        .arg(QString::number(countOf(plant)), escaped(plant.value(QStringLiteral("name"))), botanical,
+                             withBreaks(plant.value(QStringLiteral("description"))));
     }
     return rows;
 }
@@ -93,36 +93,38 @@ QString MailMessage::htmlBody(const Submission &submission)
     QString intro;
     if (submission.kind == Submission::Kind::Look) {
         intro = QStringLiteral("<h1>%1</h1>\r\n<p>%2</p>\r\n")
-                    .arg(escaped(submission.look.value(QStringLiteral("name"))),
-                         withBreaks(submission.look.value(QStringLiteral("description"))));
+                        .arg(escaped(submission.look.value(QStringLiteral("name"))),
+                             withBreaks(submission.look.value(QStringLiteral("description"))));
     } else {
         intro = QStringLiteral("<h1>%1</h1>\r\n<p>%2</p>\r\n<p>Air quality: %3 &middot; Wellbeing: %4</p>\r\n"
                                "<p>Your styled space and its rating are attached.</p>\r\n")
-                    .arg(withBreaks(submission.resultCopy.value(QStringLiteral("title"))),
-                         withBreaks(submission.resultCopy.value(QStringLiteral("description"))),
-                         percent(submission.result.value(QStringLiteral("airQuality"))),
-                         percent(submission.result.value(QStringLiteral("wellbeing"))));
+                        .arg(withBreaks(submission.resultCopy.value(QStringLiteral("title"))),
+                             withBreaks(submission.resultCopy.value(QStringLiteral("description"))),
+                             percent(submission.result.value(QStringLiteral("airQuality"))),
+                             percent(submission.result.value(QStringLiteral("wellbeing"))));
     }
     return QStringLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n"
                           "<p>Hello %1,</p>\r\n%2<h2>Your plant list</h2>\r\n<table>\r\n"
                           "<tr><th>How many</th><th>Plant</th><th>About it</th></tr>\r\n%3</table>\r\n"
                           "</body></html>\r\n")
-        .arg(submission.name.toHtmlEscaped(), intro, plantRows(submission.plants));
+            .arg(submission.name.toHtmlEscaped(), intro, plantRows(submission.plants));
 }
 
 QByteArray MailMessage::compose(const Submission &submission, const QString &from)
 {
     const QByteArray boundary = "verdanta-" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
     const QByteArray subject = submission.kind == Submission::Kind::Look
-        ? encodedWords(QStringLiteral("Your plant list: ") + submission.look.value(QStringLiteral("name")).toString())
-        : encodedWords(QStringLiteral("Your plant list and rating"));
+                                       ? encodedWords(QStringLiteral("Your plant list: ") +
+                                                      submission.look.value(QStringLiteral("name")).toString())
+                                       : encodedWords(QStringLiteral("Your plant list and rating"));
     QByteArray message;
     message += "From: " + from.toUtf8() + "\r\n";
     message += "To: " + encodedWords(submission.name) + " <" + submission.email.toLatin1() + ">\r\n";
     message += "Subject: " + subject + "\r\n";
-    message += "Date: "
-        + QLocale::c().toString(submission.received, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss +0000")).toLatin1()
-        + "\r\n";
+    message +=
+            "Date: " +
+            QLocale::c().toString(submission.received, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss +0000")).toLatin1() +
+            "\r\n";
     message += "Message-ID: <" + submission.id.toLatin1() + "@verdanta-server>\r\n";
     message += "MIME-Version: 1.0\r\n";
     message += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";

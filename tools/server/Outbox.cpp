@@ -6,8 +6,8 @@
 
 QString Outbox::fileNameFor(const Submission &submission)
 {
-    return submission.received.toString(QStringLiteral("yyyyMMdd-HHmmss-")) + submission.kindName() + QLatin1Char('-')
-        + submission.id + QStringLiteral(".eml");
+    return submission.received.toString(QStringLiteral("yyyyMMdd-HHmmss-")) + submission.kindName() + QLatin1Char('-') +
+           submission.id + QStringLiteral(".eml");
 }
 
 bool Outbox::put(const QString &fileName, const QByteArray &message, QString *error) const

@@ -11,7 +11,7 @@
 class Outbox : public MailQueue
 {
 public:
-    explicit Outbox(const QString &dir) : m_dir(dir) {}
+    explicit Outbox(const QString &dir) : m_dir(dir) { }
 
     QString dir() const { return m_dir; }
     static QString fileNameFor(const Submission &submission);

@@ -15,7 +15,8 @@ class OutboxSender : public QObject
 {
     Q_OBJECT
 public:
-    OutboxSender(const QString &outboxDir, const QString &from, const SmtpSettings &settings, QObject *parent = nullptr);
+    OutboxSender(const QString &outboxDir, const QString &from, const SmtpSettings &settings,
+                 QObject *parent = nullptr);
 
     // Starts on the waiting messages unless a run is already going.
     void sendPending();

@@ -18,9 +18,7 @@ bool OutboxTable::put(const QString &name, const QByteArray &message, QString *e
 }
 
 // The row was put inside the submission's transaction, which rolled it back.
-void OutboxTable::remove(const QString &) const
-{
-}
+void OutboxTable::remove(const QString &) const { }
 
 QString OutboxTable::describe(const QString &name) const
 {

@@ -10,7 +10,7 @@
 class OutboxTable : public MailQueue
 {
 public:
-    explicit OutboxTable(const QString &connectionName) : m_connection(connectionName) {}
+    explicit OutboxTable(const QString &connectionName) : m_connection(connectionName) { }
 
     bool put(const QString &name, const QByteArray &message, QString *error) const override;
     void remove(const QString &name) const override;

@@ -55,21 +55,24 @@ void OutboxTableSender::sendNext()
     m_again = false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.isOpen() && !db.open()) {
-        Debugger::warn(lcMail(), QStringLiteral("[Mail] The outbox table cannot be reached: %1").arg(db.lastError().text()));
+        Debugger::warn(lcMail(),
+                       QStringLiteral("[Mail] The outbox table cannot be reached: %1").arg(db.lastError().text()));
         return;
     }
     if (!db.transaction()) {
-        Debugger::warn(lcMail(), QStringLiteral("[Mail] The outbox table cannot be read: %1").arg(db.lastError().text()));
+        Debugger::warn(lcMail(),
+                       QStringLiteral("[Mail] The outbox table cannot be read: %1").arg(db.lastError().text()));
         db.close(); // opened again at the next poll
         return;
     }
     QSqlQuery next(db);
     if (!next.exec(QStringLiteral("SELECT id, name, message FROM outbox"
                                   " WHERE sent IS NULL AND problem IS NULL AND next_attempt <= now()"
-                                  " ORDER BY id LIMIT 1 FOR UPDATE SKIP LOCKED"))
-        || !next.next()) {
+                                  " ORDER BY id LIMIT 1 FOR UPDATE SKIP LOCKED")) ||
+        !next.next()) {
         if (next.lastError().isValid())
-            Debugger::warn(lcMail(), QStringLiteral("[Mail] The outbox table cannot be read: %1").arg(next.lastError().text()));
+            Debugger::warn(lcMail(),
+                           QStringLiteral("[Mail] The outbox table cannot be read: %1").arg(next.lastError().text()));
         db.rollback();
         return;
     }
@@ -78,7 +81,8 @@ void OutboxTableSender::sendNext()
     const QByteArray message = next.value(2).toByteArray();
     const QString recipient = OutboxSender::recipientOf(message);
     if (recipient.isEmpty()) {
-        Debugger::error(lcMail(), QStringLiteral("[Mail] %1 has no valid recipient; kept in the outbox table").arg(name));
+        Debugger::error(lcMail(),
+                        QStringLiteral("[Mail] %1 has no valid recipient; kept in the outbox table").arg(name));
         finishRow(QStringLiteral("UPDATE outbox SET problem = 'no valid recipient' WHERE id = ?"), {});
         emit messageFailed(name, QStringLiteral("no valid recipient"));
         sendNext();
@@ -117,9 +121,10 @@ void OutboxTableSender::finishRow(const QString &update, const QString &detail)
         query.addBindValue(detail);
     query.addBindValue(m_row);
     if (!query.exec() || !db.commit()) {
-        Debugger::error(lcMail(), QStringLiteral("[Mail] The outbox table row %1 was not updated: %2")
-                            .arg(m_row)
-                            .arg(query.lastError().isValid() ? query.lastError().text() : db.lastError().text()));
+        Debugger::error(lcMail(),
+                        QStringLiteral("[Mail] The outbox table row %1 was not updated: %2")
+                                .arg(m_row)
+                                .arg(query.lastError().isValid() ? query.lastError().text() : db.lastError().text()));
         db.rollback();
     }
     m_row = 0;

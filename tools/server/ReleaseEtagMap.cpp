@@ -20,8 +20,8 @@ QByteArray ReleaseEtagMap::text(const ReleaseLibrary &library)
         for (const ReleaseFile &file : release->files()) {
             if (!safeName.match(file.file).hasMatch() || !digest.match(file.md5).hasMatch())
                 continue;
-            map += "/files/" + QByteArray::number(version) + '/' + file.file.toLatin1() + " '\"" + file.md5.toLatin1()
-                + "\"';\n";
+            map += "/files/" + QByteArray::number(version) + '/' + file.file.toLatin1() + " '\"" + file.md5.toLatin1() +
+                   "\"';\n";
         }
     }
     return map;

@@ -17,7 +17,9 @@ bool whole(const char *name, int fallback, int lowest, int *out, QString *error)
     bool ok = false;
     const int value = setting(name, QString::number(fallback)).toInt(&ok);
     if (!ok || value < lowest) {
-        *error = QStringLiteral("VERDANTA_%1 must be a whole number of at least %2").arg(QLatin1String(name)).arg(lowest);
+        *error = QStringLiteral("VERDANTA_%1 must be a whole number of at least %2")
+                         .arg(QLatin1String(name))
+                         .arg(lowest);
         return false;
     }
     *out = value;
@@ -28,10 +30,11 @@ bool whole(const char *name, int fallback, int lowest, int *out, QString *error)
 QString ServerConfig::checkFilesUrl(const QString &url)
 {
     const QUrl parsed(url, QUrl::StrictMode);
-    if (!parsed.isValid() || (parsed.scheme() != QLatin1String("http") && parsed.scheme() != QLatin1String("https"))
-        || parsed.host().isEmpty() || parsed.hasQuery() || parsed.hasFragment() || url.endsWith(QLatin1Char('/')))
+    if (!parsed.isValid() || (parsed.scheme() != QLatin1String("http") && parsed.scheme() != QLatin1String("https")) ||
+        parsed.host().isEmpty() || parsed.hasQuery() || parsed.hasFragment() || url.endsWith(QLatin1Char('/')))
         return QStringLiteral("the files address must be an http or https URL without query, fragment or "
-                              "trailing slash: ") + url;
+                              "trailing slash: ") +
+               url;
     return {};
 }
 
@@ -39,7 +42,7 @@ ServerConfig ServerConfig::fromSettings(QString *error)
 {
     ServerConfig config;
     const QString defaultRoot = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                                    .filePath(QStringLiteral("verdanta-server"));
+                                        .filePath(QStringLiteral("verdanta-server"));
     const QDir root(setting("SERVER_DIR", defaultRoot));
     const QString address = setting("SERVER_ADDRESS", QStringLiteral("127.0.0.1"));
     if (!config.address.setAddress(address)) {
@@ -50,17 +53,17 @@ ServerConfig ServerConfig::fromSettings(QString *error)
     int connections = 0;
     int timeout = 0;
     // Port 0 takes any free port; the server prints the one it got.
-    if (!whole("SERVER_PORT", 8080, 0, &port, error) || port > 65535
-        || !whole("MAX_CONNECTIONS", config.limits.maxConnections, 1, &connections, error)
-        || !whole("REQUEST_TIMEOUT_MS", config.limits.requestTimeoutMs, 1, &timeout, error)) {
+    if (!whole("SERVER_PORT", 8080, 0, &port, error) || port > 65535 ||
+        !whole("MAX_CONNECTIONS", config.limits.maxConnections, 1, &connections, error) ||
+        !whole("REQUEST_TIMEOUT_MS", config.limits.requestTimeoutMs, 1, &timeout, error)) {
         if (error->isEmpty())
             *error = QStringLiteral("VERDANTA_SERVER_PORT must be at most 65535");
         return config;
     }
     int perClient = 0;
     int budgetMb = 0;
-    if (!whole("MAX_CONNECTIONS_PER_CLIENT", config.limits.maxConnectionsPerClient, 1, &perClient, error)
-        || !whole("BODY_BUDGET_MB", int(config.limits.maxBufferedBodyBytes / (1024 * 1024)), 1, &budgetMb, error))
+    if (!whole("MAX_CONNECTIONS_PER_CLIENT", config.limits.maxConnectionsPerClient, 1, &perClient, error) ||
+        !whole("BODY_BUDGET_MB", int(config.limits.maxBufferedBodyBytes / (1024 * 1024)), 1, &budgetMb, error))
         return config;
     if (!whole("OUTBOX_POLL_MS", config.outboxPollMs, 100, &config.outboxPollMs, error))
         return config;

@@ -16,9 +16,10 @@ StoreAddress StoreAddress::parse(const QString &text, QString *error)
     address.m_user = url.userName();
     address.m_password = url.password();
     address.m_database = url.path().mid(1);
-    if (!url.isValid() || address.m_host.isEmpty() || address.m_database.isEmpty()
-        || address.m_database.contains(QLatin1Char('/')) || url.hasQuery() || url.hasFragment())
-        *error = QStringLiteral("VERDANTA_SUBMISSIONS_DB must be a file or postgresql://user:password@host:port/database");
+    if (!url.isValid() || address.m_host.isEmpty() || address.m_database.isEmpty() ||
+        address.m_database.contains(QLatin1Char('/')) || url.hasQuery() || url.hasFragment())
+        *error = QStringLiteral(
+                "VERDANTA_SUBMISSIONS_DB must be a file or postgresql://user:password@host:port/database");
     return address;
 }
 

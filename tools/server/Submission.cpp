@@ -2,7 +2,7 @@
 
 QJsonObject Submission::fieldsJson() const
 {
-    QJsonObject fields{{QStringLiteral("plants"), plants}, {QStringLiteral("filters"), filters}};
+    QJsonObject fields {{QStringLiteral("plants"), plants}, {QStringLiteral("filters"), filters}};
     if (kind == Kind::Look) {
         fields.insert(QStringLiteral("look"), look);
     } else {

@@ -17,13 +17,13 @@ struct Submission
     QDateTime received;
     QString name;
     QString email;
-    QJsonObject look;       // look form
-    QJsonObject result;     // result form: airQuality, wellbeing
+    QJsonObject look; // look form
+    QJsonObject result; // result form: airQuality, wellbeing
     QJsonObject resultCopy; // result form: title, description, excerpt, tooltip
     QJsonArray plants;
     QJsonArray filters;
-    QByteArray image;       // result form: JPEG of the styled space
-    QByteArray rating;      // result form: PNG of the gauge
+    QByteArray image; // result form: JPEG of the styled space
+    QByteArray rating; // result form: PNG of the gauge
     // The client's Idempotency-Key; empty when it sent none.
     QString idempotencyKey;
 

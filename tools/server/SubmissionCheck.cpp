@@ -55,7 +55,8 @@ bool readList(const FormFields &form, const QString &field, QJsonArray *out, QSt
     }
     *out = document->array();
     if (out->size() > SubmissionCheck::MaxPlants) {
-        *error = QStringLiteral("The field \"%1\" has more than %2 entries.").arg(field).arg(SubmissionCheck::MaxPlants);
+        *error =
+                QStringLiteral("The field \"%1\" has more than %2 entries.").arg(field).arg(SubmissionCheck::MaxPlants);
         return false;
     }
     for (const QJsonValue entry : std::as_const(*out)) {
@@ -114,15 +115,15 @@ std::optional<Submission> SubmissionCheck::check(Submission::Kind kind, const Fo
     submission.kind = kind;
     submission.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     submission.received = QDateTime::currentDateTimeUtc();
-    if (!checkText(form.value(QStringLiteral("name")), QStringLiteral("name"), &submission.name, error)
-        || !checkText(form.value(QStringLiteral("email")), QStringLiteral("e-mail address"), &submission.email, error))
+    if (!checkText(form.value(QStringLiteral("name")), QStringLiteral("name"), &submission.name, error) ||
+        !checkText(form.value(QStringLiteral("email")), QStringLiteral("e-mail address"), &submission.email, error))
         return std::nullopt;
     if (!EmailAddress::isValid(submission.email)) {
         *error = QStringLiteral("The e-mail address is not valid.");
         return std::nullopt;
     }
-    if (!readList(form, QStringLiteral("plants"), &submission.plants, error)
-        || !readList(form, QStringLiteral("filters"), &submission.filters, error))
+    if (!readList(form, QStringLiteral("plants"), &submission.plants, error) ||
+        !readList(form, QStringLiteral("filters"), &submission.filters, error))
         return std::nullopt;
 
     if (kind == Submission::Kind::Look) {
@@ -134,16 +135,17 @@ std::optional<Submission> SubmissionCheck::check(Submission::Kind kind, const Fo
         }
         // It goes into the Subject, so it is held to the rules of the name.
         QString lookName;
-        if (!checkText(submission.look.value(QStringLiteral("name")).toString(), QStringLiteral("look's name"), &lookName,
-                       error))
+        if (!checkText(submission.look.value(QStringLiteral("name")).toString(), QStringLiteral("look's name"),
+                       &lookName, error))
             return std::nullopt;
         return submission;
     }
 
-    if (!readObject(form, QStringLiteral("result"), &submission.result, error)
-        || !readObject(form, QStringLiteral("resultCopy"), &submission.resultCopy, error))
+    if (!readObject(form, QStringLiteral("result"), &submission.result, error) ||
+        !readObject(form, QStringLiteral("resultCopy"), &submission.resultCopy, error))
         return std::nullopt;
-    if (!hasMembers(submission.result, {QStringLiteral("airQuality"), QStringLiteral("wellbeing")}, QJsonValue::Double)) {
+    if (!hasMembers(submission.result, {QStringLiteral("airQuality"), QStringLiteral("wellbeing")},
+                    QJsonValue::Double)) {
         *error = QStringLiteral("The result needs the numbers airQuality and wellbeing.");
         return std::nullopt;
     }
@@ -154,8 +156,8 @@ std::optional<Submission> SubmissionCheck::check(Submission::Kind kind, const Fo
         *error = QStringLiteral("The result copy needs the texts title, description, excerpt and tooltip.");
         return std::nullopt;
     }
-    if (!readPicture(form, QStringLiteral("image"), "jpeg", &submission.image, error)
-        || !readPicture(form, QStringLiteral("rating"), "png", &submission.rating, error))
+    if (!readPicture(form, QStringLiteral("image"), "jpeg", &submission.image, error) ||
+        !readPicture(form, QStringLiteral("rating"), "png", &submission.rating, error))
         return std::nullopt;
     return submission;
 }

@@ -10,9 +10,9 @@
 #include <QUuid>
 
 SubmissionStore::SubmissionStore(const QString &location)
-    : m_address(StoreAddress::parse(location, &m_addressError)), m_connection(QStringLiteral("verdanta.submissions.") + QUuid::createUuid().toString(QUuid::Id128))
-{
-}
+    : m_address(StoreAddress::parse(location, &m_addressError)),
+      m_connection(QStringLiteral("verdanta.submissions.") + QUuid::createUuid().toString(QUuid::Id128))
+{ }
 
 SubmissionStore::~SubmissionStore()
 {
@@ -61,8 +61,8 @@ bool SubmissionStore::createSqliteTables(QString *error) const
             columns << query.value(1).toString();
     }
     for (const char *column : {"idempotency_key", "answer"}) {
-        if (!columns.contains(QLatin1String(column))
-            && !query.exec(QStringLiteral("ALTER TABLE submissions ADD COLUMN %1 TEXT").arg(QLatin1String(column)))) {
+        if (!columns.contains(QLatin1String(column)) &&
+            !query.exec(QStringLiteral("ALTER TABLE submissions ADD COLUMN %1 TEXT").arg(QLatin1String(column)))) {
             *error = query.lastError().text();
             return false;
         }
@@ -82,34 +82,34 @@ bool SubmissionStore::createPostgresTables(QString *error) const
     QSqlQuery query(db);
     // Instances starting together would race on CREATE ... IF NOT EXISTS;
     // the lock lets one create while the others wait and then find the tables.
-    const QStringList steps{
-        QStringLiteral("SELECT pg_advisory_xact_lock(2212)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS submissions ("
-                       " id TEXT PRIMARY KEY NOT NULL,"
-                       " kind TEXT NOT NULL,"
-                       " received TEXT NOT NULL,"
-                       " name TEXT NOT NULL,"
-                       " email TEXT NOT NULL,"
-                       " fields TEXT NOT NULL,"
-                       " image BYTEA,"
-                       " rating BYTEA,"
-                       " message TEXT NOT NULL,"
-                       " idempotency_key TEXT,"
-                       " answer TEXT)"),
-        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS submissions_key ON submissions (kind, idempotency_key)"),
-        // The outbox: a message is waiting until `sent` is set; `problem`
-        // marks one that can never be sent, kept for a person to look at.
-        QStringLiteral("CREATE TABLE IF NOT EXISTS outbox ("
-                       " id BIGSERIAL PRIMARY KEY,"
-                       " name TEXT NOT NULL UNIQUE,"
-                       " message BYTEA NOT NULL,"
-                       " created TIMESTAMPTZ NOT NULL DEFAULT now(),"
-                       " attempts INTEGER NOT NULL DEFAULT 0,"
-                       " next_attempt TIMESTAMPTZ NOT NULL DEFAULT now(),"
-                       " sent TIMESTAMPTZ,"
-                       " problem TEXT)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS outbox_waiting ON outbox (next_attempt)"
-                       " WHERE sent IS NULL AND problem IS NULL")};
+    const QStringList steps {
+            QStringLiteral("SELECT pg_advisory_xact_lock(2212)"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS submissions ("
+                           " id TEXT PRIMARY KEY NOT NULL,"
+                           " kind TEXT NOT NULL,"
+                           " received TEXT NOT NULL,"
+                           " name TEXT NOT NULL,"
+                           " email TEXT NOT NULL,"
+                           " fields TEXT NOT NULL,"
+                           " image BYTEA,"
+                           " rating BYTEA,"
+                           " message TEXT NOT NULL,"
+                           " idempotency_key TEXT,"
+                           " answer TEXT)"),
+            QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS submissions_key ON submissions (kind, idempotency_key)"),
+            // The outbox: a message is waiting until `sent` is set; `problem`
+            // marks one that can never be sent, kept for a person to look at.
+            QStringLiteral("CREATE TABLE IF NOT EXISTS outbox ("
+                           " id BIGSERIAL PRIMARY KEY,"
+                           " name TEXT NOT NULL UNIQUE,"
+                           " message BYTEA NOT NULL,"
+                           " created TIMESTAMPTZ NOT NULL DEFAULT now(),"
+                           " attempts INTEGER NOT NULL DEFAULT 0,"
+                           " next_attempt TIMESTAMPTZ NOT NULL DEFAULT now(),"
+                           " sent TIMESTAMPTZ,"
+                           " problem TEXT)"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS outbox_waiting ON outbox (next_attempt)"
+                           " WHERE sent IS NULL AND problem IS NULL")};
     if (!db.transaction()) {
         *error = db.lastError().text();
         return false;
@@ -162,8 +162,10 @@ SubmissionStore::Added SubmissionStore::add(const Submission &submission, const 
     insert.addBindValue(submission.name);
     insert.addBindValue(submission.email);
     insert.addBindValue(QString::fromUtf8(QJsonDocument(submission.fieldsJson()).toJson(QJsonDocument::Compact)));
-    insert.addBindValue(submission.image.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(submission.image));
-    insert.addBindValue(submission.rating.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(submission.rating));
+    insert.addBindValue(submission.image.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
+                                                   : QVariant(submission.image));
+    insert.addBindValue(submission.rating.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
+                                                    : QVariant(submission.rating));
     insert.addBindValue(messageFile);
     insert.addBindValue(submission.idempotencyKey.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
                                                             : QVariant(submission.idempotencyKey));

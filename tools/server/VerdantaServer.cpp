@@ -58,39 +58,45 @@ bool VerdantaServer::start(QString *error)
         m_sender = new OutboxSender(m_config.outboxDir, m_config.mailFrom, m_config.smtp, this);
     }
     const ReleaseLibrary library(m_config.releasesDir);
-    m_service = std::make_unique<ContentService>(
-        InfoRoute(library, [this] { return filesUrl(); }), FileRoute(library),
-        FormRoute(*m_store, *m_outbox, m_config.mailFrom, {m_config.shareLink, m_config.shareAppId},
-                  &m_checkers, this, [this] {
-                      if (m_sender)
-                          m_sender->sendPending();
-                      if (m_tableSender)
-                          m_tableSender->sendPending();
-                  }));
-    m_http = new HttpServer(m_config.limits,
-                            [service = m_service.get()](const HttpRequest &request, HttpConnection::Reply reply) {
-                                service->handle(request, reply);
-                            },
-                            this);
+    m_service = std::make_unique<ContentService>(InfoRoute(library, [this] { return filesUrl(); }), FileRoute(library),
+                                                 FormRoute(*m_store, *m_outbox, m_config.mailFrom,
+                                                           {m_config.shareLink, m_config.shareAppId}, &m_checkers, this,
+                                                           [this] {
+                                                               if (m_sender)
+                                                                   m_sender->sendPending();
+                                                               if (m_tableSender)
+                                                                   m_tableSender->sendPending();
+                                                           }));
+    m_http = new HttpServer(
+            m_config.limits,
+            [service = m_service.get()](const HttpRequest &request, HttpConnection::Reply reply) {
+                service->handle(request, reply);
+            },
+            this);
     connect(m_http, &HttpServer::requestRefused, this, &VerdantaServer::requestRefused);
     if (!m_http->listen(m_config.address, m_config.port)) {
         *error = QStringLiteral("cannot listen on %1:%2: %3")
-                     .arg(m_config.address.toString())
-                     .arg(m_config.port)
-                     .arg(m_http->errorString());
+                         .arg(m_config.address.toString())
+                         .arg(m_config.port)
+                         .arg(m_http->errorString());
         return false;
     }
     Debugger::info(lcServer(), QStringLiteral("[Server] Listening on %1, serving %2, files from %3, submissions in %4")
-                       .arg(baseUrl(), m_config.releasesDir, filesUrl(), store.describe()));
+                                       .arg(baseUrl(), m_config.releasesDir, filesUrl(), store.describe()));
     if (m_tableSender) {
-        Debugger::info(lcMail(), QStringLiteral("[Mail] Sending the outbox table through %1:%2").arg(m_config.smtp.host).arg(m_config.smtp.port));
+        Debugger::info(lcMail(), QStringLiteral("[Mail] Sending the outbox table through %1:%2")
+                                         .arg(m_config.smtp.host)
+                                         .arg(m_config.smtp.port));
         m_tableSender->sendPending();
     } else if (m_sender) {
-        Debugger::info(lcMail(), QStringLiteral("[Mail] Sending the outbox through %1:%2").arg(m_config.smtp.host).arg(m_config.smtp.port));
+        Debugger::info(lcMail(), QStringLiteral("[Mail] Sending the outbox through %1:%2")
+                                         .arg(m_config.smtp.host)
+                                         .arg(m_config.smtp.port));
         m_sender->sendPending();
     } else {
-        Debugger::info(lcMail(), QStringLiteral("[Mail] No SMTP server set; e-mails wait in %1")
-                           .arg(store.shared() ? QStringLiteral("the outbox table") : m_config.outboxDir));
+        Debugger::info(lcMail(),
+                       QStringLiteral("[Mail] No SMTP server set; e-mails wait in %1")
+                               .arg(store.shared() ? QStringLiteral("the outbox table") : m_config.outboxDir));
     }
     return true;
 }

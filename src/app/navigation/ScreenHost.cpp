@@ -13,8 +13,7 @@
 #include <QQmlEngine>
 #include <QtGui/qevent.h>
 
-ScreenHost::ScreenHost(ScreenNavigator *navigator, QQuickItem *parent)
-    : QQuickItem(parent), m_navigator(navigator)
+ScreenHost::ScreenHost(ScreenNavigator *navigator, QQuickItem *parent) : QQuickItem(parent), m_navigator(navigator)
 {
     setFiltersChildMouseEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -178,8 +177,8 @@ void ScreenHost::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
 
 bool ScreenHost::swipeMayStart() const
 {
-    return m_navigator->isSwipeToPopEnabled() && m_navigator->stack().size() > 1 && !isTransitioning() && m_active
-           && !m_active->isGestureInProgress() && !m_active->isGoingBackHeld();
+    return m_navigator->isSwipeToPopEnabled() && m_navigator->stack().size() > 1 && !isTransitioning() && m_active &&
+           !m_active->isGestureInProgress() && !m_active->isGoingBackHeld();
 }
 
 bool ScreenHost::followSwipe(QEvent::Type type, const QPointF &point)

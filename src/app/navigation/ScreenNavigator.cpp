@@ -2,7 +2,7 @@
 
 #include "debug/Debugger.h"
 
-ScreenNavigator::ScreenNavigator(QObject *parent) : QObject(parent) {}
+ScreenNavigator::ScreenNavigator(QObject *parent) : QObject(parent) { }
 
 void ScreenNavigator::registerEntry(const NavigatorEntry &entry)
 {
@@ -34,7 +34,8 @@ bool ScreenNavigator::handleEvent(const QString &eventType)
     if (target == active->pushEvents.constEnd())
         return false;
     if (!m_entries.contains(target.value())) {
-        Debugger::warn(lcNavigator(), "[Navigator] Push to a screen that is not registered:", target.value(), "from", active->id);
+        Debugger::warn(lcNavigator(), "[Navigator] Push to a screen that is not registered:", target.value(), "from",
+                       active->id);
         return false;
     }
     push(target.value());

@@ -17,5 +17,6 @@ QList<CameraService::Device> DesktopCameraService::devices() const
 
 void DesktopCameraService::requestAccess()
 {
-    QMetaObject::invokeMethod(this, [this] { emit authorisationChanged(authorisationStatus()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+            this, [this] { emit authorisationChanged(authorisationStatus()); }, Qt::QueuedConnection);
 }

@@ -20,6 +20,6 @@ public:
     Authorisation authorisationStatus() const override { return Authorisation::Authorised; }
     void requestAccess() override;
     bool canOpenSettings() const override { return false; }
-    void openSettings() override {}
+    void openSettings() override { }
     QList<Device> devices() const override;
 };

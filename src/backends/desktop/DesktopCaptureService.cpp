@@ -1,7 +1,7 @@
 #include "DesktopCaptureService.h"
 
-#include "FileCameraSource.h"
 #include "FileCameraFeed.h"
+#include "FileCameraSource.h"
 #include "QtCameraFeed.h"
 
 #include <QCameraDevice>
@@ -22,11 +22,11 @@ bool DesktopCaptureService::isPermissionGranted() const
 std::optional<CaptureService::Camera> DesktopCaptureService::defaultCamera() const
 {
     if (FileCameraSource::isConfigured())
-        return Camera{FileCameraSource::name(), 0};
+        return Camera {FileCameraSource::name(), 0};
     const QCameraDevice device = QMediaDevices::defaultVideoInput();
     if (device.isNull())
         return std::nullopt;
-    return Camera{device.description(), int(qMax(0, QMediaDevices::videoInputs().indexOf(device)))};
+    return Camera {device.description(), int(qMax(0, QMediaDevices::videoInputs().indexOf(device)))};
 }
 
 std::unique_ptr<CameraFeed> DesktopCaptureService::openDefaultCamera()

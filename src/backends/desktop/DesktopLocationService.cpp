@@ -13,8 +13,7 @@ constexpr double SATELLITE_ACCURACY_METRES = 100;
 
 DesktopLocationService::DesktopLocationService()
     : DesktopLocationService(QGeoPositionInfoSource::createDefaultSource(nullptr))
-{
-}
+{ }
 
 DesktopLocationService::DesktopLocationService(QGeoPositionInfoSource *source) : m_source(source)
 {
@@ -58,7 +57,8 @@ void DesktopLocationService::requestInUseAuthorisation()
 {
     // No dialog to show: the current answer arrives as a change, later, as it
     // would from a phone's dialog.
-    QMetaObject::invokeMethod(this, [this] { emit authorisationChanged(authorisationStatus()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+            this, [this] { emit authorisationChanged(authorisationStatus()); }, Qt::QueuedConnection);
 }
 
 void DesktopLocationService::startMonitoring(const Request &request)
@@ -67,8 +67,8 @@ void DesktopLocationService::startMonitoring(const Request &request)
         return;
     // The priority is a phone's power hint; a desktop source has none.
     m_source->setPreferredPositioningMethods(request.accuracyMetres <= SATELLITE_ACCURACY_METRES
-                                                 ? QGeoPositionInfoSource::SatellitePositioningMethods
-                                                 : QGeoPositionInfoSource::AllPositioningMethods);
+                                                     ? QGeoPositionInfoSource::SatellitePositioningMethods
+                                                     : QGeoPositionInfoSource::AllPositioningMethods);
     m_source->startUpdates();
 }
 

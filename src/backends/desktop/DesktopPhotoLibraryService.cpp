@@ -1,7 +1,7 @@
 #include "DesktopPhotoLibraryService.h"
 
-#include "platform/PhotoPicker.h"
 #include "PhotoLoader.h"
+#include "platform/PhotoPicker.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent>
@@ -21,7 +21,8 @@ PhotoLibraryService::Authorisation DesktopPhotoLibraryService::authorisationStat
 
 void DesktopPhotoLibraryService::requestAccess()
 {
-    QMetaObject::invokeMethod(this, [this] { emit authorisationChanged(authorisationStatus()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+            this, [this] { emit authorisationChanged(authorisationStatus()); }, Qt::QueuedConnection);
 }
 
 void DesktopPhotoLibraryService::openPicker()

@@ -17,7 +17,8 @@ void DesktopPhotoPicker::open()
 QStringList DesktopPhotoPicker::nameFilters() const
 {
     // Photo formats only: icons, cursors and drawings are no photo of a space.
-    static const QList<QByteArray> photoFormats{"jpg", "jpeg", "png", "webp", "heic", "heif", "tif", "tiff", "bmp", "gif"};
+    static const QList<QByteArray> photoFormats {"jpg",  "jpeg", "png",  "webp", "heic",
+                                                 "heif", "tif",  "tiff", "bmp",  "gif"};
     const QList<QByteArray> supported = QImageReader::supportedImageFormats();
     QStringList patterns;
     for (const QByteArray &format : photoFormats)

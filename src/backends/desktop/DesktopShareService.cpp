@@ -57,7 +57,7 @@ void DesktopShareService::saveToPictures()
     const QString folder = SaveLocation::picturesFolder();
     if (!QDir().mkpath(folder)) {
         report(false, QStringLiteral("Could not save the picture: the folder %1 cannot be made.")
-                          .arg(QDir::toNativeSeparators(folder)));
+                              .arg(QDir::toNativeSeparators(folder)));
         return;
     }
     const QDateTime now = QDateTime::currentDateTime();

@@ -5,13 +5,13 @@
 #include "utils/PhotoBound.h"
 #include "utils/TextureLimit.h"
 
-#include <QImage>
 #include <QFutureWatcher>
+#include <QImage>
 #include <QMediaPlayer>
-#include <QtConcurrent>
 #include <QUrl>
 #include <QVideoFrameFormat>
 #include <QVideoSink>
+#include <QtConcurrent>
 
 #include <cstring>
 
@@ -98,7 +98,8 @@ void FileCameraFeed::startVideo()
     m_player = player;
     // Errors come as a queued report: some back ends raise them inside
     // setSource(), which must not tear the player down under itself.
-    connect(player, &QMediaPlayer::errorOccurred, this,
+    connect(
+            player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &text) { fail(text); }, Qt::QueuedConnection);
     player->setVideoSink(m_sink);
     player->setLoops(QMediaPlayer::Infinite);

@@ -1,12 +1,12 @@
 #include "QtCameraFeed.h"
 
-#include "platform/CaptureFormatChoice.h"
 #include "debug/Debugger.h"
+#include "platform/CaptureFormatChoice.h"
 
 #include <QCameraFormat>
 #include <QMediaDevices>
 
-QtCameraFeed::QtCameraFeed(const QCameraDevice &device, QObject *parent) : CameraFeed(parent), m_device(device) {}
+QtCameraFeed::QtCameraFeed(const QCameraDevice &device, QObject *parent) : CameraFeed(parent), m_device(device) { }
 
 QtCameraFeed::~QtCameraFeed()
 {
@@ -55,8 +55,8 @@ void QtCameraFeed::chooseFormat(const Mode &mode)
     if (chosen < 0)
         return;
     const QCameraFormat &format = formats.at(chosen);
-    Debugger::info(lcCamera(), "[Camera] capture mode: ", format.resolution().width(), "x", format.resolution().height(), " at ",
-                   format.maxFrameRate(), "fps");
+    Debugger::info(lcCamera(), "[Camera] capture mode: ", format.resolution().width(), "x",
+                   format.resolution().height(), " at ", format.maxFrameRate(), "fps");
     m_camera->setCameraFormat(format);
 }
 

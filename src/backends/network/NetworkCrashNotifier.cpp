@@ -1,10 +1,10 @@
 #include "NetworkCrashNotifier.h"
 
+#include "debug/Debugger.h"
 #include "platform/CrashCapture.h"
 #include "platform/CrashReportReader.h"
 #include "platform/DeliveryQueue.h"
 #include "platform/ErrorReportFormat.h"
-#include "debug/Debugger.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,8 +28,7 @@ NetworkCrashNotifier::NetworkCrashNotifier(const QString &baseUrl, QNetworkAcces
       m_ledgerFallback(ledgerFallback.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
                                                 : ledgerFallback),
       m_policy(policy)
-{
-}
+{ }
 
 NetworkCrashNotifier::~NetworkCrashNotifier()
 {
@@ -41,20 +40,19 @@ void NetworkCrashNotifier::setup(const QString &apiKey)
 {
     if (apiKey.isEmpty() || m_baseUrl.isEmpty() || m_delivery)
         return;
-    m_format = std::make_unique<ErrorReportFormat>(ServiceAccount{apiKey, QString(), m_baseUrl});
-    m_delivery = std::make_unique<DeliveryQueue>(QStringLiteral("[Bugsnag]"), QStringLiteral("bugsnag"),
-                                                 m_format.get(), m_network, m_policy);
-    QObject::connect(m_delivery.get(), &DeliveryQueue::ownFileFinished, &m_logListener,
-                     [this](const QString &path) {
-                         if (QFile::exists(path))
-                             rememberSent(path);
-                     });
+    m_format = std::make_unique<ErrorReportFormat>(ServiceAccount {apiKey, QString(), m_baseUrl});
+    m_delivery = std::make_unique<DeliveryQueue>(QStringLiteral("[Bugsnag]"), QStringLiteral("bugsnag"), m_format.get(),
+                                                 m_network, m_policy);
+    QObject::connect(m_delivery.get(), &DeliveryQueue::ownFileFinished, &m_logListener, [this](const QString &path) {
+        if (QFile::exists(path))
+            rememberSent(path);
+    });
     sendEarlierReports();
 }
 
 QStringList NetworkCrashNotifier::ledgerPaths() const
 {
-    QStringList paths{m_reportDirectory + QLatin1Char('/') + QLatin1String(LEDGER_NAME)};
+    QStringList paths {m_reportDirectory + QLatin1Char('/') + QLatin1String(LEDGER_NAME)};
     if (!m_ledgerFallback.isEmpty())
         paths.append(m_ledgerFallback + QLatin1Char('/') + QLatin1String(LEDGER_NAME));
     return paths;
@@ -85,7 +83,8 @@ void NetworkCrashNotifier::rememberSent(const QString &reportPath)
         if (old.open(QIODevice::ReadOnly | QIODevice::Text)) {
             for (const QByteArray &line : old.readAll().split('\n')) {
                 const QString earlier = QString::fromUtf8(line.trimmed());
-                if (!earlier.isEmpty() && earlier != id && QFile::exists(m_reportDirectory + QLatin1Char('/') + earlier))
+                if (!earlier.isEmpty() && earlier != id &&
+                    QFile::exists(m_reportDirectory + QLatin1Char('/') + earlier))
                     kept.append(earlier);
             }
             old.close();
@@ -93,14 +92,15 @@ void NetworkCrashNotifier::rememberSent(const QString &reportPath)
         kept.append(id);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QSaveFile ledger(path);
-        if (ledger.open(QIODevice::WriteOnly | QIODevice::Text)
-            && ledger.write((kept.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) >= 0 && ledger.commit()) {
+        if (ledger.open(QIODevice::WriteOnly | QIODevice::Text) &&
+            ledger.write((kept.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) >= 0 && ledger.commit()) {
             Debugger::info(lcBugsnag(), "[Bugsnag] A sent crash report could not be removed; noted as sent:", id);
             return;
         }
     }
     unnotedSentReports().insert(id);
-    Debugger::warn(lcBugsnag(), "[Bugsnag] A sent crash report could not be removed nor noted as sent; this run will not send it "
+    Debugger::warn(lcBugsnag(),
+                   "[Bugsnag] A sent crash report could not be removed nor noted as sent; this run will not send it "
                    "again:",
                    id);
 }
@@ -146,7 +146,8 @@ void NetworkCrashNotifier::notify(const QString &name, const QString &message, c
     }
     // The innermost frame only: a whole stack would swamp the log and the
     // breadcrumbs of later reports.
-    Debugger::error(lcBugsnag(), "[Bugsnag] " + severity + ":", name, message, stackTrace.section(QLatin1Char('\n'), 0, 0));
+    Debugger::error(lcBugsnag(), "[Bugsnag] " + severity + ":", name, message,
+                    stackTrace.section(QLatin1Char('\n'), 0, 0));
 }
 
 void NetworkCrashNotifier::captureCrashes()
@@ -160,6 +161,7 @@ void NetworkCrashNotifier::captureCrashes()
     m_capturing = true;
     for (const QString &line : Debugger::recent())
         CrashCapture::recordLine(line);
-    QObject::connect(Debugger::notifier(), &Debugger::lineAdded, &m_logListener,
-                     [] { CrashCapture::recordLine(Debugger::recent(1).value(0)); }, Qt::DirectConnection);
+    QObject::connect(
+            Debugger::notifier(), &Debugger::lineAdded, &m_logListener,
+            [] { CrashCapture::recordLine(Debugger::recent(1).value(0)); }, Qt::DirectConnection);
 }

@@ -10,8 +10,7 @@ NetworkFacebook::NetworkFacebook(const ServiceAccount &account, QNetworkAccessMa
                                  const DeliveryPolicy &policy)
     : m_account(account), m_network(network), m_policy(policy),
       m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
-{
-}
+{ }
 
 NetworkFacebook::~NetworkFacebook() = default;
 
@@ -29,7 +28,8 @@ void NetworkFacebook::initialize(const QString &appId)
     if (m_delivery || !isSupported())
         return;
     m_format = std::make_unique<AppEventsFormat>(
-        m_account, InstallationId::get(QString::fromLatin1(InstallationId::FACEBOOK_ANON_ID), QStringLiteral("XZ")));
+            m_account,
+            InstallationId::get(QString::fromLatin1(InstallationId::FACEBOOK_ANON_ID), QStringLiteral("XZ")));
     m_delivery = std::make_unique<DeliveryQueue>(QStringLiteral("[FB]"), QStringLiteral("facebook"), m_format.get(),
                                                  m_network, m_policy);
 }

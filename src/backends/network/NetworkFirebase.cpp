@@ -1,15 +1,14 @@
 #include "NetworkFirebase.h"
 
+#include "debug/Debugger.h"
 #include "platform/DeliveryQueue.h"
 #include "platform/InstallationId.h"
 #include "platform/MeasurementProtocolFormat.h"
-#include "debug/Debugger.h"
 
 NetworkFirebase::NetworkFirebase(const ServiceAccount &account, const QString &sessionId,
                                  QNetworkAccessManager *network, const DeliveryPolicy &policy)
     : m_account(account), m_sessionId(sessionId), m_network(network), m_policy(policy)
-{
-}
+{ }
 
 NetworkFirebase::~NetworkFirebase() = default;
 
@@ -24,8 +23,8 @@ bool NetworkFirebase::initializeApp()
         return false;
     if (!m_delivery) {
         m_format = std::make_unique<MeasurementProtocolFormat>(
-            m_account, QStringLiteral("firebase_app_id"), QStringLiteral("app_instance_id"),
-            InstallationId::get(QString::fromLatin1(InstallationId::FIREBASE_INSTANCE_ID)));
+                m_account, QStringLiteral("firebase_app_id"), QStringLiteral("app_instance_id"),
+                InstallationId::get(QString::fromLatin1(InstallationId::FIREBASE_INSTANCE_ID)));
         m_delivery = std::make_unique<DeliveryQueue>(QStringLiteral("[Firebase]"), QStringLiteral("firebase"),
                                                      m_format.get(), m_network, m_policy);
     }
@@ -36,8 +35,8 @@ QString NetworkFirebase::options() const
 {
     // Which parts are missing, never their values.
     return QStringLiteral("app id %1, API secret %2, endpoint %3")
-        .arg(m_account.id.isEmpty() ? "missing" : "set", m_account.secret.isEmpty() ? "missing" : "set",
-             m_account.baseUrl.isEmpty() ? "missing" : "set");
+            .arg(m_account.id.isEmpty() ? "missing" : "set", m_account.secret.isEmpty() ? "missing" : "set",
+                 m_account.baseUrl.isEmpty() ? "missing" : "set");
 }
 
 void NetworkFirebase::enableCrashlytics()
@@ -52,8 +51,8 @@ void NetworkFirebase::setCurrentScreen(const QString &screenName)
 {
     if (!m_delivery)
         return;
-    m_delivery->enqueue(MeasurementProtocolFormat::event(
-        QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), screenName}}, m_sessionId));
+    m_delivery->enqueue(MeasurementProtocolFormat::event(QStringLiteral("screen_view"),
+                                                         {{QStringLiteral("screen_name"), screenName}}, m_sessionId));
 }
 
 void NetworkFirebase::logEvent(const QString &name, const QVariantMap &parameters)

@@ -1,9 +1,9 @@
 #include "NetworkGoogleAnalytics.h"
 
+#include "controllers/Analytics.h"
 #include "platform/DeliveryQueue.h"
 #include "platform/InstallationId.h"
 #include "platform/MeasurementProtocolFormat.h"
-#include "controllers/Analytics.h"
 
 NetworkGoogleAnalytics::NetworkGoogleAnalytics(const ServiceAccount &account, const QString &sessionId,
                                                QNetworkAccessManager *network, const DeliveryPolicy &policy)
@@ -31,8 +31,8 @@ void NetworkGoogleAnalytics::useTracker(const QString &measurementId)
     if (!m_account.isComplete())
         return;
     m_format = std::make_unique<MeasurementProtocolFormat>(
-        m_account, QStringLiteral("measurement_id"), QStringLiteral("client_id"),
-        InstallationId::get(QString::fromLatin1(InstallationId::GA_CLIENT_ID)));
+            m_account, QStringLiteral("measurement_id"), QStringLiteral("client_id"),
+            InstallationId::get(QString::fromLatin1(InstallationId::GA_CLIENT_ID)));
     m_delivery = std::make_unique<DeliveryQueue>(QStringLiteral("[Analytics]"), QStringLiteral("google-analytics"),
                                                  m_format.get(), m_network, m_policy);
 }
@@ -41,8 +41,8 @@ void NetworkGoogleAnalytics::sendScreenView(const QString &screenName)
 {
     if (!m_delivery)
         return;
-    m_delivery->enqueue(MeasurementProtocolFormat::event(
-        QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), screenName}}, m_sessionId));
+    m_delivery->enqueue(MeasurementProtocolFormat::event(QStringLiteral("screen_view"),
+                                                         {{QStringLiteral("screen_name"), screenName}}, m_sessionId));
 }
 
 void NetworkGoogleAnalytics::sendEvent(const QString &category, const QString &action, const QString &label)

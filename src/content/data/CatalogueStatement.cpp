@@ -20,11 +20,10 @@ CatalogueStatement CatalogueStatement::findPlants(double lookId, int indoor, boo
 CatalogueStatement CatalogueStatement::getLooks(int indoor)
 {
     CatalogueStatement statement;
-    statement.sql = QStringLiteral(
-        "SELECT looks.*, COUNT(*) AS plants FROM looks"
-        " INNER JOIN plants ON (plants.look & looks.id) = looks.id"
-        " WHERE (plants.indoor & ?) = ?"
-        " GROUP BY looks.id ORDER BY looks.position ASC");
+    statement.sql = QStringLiteral("SELECT looks.*, COUNT(*) AS plants FROM looks"
+                                   " INNER JOIN plants ON (plants.look & looks.id) = looks.id"
+                                   " WHERE (plants.indoor & ?) = ?"
+                                   " GROUP BY looks.id ORDER BY looks.position ASC");
     statement.values = {indoor, indoor};
     return statement;
 }

@@ -47,7 +47,8 @@ CatalogueVersion::Lookup CatalogueVersion::lookUp(const QString &file)
         lookup.outcome = Lookup::Outcome::Missing;
         return lookup;
     }
-    const QString connection = QStringLiteral("verdanta.versions.") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString connection =
+            QStringLiteral("verdanta.versions.") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(file);

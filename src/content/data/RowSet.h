@@ -20,7 +20,7 @@ public:
     enum class Type : quint8 { Null, Integer, Real, Text };
 
     RowSet() = default;
-    explicit RowSet(const QStringList &columns) : m_columns(columns) {}
+    explicit RowSet(const QStringList &columns) : m_columns(columns) { }
     // The columns of a prepared statement or of an executed query.
     static RowSet shapeOf(sqlite3_stmt *statement);
     static RowSet shapeOf(const QSqlQuery &query);

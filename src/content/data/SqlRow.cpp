@@ -70,10 +70,17 @@ SqlRow::Cell SqlRow::cellAt(int i) const
     if (m_rows) {
         cell.type = m_rows->type(m_row, i);
         switch (cell.type) {
-        case RowSet::Type::Null: break;
-        case RowSet::Type::Integer: cell.integer = m_rows->integer(m_row, i); break;
-        case RowSet::Type::Real: cell.real = m_rows->real(m_row, i); break;
-        case RowSet::Type::Text: cell.text = m_rows->text(m_row, i); break;
+        case RowSet::Type::Null:
+            break;
+        case RowSet::Type::Integer:
+            cell.integer = m_rows->integer(m_row, i);
+            break;
+        case RowSet::Type::Real:
+            cell.real = m_rows->real(m_row, i);
+            break;
+        case RowSet::Type::Text:
+            cell.text = m_rows->text(m_row, i);
+            break;
         }
         return cell;
     }
@@ -132,9 +139,9 @@ QString SqlRow::sharedText(int i, const Cell &cell) const
     if (m_repeated.size() <= i)
         m_repeated.resize(m_columns.size());
     Repeated &last = m_repeated[i];
-    const bool same = last.cell.type == cell.type
-                      && (cell.type == RowSet::Type::Integer ? last.cell.integer == cell.integer
-                                                             : last.cell.text == cell.text);
+    const bool same =
+            last.cell.type == cell.type &&
+            (cell.type == RowSet::Type::Integer ? last.cell.integer == cell.integer : last.cell.text == cell.text);
     if (!same || last.text.isNull()) {
         last.cell = cell;
         last.text = cell.type == RowSet::Type::Integer ? QString::number(cell.integer) : QString::fromUtf8(cell.text);
@@ -169,10 +176,14 @@ QString SqlRow::text(const QString &column) const
         if (m_rows && (c.type == RowSet::Type::Integer || c.type == RowSet::Type::Text))
             return sharedText(i, c);
         switch (c.type) {
-        case RowSet::Type::Null: return QString();
-        case RowSet::Type::Integer: return QString::number(c.integer);
-        case RowSet::Type::Real: return textOfReal(c.real);
-        case RowSet::Type::Text: return QString::fromUtf8(c.text);
+        case RowSet::Type::Null:
+            return QString();
+        case RowSet::Type::Integer:
+            return QString::number(c.integer);
+        case RowSet::Type::Real:
+            return textOfReal(c.real);
+        case RowSet::Type::Text:
+            return QString::fromUtf8(c.text);
         }
     }
     const QVariant v = value(column);
@@ -188,10 +199,14 @@ double SqlRow::real(const QString &column, double fallback) const
     if (readsCells()) {
         const Cell c = cell(column);
         switch (c.type) {
-        case RowSet::Type::Null: return fallback;
-        case RowSet::Type::Integer: return double(c.integer);
-        case RowSet::Type::Real: return c.real;
-        case RowSet::Type::Text: return realOfText(QString::fromUtf8(c.text));
+        case RowSet::Type::Null:
+            return fallback;
+        case RowSet::Type::Integer:
+            return double(c.integer);
+        case RowSet::Type::Real:
+            return c.real;
+        case RowSet::Type::Text:
+            return realOfText(QString::fromUtf8(c.text));
         }
     }
     const QVariant v = value(column);
@@ -207,10 +222,14 @@ qint32 SqlRow::int32(const QString &column) const
     if (readsCells()) {
         const Cell c = cell(column);
         switch (c.type) {
-        case RowSet::Type::Null: return 0;
-        case RowSet::Type::Integer: return low32(c.integer);
-        case RowSet::Type::Real: return int32OfReal(c.real);
-        case RowSet::Type::Text: return int32OfText(QString::fromUtf8(c.text));
+        case RowSet::Type::Null:
+            return 0;
+        case RowSet::Type::Integer:
+            return low32(c.integer);
+        case RowSet::Type::Real:
+            return int32OfReal(c.real);
+        case RowSet::Type::Text:
+            return int32OfText(QString::fromUtf8(c.text));
         }
     }
     const QVariant v = value(column);

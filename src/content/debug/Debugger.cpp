@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <cstdio>
+#include <mutex>
 
 std::atomic<bool> Debugger::enableTrace = true;
 std::atomic<bool> Debugger::showTimestamp = false;
@@ -53,7 +53,11 @@ void printLine(const QString &text)
 
 QElapsedTimer &processTimer()
 {
-    static QElapsedTimer timer = [] { QElapsedTimer t; t.start(); return t; }();
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
     return timer;
 }
 
@@ -101,12 +105,18 @@ QString Debugger::text(double value)
 QString Debugger::levelName(Level level)
 {
     switch (level) {
-    case Level::Log: return QStringLiteral("log");
-    case Level::Debug: return QStringLiteral("debug");
-    case Level::Info: return QStringLiteral("info");
-    case Level::Warn: return QStringLiteral("warn");
-    case Level::Error: return QStringLiteral("error");
-    case Level::Fatal: return QStringLiteral("fatal");
+    case Level::Log:
+        return QStringLiteral("log");
+    case Level::Debug:
+        return QStringLiteral("debug");
+    case Level::Info:
+        return QStringLiteral("info");
+    case Level::Warn:
+        return QStringLiteral("warn");
+    case Level::Error:
+        return QStringLiteral("error");
+    case Level::Fatal:
+        return QStringLiteral("fatal");
     }
     return QStringLiteral("log");
 }
@@ -133,11 +143,15 @@ QtMsgType Debugger::messageType(Level level)
 {
     switch (level) {
     case Level::Log:
-    case Level::Debug: return QtDebugMsg;
-    case Level::Info: return QtInfoMsg;
-    case Level::Warn: return QtWarningMsg;
+    case Level::Debug:
+        return QtDebugMsg;
+    case Level::Info:
+        return QtInfoMsg;
+    case Level::Warn:
+        return QtWarningMsg;
     case Level::Error:
-    case Level::Fatal: return QtCriticalMsg;
+    case Level::Fatal:
+        return QtCriticalMsg;
     }
     return QtDebugMsg;
 }
@@ -218,11 +232,21 @@ void Debugger::handleMessage(QtMsgType type, const QMessageLogContext &context, 
     if (s_logQtMessages && !t_writing) {
         Level level = Level::Log;
         switch (type) {
-        case QtDebugMsg: level = Level::Debug; break;
-        case QtInfoMsg: level = Level::Info; break;
-        case QtWarningMsg: level = Level::Warn; break;
-        case QtCriticalMsg: level = Level::Error; break;
-        case QtFatalMsg: level = Level::Fatal; break;
+        case QtDebugMsg:
+            level = Level::Debug;
+            break;
+        case QtInfoMsg:
+            level = Level::Info;
+            break;
+        case QtWarningMsg:
+            level = Level::Warn;
+            break;
+        case QtCriticalMsg:
+            level = Level::Error;
+            break;
+        case QtFatalMsg:
+            level = Level::Fatal;
+            break;
         }
         const QString category = context.category ? QString::fromLatin1(context.category) : QStringLiteral("default");
         const bool named = category != QLatin1String("default");

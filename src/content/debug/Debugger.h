@@ -32,32 +32,32 @@ public:
     enum class Level { Log, Debug, Info, Warn, Error, Fatal };
     Q_ENUM(Level)
 
-    template <typename... Values> static void log(const QLoggingCategory &category, const Values &...values)
+    template<typename... Values> static void log(const QLoggingCategory &category, const Values &...values)
     {
         if (isEnabled(category, Level::Log))
             write(category, Level::Log, {text(values)...});
     }
-    template <typename... Values> static void debug(const QLoggingCategory &category, const Values &...values)
+    template<typename... Values> static void debug(const QLoggingCategory &category, const Values &...values)
     {
         if (isEnabled(category, Level::Debug))
             write(category, Level::Debug, {text(values)...});
     }
-    template <typename... Values> static void info(const QLoggingCategory &category, const Values &...values)
+    template<typename... Values> static void info(const QLoggingCategory &category, const Values &...values)
     {
         if (isEnabled(category, Level::Info))
             write(category, Level::Info, {text(values)...});
     }
-    template <typename... Values> static void warn(const QLoggingCategory &category, const Values &...values)
+    template<typename... Values> static void warn(const QLoggingCategory &category, const Values &...values)
     {
         if (isEnabled(category, Level::Warn))
             write(category, Level::Warn, {text(values)...});
     }
-    template <typename... Values> static void error(const QLoggingCategory &category, const Values &...values)
+    template<typename... Values> static void error(const QLoggingCategory &category, const Values &...values)
     {
         if (isEnabled(category, Level::Error))
             write(category, Level::Error, {text(values)...});
     }
-    template <typename... Values> static void fatal(const QLoggingCategory &category, const Values &...values)
+    template<typename... Values> static void fatal(const QLoggingCategory &category, const Values &...values)
     {
         if (isEnabled(category, Level::Fatal))
             write(category, Level::Fatal, {text(values)...});
@@ -106,7 +106,7 @@ signals:
     void qtMessageLogged(Debugger::Level level, const QString &category, const QString &text);
 
 private:
-    explicit Debugger(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Debugger(QObject *parent = nullptr) : QObject(parent) { }
 
     static QString text(const QString &value) { return value; }
     static QString text(const char *value) { return QString::fromUtf8(value); }
@@ -115,8 +115,7 @@ private:
     static QString text(const QVariant &value) { return value.toString(); }
     static QString text(double value);
     static QString text(float value) { return text(static_cast<double>(value)); }
-    template <typename T>
-    static QString text(const T &value)
+    template<typename T> static QString text(const T &value)
     {
         if constexpr (std::is_integral_v<T>)
             return QString::number(value);

@@ -15,7 +15,7 @@ const QRegularExpression &String2::URL()
 {
     // "+-=" is a character range, so it takes in ", - . / 0-9 : ; < =" too.
     static const QRegularExpression pattern(
-        QStringLiteral(R"(((https?|ftp|file):((\/\/)|(\\\\))+[\w\d:#@%\/;$()~_?\+-=\\\.&]*))"),
-        QRegularExpression::CaseInsensitiveOption);
+            QStringLiteral(R"(((https?|ftp|file):((\/\/)|(\\\\))+[\w\d:#@%\/;$()~_?\+-=\\\.&]*))"),
+            QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }

@@ -12,7 +12,7 @@ class AlertPopup : public QObject
 {
     Q_OBJECT
 public:
-    explicit AlertPopup(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AlertPopup(QObject *parent = nullptr) : QObject(parent) { }
 
     // Shows the alert at once; callers keep no reference.
     void show(const QString &title, const QString &text, std::function<void()> onOk = {});

@@ -13,23 +13,22 @@
 
 namespace {
 // Runs one analytics call; whatever goes wrong is reported, never thrown.
-template <typename Call>
-void guarded(const char *what, Call call)
+template<typename Call> void guarded(const char *what, Call call)
 {
     try {
         call();
     } catch (const std::exception &e) {
         BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QString::fromUtf8(e.what()));
     } catch (...) {
-        BugsnagController::notifyError(QStringLiteral("AnalyticsError"), QString::fromUtf8(what) + QStringLiteral(" failed"));
+        BugsnagController::notifyError(QStringLiteral("AnalyticsError"),
+                                       QString::fromUtf8(what) + QStringLiteral(" failed"));
     }
 }
 } // namespace
 
 Analytics::Analytics(GoogleAnalyticsService *googleAnalytics, FirebaseService *firebase, FacebookService *facebook)
     : m_googleAnalytics(googleAnalytics), m_firebase(firebase), m_facebook(facebook)
-{
-}
+{ }
 
 QString Analytics::cleaned(const QString &text)
 {

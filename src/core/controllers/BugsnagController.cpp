@@ -17,16 +17,15 @@ void reportUncaught()
             std::rethrow_exception(current);
         } catch (const std::exception &e) {
             message = QString::fromUtf8(e.what());
-        } catch (...) {
-        }
+        } catch (...) { }
     }
     Debugger::fatal(lcBugsnag(), "[Bugsnag] Uncaught error:", message);
     // The event loop will not run again: the report goes to a file that the
     // next run sends, and the platform's crash handling is skipped.
     if (CrashCapture::isInstalled())
         CrashCapture::terminateWithReport();
-    if (notifier && notifier->isSupported() && notifier->autoNotify()
-        && notifier->notifyReleaseStages().contains(notifier->releaseStage())) {
+    if (notifier && notifier->isSupported() && notifier->autoNotify() &&
+        notifier->notifyReleaseStages().contains(notifier->releaseStage())) {
         notifier->notify(QStringLiteral("UncaughtError"), message, QString(), QStringLiteral("error"));
     }
     std::abort();
@@ -43,8 +42,8 @@ void BugsnagController::init(const QString &key)
         notifier->setup(key);
     notifier->setAutoNotify(true);
     notifier->setNotifyReleaseStages({QStringLiteral("production")});
-    if (notifier->isSupported() && notifier->autoNotify()
-        && notifier->notifyReleaseStages().contains(notifier->releaseStage()))
+    if (notifier->isSupported() && notifier->autoNotify() &&
+        notifier->notifyReleaseStages().contains(notifier->releaseStage()))
         notifier->captureCrashes();
 }
 

@@ -10,12 +10,11 @@
 #include <QTransform>
 #include <QVideoFrame>
 
-CameraController::CameraController(CameraService *service, QObject *parent) : QObject(parent), m_service(service) {}
+CameraController::CameraController(CameraService *service, QObject *parent) : QObject(parent), m_service(service) { }
 
 CameraController::CameraController(CameraService *service, CaptureService *capture, QObject *parent)
     : QObject(parent), m_service(service), m_capture(capture)
-{
-}
+{ }
 
 std::unique_ptr<CameraController> CameraController::live(QVideoSink *image, int width, int height, qreal fps) const
 {

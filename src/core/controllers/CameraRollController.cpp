@@ -18,8 +18,7 @@ struct UprightPicture
 
 CameraRollController::CameraRollController(PhotoLibraryService *library, QObject *parent)
     : QObject(parent), m_library(library)
-{
-}
+{ }
 
 bool CameraRollController::isSupported() const
 {
@@ -39,8 +38,8 @@ int CameraRollController::quarterTurnsFor(const QString &orientationTag)
 
 bool CameraRollController::isMirroredFor(const QString &orientationTag)
 {
-    return orientationTag == QLatin1String("2") || orientationTag == QLatin1String("4")
-           || orientationTag == QLatin1String("5") || orientationTag == QLatin1String("7");
+    return orientationTag == QLatin1String("2") || orientationTag == QLatin1String("4") ||
+           orientationTag == QLatin1String("5") || orientationTag == QLatin1String("7");
 }
 
 QImage CameraRollController::upright(const QImage &stored, const QString &orientationTag)
@@ -53,8 +52,8 @@ QImage CameraRollController::upright(const QImage &stored, const QString &orient
 void CameraRollController::choosePictures()
 {
     PhotoLibraryService &service = library();
-    connect(&service, &PhotoLibraryService::authorisationChanged, this,
-            &CameraRollController::onAuthorisationChanged, Qt::UniqueConnection);
+    connect(&service, &PhotoLibraryService::authorisationChanged, this, &CameraRollController::onAuthorisationChanged,
+            Qt::UniqueConnection);
     connect(this, &CameraRollController::accessAuthorized, this, &CameraRollController::onAccessAuthorized,
             Qt::UniqueConnection);
     requestAccess();
@@ -167,7 +166,7 @@ void CameraRollController::turnUpright(const PhotoLibraryService::Asset &asset)
         if (sideways)
             wanted.transpose();
         const QImage fitted =
-            wanted == stored ? bitmap : bitmap.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                wanted == stored ? bitmap : bitmap.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         picture.photo = upright(fitted, tag);
         picture.preview = TextureLimit::fitted(picture.photo, limit);
         return picture;
@@ -190,7 +189,8 @@ void CameraRollController::dispose()
     Debugger::info(lcCameraRoll(), "[Camera Roll] Disposing...");
     ++m_generation;
     PhotoLibraryService &service = library();
-    disconnect(&service, &PhotoLibraryService::authorisationChanged, this, &CameraRollController::onAuthorisationChanged);
+    disconnect(&service, &PhotoLibraryService::authorisationChanged, this,
+               &CameraRollController::onAuthorisationChanged);
     disconnect(&service, &PhotoLibraryService::assetsLoaded, this, &CameraRollController::onAssetsLoaded);
     disconnect(&service, &PhotoLibraryService::assetLoadFailed, this, &CameraRollController::onAssetLoadFailed);
     disconnect(&service, &PhotoLibraryService::pickerCanceled, this, &CameraRollController::onPickerCanceled);

@@ -80,36 +80,37 @@ bool FormController::answerTestAddress(FormReceiver *popup, const QString &name,
 }
 
 FormController::Submission FormController::sendLookFeelCallback(FormReceiver *popup, const LookFormData &data,
-                                                               const QString &apiUrl)
+                                                                const QString &apiUrl)
 {
     return [receiver = QPointer<FormReceiver>(popup), data, apiUrl](const QString &name, const QString &email) {
         if (!receiver || answerTestAddress(receiver, name, email))
             return;
-        const Api::FormFields fields{
-            {QStringLiteral("name"), name},
-            {QStringLiteral("email"), email},
-            {QStringLiteral("look"), jsonText(data.look ? data.look->toJson() : QJsonObject())},
-            {QStringLiteral("plants"), jsonText(data.plants.toJson())},
-            {QStringLiteral("filters"), jsonText(data.filters.toJson())},
+        const Api::FormFields fields {
+                {QStringLiteral("name"), name},
+                {QStringLiteral("email"), email},
+                {QStringLiteral("look"), jsonText(data.look ? data.look->toJson() : QJsonObject())},
+                {QStringLiteral("plants"), jsonText(data.plants.toJson())},
+                {QStringLiteral("filters"), jsonText(data.filters.toJson())},
         };
         post(receiver, apiUrl, LOOK_ENDPOINT, Api::encodeForm(fields), newIdempotencyKey(), fields, nullptr);
     };
 }
 
 FormController::Submission FormController::sendResultsCallback(FormReceiver *popup, const ResultFormData &data,
-                                                              const QString &apiUrl, SharedData *journey)
+                                                               const QString &apiUrl, SharedData *journey)
 {
-    return [receiver = QPointer<FormReceiver>(popup), data, apiUrl, journey = QPointer<SharedData>(journey)](const QString &name, const QString &email) {
+    return [receiver = QPointer<FormReceiver>(popup), data, apiUrl,
+            journey = QPointer<SharedData>(journey)](const QString &name, const QString &email) {
         if (!receiver || answerTestAddress(receiver, name, email))
             return;
         // Plain values only go to the worker; the models stay on this thread.
-        const Api::FormFields fields{
-            {QStringLiteral("name"), name},
-            {QStringLiteral("email"), email},
-            {QStringLiteral("result"), jsonText(data.result.toJson())},
-            {QStringLiteral("resultCopy"), jsonText(data.copy.toJson())},
-            {QStringLiteral("plants"), jsonText(data.plants.toJson())},
-            {QStringLiteral("filters"), jsonText(data.filters.toJson())},
+        const Api::FormFields fields {
+                {QStringLiteral("name"), name},
+                {QStringLiteral("email"), email},
+                {QStringLiteral("result"), jsonText(data.result.toJson())},
+                {QStringLiteral("resultCopy"), jsonText(data.copy.toJson())},
+                {QStringLiteral("plants"), jsonText(data.plants.toJson())},
+                {QStringLiteral("filters"), jsonText(data.filters.toJson())},
         };
         // The pictures and the form body, megabytes for a large screen, are
         // made on a worker so the form keeps answering.
@@ -139,29 +140,29 @@ void FormController::post(FormReceiver *popup, const QString &apiUrl, const char
     QPointer<SharedData> journey(resultJourney);
     const bool isResult = resultJourney != nullptr;
     api->postEncoded(
-        QString::fromLatin1(endpoint), body,
-        [api, receiver, journey](const QJsonObject &answer) {
-            api->deleteLater();
-            Debugger::info(lcApi(), "[API]", jsonText(answer));
-            if (journey)
-                journey->setListDownloaded(true);
-            if (receiver)
-                receiver->success(answer);
-        },
-        [api, receiver, isResult, fields](const QString &message) {
-            api->deleteLater();
-            Debugger::error(lcApi(), "[API] Error: ", message);
-            if (!isResult) {
-                // The person's name and address stay out of the log.
-                QJsonObject sent;
-                for (const auto &[name, value] : fields) {
-                    if (name != QLatin1String("name") && name != QLatin1String("email"))
-                        sent.insert(name, value);
+            QString::fromLatin1(endpoint), body,
+            [api, receiver, journey](const QJsonObject &answer) {
+                api->deleteLater();
+                Debugger::info(lcApi(), "[API]", jsonText(answer));
+                if (journey)
+                    journey->setListDownloaded(true);
+                if (receiver)
+                    receiver->success(answer);
+            },
+            [api, receiver, isResult, fields](const QString &message) {
+                api->deleteLater();
+                Debugger::error(lcApi(), "[API] Error: ", message);
+                if (!isResult) {
+                    // The person's name and address stay out of the log.
+                    QJsonObject sent;
+                    for (const auto &[name, value] : fields) {
+                        if (name != QLatin1String("name") && name != QLatin1String("email"))
+                            sent.insert(name, value);
+                    }
+                    Debugger::error(lcApi(), "[API] Fields: ", jsonText(sent));
                 }
-                Debugger::error(lcApi(), "[API] Fields: ", jsonText(sent));
-            }
-            if (receiver)
-                receiver->error(message);
-        },
-        idempotencyKey);
+                if (receiver)
+                    receiver->error(message);
+            },
+            idempotencyKey);
 }

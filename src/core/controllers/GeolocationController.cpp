@@ -16,8 +16,7 @@ double orZero(double value)
 
 GeolocationController::GeolocationController(LocationService *service, QObject *parent)
     : QObject(parent), m_service(service), m_latitude(NO_VALUE), m_longitude(NO_VALUE)
-{
-}
+{ }
 
 double GeolocationController::lat() const
 {
@@ -38,8 +37,8 @@ void GeolocationController::getLocation()
     }
 
     // Unique connections: the home screen calls this every time it appears.
-    connect(&service, &LocationService::authorisationChanged, this,
-            &GeolocationController::onAuthorisationChanged, Qt::UniqueConnection);
+    connect(&service, &LocationService::authorisationChanged, this, &GeolocationController::onAuthorisationChanged,
+            Qt::UniqueConnection);
     connect(&service, &LocationService::positionUpdated, this, &GeolocationController::onPositionUpdated,
             Qt::UniqueConnection);
 
@@ -72,7 +71,8 @@ void GeolocationController::getLocation()
 
 void GeolocationController::onAuthorisationChanged(LocationService::Authorisation state)
 {
-    Debugger::info(lcLocation(), "[Location] Authorisation has changed to: ", LocationService::authorisationName(state));
+    Debugger::info(lcLocation(),
+                   "[Location] Authorisation has changed to: ", LocationService::authorisationName(state));
     if (LocationService::grants(state))
         startMonitoring();
 }

@@ -13,7 +13,7 @@ class GeolocationController : public QObject
     Q_PROPERTY(double lat READ latitude NOTIFY positionChanged)
     Q_PROPERTY(double lng READ longitude NOTIFY positionChanged)
 public:
-    static inline const LocationService::Request MONITORING_REQUEST{10, 1};
+    static inline const LocationService::Request MONITORING_REQUEST {10, 1};
 
     explicit GeolocationController(LocationService *service, QObject *parent = nullptr);
 

@@ -34,8 +34,8 @@ QString NurseryFinder::siteOf(const QString &setting)
 
 QUrl NurseryFinder::address(double latitude, double longitude)
 {
-    return QUrl(siteOf(Settings::nurseryUrl()) + QLatin1String(PAGE_PATH) + QStringLiteral("?lat=")
-                + plainDecimal(latitude) + QStringLiteral("&lng=") + plainDecimal(longitude));
+    return QUrl(siteOf(Settings::nurseryUrl()) + QLatin1String(PAGE_PATH) + QStringLiteral("?lat=") +
+                plainDecimal(latitude) + QStringLiteral("&lng=") + plainDecimal(longitude));
 }
 
 bool NurseryFinder::open(const GeolocationController &location, UrlOpener &opener)

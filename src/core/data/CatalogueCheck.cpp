@@ -77,11 +77,11 @@ QString CatalogueCheck::shapeProblem(const QSqlDatabase &db)
         CatalogueStatement statement;
         std::function<void(const SqlRow &)> read;
     } reads[] = {
-        {"plants", CatalogueStatement::findPlants(0, 0, false), [](const SqlRow &row) { Plant::fromRow(row); }},
-        {"looks", CatalogueStatement::getLooks(0), [](const SqlRow &row) { Look::fromRow(row); }},
-        {"look", CatalogueStatement::getLook(0), nullptr},
-        {"objects", CatalogueStatement::getItems(false), [](const SqlRow &row) { Item::fromRow(row); }},
-        {"filters", CatalogueStatement::getFilters(), [](const SqlRow &row) { Filter::fromRow(row); }},
+            {"plants", CatalogueStatement::findPlants(0, 0, false), [](const SqlRow &row) { Plant::fromRow(row); }},
+            {"looks", CatalogueStatement::getLooks(0), [](const SqlRow &row) { Look::fromRow(row); }},
+            {"look", CatalogueStatement::getLook(0), nullptr},
+            {"objects", CatalogueStatement::getItems(false), [](const SqlRow &row) { Item::fromRow(row); }},
+            {"filters", CatalogueStatement::getFilters(), [](const SqlRow &row) { Filter::fromRow(row); }},
     };
     for (const auto &read : reads) {
         const QString problem = statementProblem(db, read.statement, read.read);

@@ -19,8 +19,7 @@
 namespace {
 // The models are made here, on the thread that owns them, rather than on the
 // database thread and moved over one by one.
-template <typename T>
-void appendModels(const RowSet &rows, QList<QSharedPointer<T>> *items)
+template<typename T> void appendModels(const RowSet &rows, QList<QSharedPointer<T>> *items)
 {
     const qsizetype count = rows.rowCount();
     // Later parts let the list grow as it does, not by exactly one part.
@@ -58,7 +57,8 @@ DB::DB(AlertPopup *alerts, QObject *parent) : QObject(parent), m_alerts(alerts)
 
 DB::~DB()
 {
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->close(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker] { worker->close(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
     delete m_worker;
@@ -69,7 +69,8 @@ void DB::init(const QString &databaseFile)
     m_file = catalogueFile(databaseFile);
     Debugger::log(lcDb(), "[Database] Loading file: ", QUrl::fromLocalFile(m_file).toString());
     m_open = false;
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, file = m_file] { worker->open(file); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker, file = m_file] { worker->open(file); }, Qt::QueuedConnection);
 }
 
 void DB::onOpened(bool ok, const QString &error)
@@ -84,7 +85,7 @@ void DB::onOpened(bool ok, const QString &error)
     emit databaseSetupError();
 }
 
-template <typename T>
+template<typename T>
 void DB::read(const CatalogueStatement &statement, std::function<void(const QString &, const ModelList<T> &)> deliver)
 {
     auto items = std::make_shared<QList<QSharedPointer<T>>>();
@@ -104,8 +105,8 @@ void DB::submit(const CatalogueStatement &statement, Pending pending)
 {
     const quint64 id = m_nextId++;
     m_pending.insert(id, std::move(pending));
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, id, statement] { worker->run(id, statement); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker, id, statement] { worker->run(id, statement); }, Qt::QueuedConnection);
 }
 
 void DB::onRowsRead(quint64 id, const RowSet &rows)

@@ -25,7 +25,8 @@ class DB : public QObject
     Q_OBJECT
 public:
     static constexpr const char *QueryErrorTitle = "Warning";
-    static constexpr const char *QueryErrorText = "Yay! Something went wrong.\nRestart the app and try again, please.\n ";
+    static constexpr const char *QueryErrorText =
+            "Yay! Something went wrong.\nRestart the app and try again, please.\n ";
     // The catalogue shipped in the install directory.
     static constexpr const char *ShippedFile = "assets/database.sqlite";
 
@@ -76,7 +77,7 @@ private:
         std::function<void(const RowSet &rows)> build;
         std::function<void(const QString &error)> deliver;
     };
-    template <typename T>
+    template<typename T>
     void read(const CatalogueStatement &statement, std::function<void(const QString &, const ModelList<T> &)> deliver);
     void submit(const CatalogueStatement &statement, Pending pending);
     void onOpened(bool ok, const QString &error);

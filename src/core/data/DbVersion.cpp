@@ -15,7 +15,7 @@ QString fileUrl(const QString &file)
 }
 } // namespace
 
-DbVersion::DbVersion(QObject *parent) : QObject(parent), m_listening(true) {}
+DbVersion::DbVersion(QObject *parent) : QObject(parent), m_listening(true) { }
 
 DbVersion::Versions DbVersion::versions()
 {
@@ -56,7 +56,8 @@ void DbVersion::loadVersion(const QString &file, Member member, std::function<vo
             slot = 0;
             break;
         case Lookup::Outcome::Unopenable:
-            Debugger::error(lcVersions(), QStringLiteral("DB \"%1\" could not be opened.").arg(fileUrl(file)), lookup.error);
+            Debugger::error(lcVersions(), QStringLiteral("DB \"%1\" could not be opened.").arg(fileUrl(file)),
+                            lookup.error);
             slot = 0;
             break;
         case Lookup::Outcome::Read:

@@ -4,8 +4,8 @@
 
 #include <QFileInfo>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <sqlite3.h>
@@ -16,10 +16,8 @@ static QString message(const QSqlError &error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-DbWorker::DbWorker(const QString &connectionName, QObject *parent)
-    : QObject(parent), m_connectionName(connectionName)
-{
-}
+DbWorker::DbWorker(const QString &connectionName, QObject *parent) : QObject(parent), m_connectionName(connectionName)
+{ }
 
 DbWorker::~DbWorker()
 {

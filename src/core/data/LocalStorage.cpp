@@ -30,10 +30,11 @@ QVariantMap readFile(const QString &path)
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly)) {
-        Debugger::warn(lcLocalStorage(), "[LocalStorage] Could not read the store, starting empty:", file.errorString());
+        Debugger::warn(lcLocalStorage(),
+                       "[LocalStorage] Could not read the store, starting empty:", file.errorString());
         return {};
     }
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         Debugger::warn(lcLocalStorage(), "[LocalStorage] The store is damaged, starting empty:", error.errorString());

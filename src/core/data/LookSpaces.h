@@ -8,7 +8,7 @@
 class LookSpaces
 {
 public:
-    LookSpaces(qsizetype indoor, qsizetype outdoor) : m_indoor(indoor), m_outdoor(outdoor) {}
+    LookSpaces(qsizetype indoor, qsizetype outdoor) : m_indoor(indoor), m_outdoor(outdoor) { }
 
     qsizetype indoor() const { return m_indoor; }
     qsizetype outdoor() const { return m_outdoor; }

@@ -9,13 +9,9 @@
 #include <algorithm>
 
 SharedData::SharedData(DB *database, QObject *parent)
-    : QObject(parent),
-      m_database(database),
-      m_selectedPlantsModel(Plant::staticMetaObject),
-      m_selectedObjectsModel(Item::staticMetaObject),
-      m_filtersModel(Filter::staticMetaObject)
-{
-}
+    : QObject(parent), m_database(database), m_selectedPlantsModel(Plant::staticMetaObject),
+      m_selectedObjectsModel(Item::staticMetaObject), m_filtersModel(Filter::staticMetaObject)
+{ }
 
 void SharedData::setSpace(int space)
 {
@@ -203,26 +199,26 @@ void SharedData::loadPlants(std::function<void()> callback)
 {
     const double lookId = m_selectedLook ? m_selectedLook->id() : 0;
     m_database->findPlants(
-        lookId,
-        [this, callback = std::move(callback)](const QString &, const PlantList &plants) {
-            setSelectedPlants(plants);
-            Debugger::log(lcSharedData(), "Loading plants: ", plants.length());
-            if (callback)
-                callback();
-        },
-        m_space, m_selectedAngle);
+            lookId,
+            [this, callback = std::move(callback)](const QString &, const PlantList &plants) {
+                setSelectedPlants(plants);
+                Debugger::log(lcSharedData(), "Loading plants: ", plants.length());
+                if (callback)
+                    callback();
+            },
+            m_space, m_selectedAngle);
 }
 
 void SharedData::loadObjects(std::function<void()> callback)
 {
     m_database->getItems(
-        [this, callback = std::move(callback)](const QString &, const ItemList &objects) {
-            setSelectedObjects(objects);
-            Debugger::log(lcSharedData(), "Loading objects: ", objects.length());
-            if (callback)
-                callback();
-        },
-        m_selectedAngle);
+            [this, callback = std::move(callback)](const QString &, const ItemList &objects) {
+                setSelectedObjects(objects);
+                Debugger::log(lcSharedData(), "Loading objects: ", objects.length());
+                if (callback)
+                    callback();
+            },
+            m_selectedAngle);
 }
 
 void SharedData::countPlantsInSpaces(std::function<void()> tooLess, std::function<void()> tooMany)
@@ -239,17 +235,18 @@ void SharedData::countLookSpaces(std::function<void(const LookSpaces &)> callbac
     const double lookId = m_selectedLook ? m_selectedLook->id() : 0;
     const bool angle = m_selectedAngle;
     m_database->findPlants(
-        lookId,
-        [database = m_database, lookId, angle, callback = std::move(callback)](const QString &, const PlantList &indoor) {
-            database->findPlants(
-                lookId,
-                [callback, indoorCount = indoor.length()](const QString &, const PlantList &outdoor) {
-                    if (callback)
-                        callback(LookSpaces(indoorCount, outdoor.length()));
-                },
-                Enum::OUTDOOR, angle);
-        },
-        Enum::INDOOR, angle);
+            lookId,
+            [database = m_database, lookId, angle, callback = std::move(callback)](const QString &,
+                                                                                   const PlantList &indoor) {
+                database->findPlants(
+                        lookId,
+                        [callback, indoorCount = indoor.length()](const QString &, const PlantList &outdoor) {
+                            if (callback)
+                                callback(LookSpaces(indoorCount, outdoor.length()));
+                        },
+                        Enum::OUTDOOR, angle);
+            },
+            Enum::INDOOR, angle);
 }
 
 PlantList SharedData::getSavedPlants() const
@@ -292,17 +289,17 @@ void SharedData::addListItem(qreal x, qreal y, qreal scale, const QSharedPointer
 }
 
 void SharedData::addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored,
-                             qreal light)
+                          qreal light)
 {
     Debugger::log(lcSharedData(), "[SharedData] Adding plant at ", x, y, "scale", scale);
-    m_plants.append(PlacedItem{x, y, scale, mirrored, model, light});
+    m_plants.append(PlacedItem {x, y, scale, mirrored, model, light});
     emit placedItemsChanged();
 }
 
 void SharedData::addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored,
-                             qreal light)
+                           qreal light)
 {
-    m_objects.append(PlacedItem{x, y, scale, mirrored, model, light});
+    m_objects.append(PlacedItem {x, y, scale, mirrored, model, light});
     emit placedItemsChanged();
 }
 

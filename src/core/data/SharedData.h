@@ -31,7 +31,8 @@ class SharedData : public QObject
     Q_PROPERTY(int space READ space WRITE setSpace NOTIFY spaceChanged)
     Q_PROPERTY(double roomSize READ roomSize WRITE setRoomSize NOTIFY roomSizeChanged)
     Q_PROPERTY(double totalPlantsCount READ totalPlantsCount WRITE setTotalPlantsCount NOTIFY totalPlantsCountChanged)
-    Q_PROPERTY(double diffPlantsCounter READ diffPlantsCounter WRITE setDiffPlantsCounter NOTIFY diffPlantsCounterChanged)
+    Q_PROPERTY(
+            double diffPlantsCounter READ diffPlantsCounter WRITE setDiffPlantsCounter NOTIFY diffPlantsCounterChanged)
     Q_PROPERTY(QVariantMap plantCounts READ plantCounts NOTIFY plantCountsChanged)
     Q_PROPERTY(QString selectedJourney READ selectedJourney WRITE setSelectedJourney NOTIFY selectedJourneyChanged)
     Q_PROPERTY(Look *selectedLook READ selectedLookObject NOTIFY selectedLookChanged)
@@ -43,10 +44,12 @@ class SharedData : public QObject
     Q_PROPERTY(ContentListModel *filters READ filtersModel CONSTANT)
     Q_PROPERTY(int countAddedItems READ countAddedItems NOTIFY placedItemsChanged)
     Q_PROPERTY(bool hasUserPhoto READ hasUserPhoto NOTIFY userPhotoChanged)
-    Q_PROPERTY(bool chooseSpaceShortcut READ chooseSpaceShortcut WRITE setChooseSpaceShortcut NOTIFY journeyFlagsChanged)
+    Q_PROPERTY(
+            bool chooseSpaceShortcut READ chooseSpaceShortcut WRITE setChooseSpaceShortcut NOTIFY journeyFlagsChanged)
     Q_PROPERTY(bool chooseSpaceShortcutTemplate READ chooseSpaceShortcutTemplate WRITE setChooseSpaceShortcutTemplate
-                   NOTIFY journeyFlagsChanged)
-    Q_PROPERTY(bool lookAndFeelShortcut READ lookAndFeelShortcut WRITE setLookAndFeelShortcut NOTIFY journeyFlagsChanged)
+                       NOTIFY journeyFlagsChanged)
+    Q_PROPERTY(
+            bool lookAndFeelShortcut READ lookAndFeelShortcut WRITE setLookAndFeelShortcut NOTIFY journeyFlagsChanged)
 public:
     static constexpr const char *JourneyStyle = "Style";
     static constexpr const char *JourneyRate = "Rate";
@@ -128,12 +131,12 @@ public:
     // Records an editor item: a plant model goes to the plants, anything else to the objects.
     // `light` is the brightness matched to the photo at the drop, as an offset
     // from the journey's brightness.
-    void addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model,
-                     bool mirrored = false, qreal light = 0);
-    void addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model,
-                  bool mirrored = false, qreal light = 0);
-    void addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model,
-                   bool mirrored = false, qreal light = 0);
+    void addListItem(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored = false,
+                     qreal light = 0);
+    void addPlant(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored = false,
+                  qreal light = 0);
+    void addObject(qreal x, qreal y, qreal scale, const QSharedPointer<ContentRecord> &model, bool mirrored = false,
+                   qreal light = 0);
     // Drops all records; with resetCounter the placed plants leave totalPlantsCount.
     Q_INVOKABLE void removeAllItems(bool resetCounter = false);
 

@@ -159,25 +159,24 @@ void DebugConsole::frame(qint64 nowMs)
 
 QString DebugConsole::styledHtml() const
 {
-    static const QString styles = QStringLiteral(
-        "<style>"
-        "body { font-family: monospace; font-size: 10pt; color: #666666; }"
-        ".log { color: #FFFFFF; } .log2 { color: #999999; }"
-        ".debug { color: #25BCFC; } .debug2 { color: #016B98; }"
-        ".info { color: #00E040; } .info2 { color: #018728; }"
-        ".warn { color: #FFFF00; } .warn2 { color: #B1B101; }"
-        ".error { color: #FF6600; } .error2 { color: #A94401; }"
-        ".fatal { color: #FF0000; } .fatal2 { color: #A90101; }"
-        "a { color: #8899AA; }"
-        "</style>");
+    static const QString styles = QStringLiteral("<style>"
+                                                 "body { font-family: monospace; font-size: 10pt; color: #666666; }"
+                                                 ".log { color: #FFFFFF; } .log2 { color: #999999; }"
+                                                 ".debug { color: #25BCFC; } .debug2 { color: #016B98; }"
+                                                 ".info { color: #00E040; } .info2 { color: #018728; }"
+                                                 ".warn { color: #FFFF00; } .warn2 { color: #B1B101; }"
+                                                 ".error { color: #FF6600; } .error2 { color: #A94401; }"
+                                                 ".fatal { color: #FF0000; } .fatal2 { color: #A90101; }"
+                                                 "a { color: #8899AA; }"
+                                                 "</style>");
     QString log = logHtml();
     if (!m_hoveredLink.isEmpty()) {
         // Rich text knows no :hover; the link under the pointer gets its colour inline.
         const QString anchor = QStringLiteral("<a href='") + String2::replaceTags(m_hoveredLink) + QLatin1Char('\'');
         log.replace(anchor, QStringLiteral("<a style='color: #99AABB;' href='") + anchor.mid(9));
     }
-    return QStringLiteral("<html><head>") + styles + QStringLiteral("</head><body>") + log
-        + QStringLiteral("</body></html>");
+    return QStringLiteral("<html><head>") + styles + QStringLiteral("</head><body>") + log +
+           QStringLiteral("</body></html>");
 }
 
 void DebugConsole::setHoveredLink(const QString &link)

@@ -1,14 +1,12 @@
 #include "EditorHistory.h"
 
-EditorHistory::EditorHistory(QObject *parent) : QObject(parent)
-{
-}
+EditorHistory::EditorHistory(QObject *parent) : QObject(parent) { }
 
 void EditorHistory::record(Step step, const EditorSnapshot &before, const EditorSnapshot &after)
 {
     if (before == after)
         return;
-    m_done.append(Entry{step, before, after});
+    m_done.append(Entry {step, before, after});
     while (m_done.size() > LIMIT)
         m_done.removeFirst();
     m_undone.clear();

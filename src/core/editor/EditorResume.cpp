@@ -11,9 +11,7 @@
 
 #include <algorithm>
 
-EditorResume::EditorResume(SharedData *journey, EditorSave *save) : m_journey(journey), m_save(save)
-{
-}
+EditorResume::EditorResume(SharedData *journey, EditorSave *save) : m_journey(journey), m_save(save) { }
 
 void EditorResume::resume(const EditorSaveState &state, std::function<void(bool)> done)
 {

@@ -34,9 +34,9 @@ bool readItem(const QJsonValue &value, SavedItem &item)
         return false;
     item.plant = kind == QLatin1String("plant");
     double x = 0, y = 0, scale = 0, z = 0;
-    if (!readNumber(object, "id", item.id) || !readNumber(object, "x", x) || !readNumber(object, "y", y)
-        || !readNumber(object, "scale", scale) || !readNumber(object, "z", z) || scale <= 0
-        || !object.value(QLatin1String("mirrored")).isBool())
+    if (!readNumber(object, "id", item.id) || !readNumber(object, "x", x) || !readNumber(object, "y", y) ||
+        !readNumber(object, "scale", scale) || !readNumber(object, "z", z) || scale <= 0 ||
+        !object.value(QLatin1String("mirrored")).isBool())
         return false;
     item.x = x;
     item.y = y;
@@ -57,33 +57,33 @@ QByteArray EditorSaveFormat::write(const EditorSaveState &state)
 {
     QJsonArray items;
     for (const SavedItem &item : state.items) {
-        items.append(QJsonObject{{"id", item.id},
-                                 {"kind", item.plant ? "plant" : "object"},
-                                 {"x", item.x},
-                                 {"y", item.y},
-                                 {"scale", item.scale},
-                                 {"z", item.z},
-                                 {"mirrored", item.mirrored}});
+        items.append(QJsonObject {{"id", item.id},
+                                  {"kind", item.plant ? "plant" : "object"},
+                                  {"x", item.x},
+                                  {"y", item.y},
+                                  {"scale", item.scale},
+                                  {"z", item.z},
+                                  {"mirrored", item.mirrored}});
     }
-    const QJsonObject root{{"format", FORMAT},
-                           {"version", VERSION},
-                           {"photo", state.photoFile},
-                           {"template", state.roomTemplate},
-                           {"look", state.lookId},
-                           {"space", state.space},
-                           {"angle", state.angle},
-                           {"roomSize", state.roomSize},
-                           {"journey", state.journey},
-                           {"totalPlantsCount", state.totalPlantsCount},
-                           {"diffPlantsCounter", state.diffPlantsCounter},
-                           {"brightness", state.brightness},
-                           {"items", items}};
+    const QJsonObject root {{"format", FORMAT},
+                            {"version", VERSION},
+                            {"photo", state.photoFile},
+                            {"template", state.roomTemplate},
+                            {"look", state.lookId},
+                            {"space", state.space},
+                            {"angle", state.angle},
+                            {"roomSize", state.roomSize},
+                            {"journey", state.journey},
+                            {"totalPlantsCount", state.totalPlantsCount},
+                            {"diffPlantsCounter", state.diffPlantsCounter},
+                            {"brightness", state.brightness},
+                            {"items", items}};
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 std::optional<EditorSaveState> EditorSaveFormat::read(const QByteArray &text, QString *reason)
 {
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         fail(reason, QStringLiteral("not readable (%1)").arg(error.errorString()));
@@ -112,11 +112,12 @@ std::optional<EditorSaveState> EditorSaveFormat::read(const QByteArray &text, QS
     state.roomTemplate = root.value(QLatin1String("template")).toString();
     state.journey = root.value(QLatin1String("journey")).toString();
     double space = 0;
-    if (!readNumber(root, "look", state.lookId) || !readNumber(root, "space", space)
-        || !readNumber(root, "roomSize", state.roomSize) || !readNumber(root, "totalPlantsCount", state.totalPlantsCount)
-        || !readNumber(root, "diffPlantsCounter", state.diffPlantsCounter)
-        || !readNumber(root, "brightness", state.brightness) || !root.value(QLatin1String("angle")).isBool()
-        || !root.value(QLatin1String("items")).isArray() || (space != 0 && space != 1 && space != 2)) {
+    if (!readNumber(root, "look", state.lookId) || !readNumber(root, "space", space) ||
+        !readNumber(root, "roomSize", state.roomSize) ||
+        !readNumber(root, "totalPlantsCount", state.totalPlantsCount) ||
+        !readNumber(root, "diffPlantsCounter", state.diffPlantsCounter) ||
+        !readNumber(root, "brightness", state.brightness) || !root.value(QLatin1String("angle")).isBool() ||
+        !root.value(QLatin1String("items")).isArray() || (space != 0 && space != 1 && space != 2)) {
         fail(reason, QStringLiteral("fields missing or of the wrong kind"));
         return std::nullopt;
     }

@@ -18,8 +18,8 @@ struct EditorItemState
 
     bool operator==(const EditorItemState &other) const
     {
-        return key == other.key && plant == other.plant && x == other.x && y == other.y && scale == other.scale
-               && mirrored == other.mirrored;
+        return key == other.key && plant == other.plant && x == other.x && y == other.y && scale == other.scale &&
+               mirrored == other.mirrored;
     }
     bool operator!=(const EditorItemState &other) const { return !(*this == other); }
 };
@@ -37,8 +37,8 @@ struct EditorSnapshot
 
     bool operator==(const EditorSnapshot &other) const
     {
-        return items == other.items && activeKey == other.activeKey && activeReturnIndex == other.activeReturnIndex
-               && brightness == other.brightness && totalPlantsCount == other.totalPlantsCount;
+        return items == other.items && activeKey == other.activeKey && activeReturnIndex == other.activeReturnIndex &&
+               brightness == other.brightness && totalPlantsCount == other.totalPlantsCount;
     }
     bool operator!=(const EditorSnapshot &other) const { return !(*this == other); }
 };

@@ -10,8 +10,7 @@
 
 AppEventsFormat::AppEventsFormat(const ServiceAccount &account, const QString &anonymousId)
     : m_account(account), m_anonymousId(anonymousId)
-{
-}
+{ }
 
 namespace {
 // The first bytes of the name's SHA-1 in base 36: lower case and digits only,
@@ -39,14 +38,14 @@ QString AppEventsFormat::eventName(const QString &name)
     // The start names the category and action, the end the control.
     constexpr qsizetype head = 20;
     constexpr qsizetype tail = MAX_NAME_LENGTH - HASH_LENGTH - 2 - head;
-    return PayloadText::clipped(name.left(head), head) + QLatin1Char('-')
-           + PayloadText::clipped(name.right(tail), tail) + QLatin1Char('_') + hash;
+    return PayloadText::clipped(name.left(head), head) + QLatin1Char('-') +
+           PayloadText::clipped(name.right(tail), tail) + QLatin1Char('_') + hash;
 }
 
 QJsonObject AppEventsFormat::event(const QString &name, qint64 secondsSinceEpoch)
 {
-    return QJsonObject{{QStringLiteral("_eventName"), eventName(name)},
-                       {QStringLiteral("_logTime"), secondsSinceEpoch}};
+    return QJsonObject {{QStringLiteral("_eventName"), eventName(name)},
+                        {QStringLiteral("_logTime"), secondsSinceEpoch}};
 }
 
 QNetworkRequest AppEventsFormat::request() const
@@ -63,12 +62,12 @@ QByteArray AppEventsFormat::body(const QList<QJsonObject> &items) const
     for (const QJsonObject &item : items)
         events.append(item);
     return Api::encodeForm({
-        {QStringLiteral("event"), QStringLiteral("CUSTOM_APP_EVENTS")},
-        {QStringLiteral("anon_id"), m_anonymousId},
-        {QStringLiteral("application_tracking_enabled"), QStringLiteral("1")},
-        {QStringLiteral("advertiser_tracking_enabled"), QStringLiteral("0")},
-        {QStringLiteral("custom_events"), QString::fromUtf8(QJsonDocument(events).toJson(QJsonDocument::Compact))},
-        {QStringLiteral("access_token"), m_account.id + QLatin1Char('|') + m_account.secret},
+            {QStringLiteral("event"), QStringLiteral("CUSTOM_APP_EVENTS")},
+            {QStringLiteral("anon_id"), m_anonymousId},
+            {QStringLiteral("application_tracking_enabled"), QStringLiteral("1")},
+            {QStringLiteral("advertiser_tracking_enabled"), QStringLiteral("0")},
+            {QStringLiteral("custom_events"), QString::fromUtf8(QJsonDocument(events).toJson(QJsonDocument::Compact))},
+            {QStringLiteral("access_token"), m_account.id + QLatin1Char('|') + m_account.secret},
     });
 }
 

@@ -13,7 +13,7 @@ int CaptureFormatChoice::nearest(const QList<Format> &formats, const QSize &want
         const Format &format = formats.at(i);
         const bool missesRate = fps < format.minFps || fps > format.maxFps;
         const qint64 area = qint64(format.resolution.width()) * format.resolution.height();
-        const std::tuple<bool, qint64, qint64> key{missesRate, distance(format.resolution, wanted), -area};
+        const std::tuple<bool, qint64, qint64> key {missesRate, distance(format.resolution, wanted), -area};
         if (best < 0 || key < bestKey) {
             best = i;
             bestKey = key;
@@ -24,5 +24,6 @@ int CaptureFormatChoice::nearest(const QList<Format> &formats, const QSize &want
 
 qint64 CaptureFormatChoice::distance(const QSize &resolution, const QSize &wanted)
 {
-    return std::llabs(qint64(resolution.width()) - wanted.width()) + std::llabs(qint64(resolution.height()) - wanted.height());
+    return std::llabs(qint64(resolution.width()) - wanted.width()) +
+           std::llabs(qint64(resolution.height()) - wanted.height());
 }

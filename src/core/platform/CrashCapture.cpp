@@ -38,10 +38,10 @@ char s_path[4096];
 char s_header[HEADER_BYTES];
 size_t s_headerLength = 0;
 char s_lines[CrashCapture::RECENT][LINE_BYTES];
-std::atomic<unsigned> s_nextLine{0};
+std::atomic<unsigned> s_nextLine {0};
 std::mutex s_lineMutex;
 // 0 idle, 1 a report is being written: a second fault goes to the default handling.
-std::atomic<int> s_reporting{0};
+std::atomic<int> s_reporting {0};
 struct sigaction s_previous[SIGNAL_COUNT];
 bool s_installed = false;
 alignas(16) char s_altStack[64 * 1024];
@@ -79,7 +79,8 @@ bool writeNumber(long long value)
     char digits[24];
     int n = 0;
     const bool negative = value < 0;
-    unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long v =
+            negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     do {
         digits[n++] = static_cast<char>('0' + v % 10);
         v /= 10;
@@ -107,11 +108,16 @@ void copyLine(char *target, size_t capacity, const char *text, size_t length)
 const char *signalName(int signal)
 {
     switch (signal) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGABRT: return "SIGABRT";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGILL:
+        return "SIGILL";
+    case SIGABRT:
+        return "SIGABRT";
     }
     return "signal";
 }
@@ -119,11 +125,16 @@ const char *signalName(int signal)
 const char *signalMessage(int signal)
 {
     switch (signal) {
-    case SIGSEGV: return "Segmentation violation (invalid memory access)";
-    case SIGBUS: return "Bus error (misaligned or missing memory)";
-    case SIGFPE: return "Floating-point exception (arithmetic error)";
-    case SIGILL: return "Illegal instruction";
-    case SIGABRT: return "Abort (the program aborted itself)";
+    case SIGSEGV:
+        return "Segmentation violation (invalid memory access)";
+    case SIGBUS:
+        return "Bus error (misaligned or missing memory)";
+    case SIGFPE:
+        return "Floating-point exception (arithmetic error)";
+    case SIGILL:
+        return "Illegal instruction";
+    case SIGABRT:
+        return "Abort (the program aborted itself)";
     }
     return "Fatal signal";
 }
@@ -136,7 +147,7 @@ bool writeReport(const char *kind, const char *errorClass, const char *message)
     bool ok = writeAll(s_header, s_headerLength);
     ok = ok && writeText("kind ") && writeText(kind) && writeText("\nclass ") && writeText(errorClass);
     ok = ok && writeText("\nmessage ") && writeText(message);
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);
     ok = ok && writeText("\ntime ") && writeNumber(static_cast<long long>(now.tv_sec)) && writeText("\n");
     const unsigned next = s_nextLine.load();
@@ -157,7 +168,8 @@ bool writeReport(const char *kind, const char *errorClass, const char *message)
 
 [[noreturn]] void defaultHandling(int signal)
 {
-    struct sigaction plain{};
+    struct sigaction plain
+    { };
     plain.sa_handler = SIG_DFL;
     sigemptyset(&plain.sa_mask);
     sigaction(signal, &plain, nullptr);
@@ -185,9 +197,9 @@ bool CrashCapture::install(const QString &directory)
         return true;
     QDir().mkpath(directory);
     const QString path = directory + QStringLiteral("/run-%1-%2%3")
-                                         .arg(QCoreApplication::applicationPid())
-                                         .arg(QDateTime::currentMSecsSinceEpoch())
-                                         .arg(QLatin1String(SUFFIX));
+                                             .arg(QCoreApplication::applicationPid())
+                                             .arg(QDateTime::currentMSecsSinceEpoch())
+                                             .arg(QLatin1String(SUFFIX));
     const QByteArray encoded = QFile::encodeName(path);
     if (static_cast<size_t>(encoded.size()) >= sizeof(s_path))
         return false;
@@ -207,10 +219,10 @@ bool CrashCapture::install(const QString &directory)
     s_fd = fd;
     std::memcpy(s_path, encoded.constData(), static_cast<size_t>(encoded.size()) + 1);
 
-    const QByteArray header = QByteArrayLiteral("verdanta-crash 1\napp ") + Settings::version().toUtf8()
-                              + QByteArrayLiteral("\nos ") + DeviceInfo::os().toUtf8().replace('\n', ' ')
-                              + QByteArrayLiteral("\nmanufacturer ")
-                              + DeviceInfo::manufacturer().toUtf8().replace('\n', ' ') + '\n';
+    const QByteArray header = QByteArrayLiteral("verdanta-crash 1\napp ") + Settings::version().toUtf8() +
+                              QByteArrayLiteral("\nos ") + DeviceInfo::os().toUtf8().replace('\n', ' ') +
+                              QByteArrayLiteral("\nmanufacturer ") +
+                              DeviceInfo::manufacturer().toUtf8().replace('\n', ' ') + '\n';
     s_headerLength = std::min(static_cast<size_t>(header.size()), sizeof(s_header));
     std::memcpy(s_header, header.constData(), s_headerLength);
 
@@ -218,12 +230,13 @@ bool CrashCapture::install(const QString &directory)
     void *warmUp[2];
     backtrace(warmUp, 2);
 
-    stack_t alternate{};
+    stack_t alternate {};
     alternate.ss_sp = s_altStack;
     alternate.ss_size = sizeof(s_altStack);
     sigaltstack(&alternate, nullptr);
     for (int i = 0; i < SIGNAL_COUNT; ++i) {
-        struct sigaction action{};
+        struct sigaction action
+        { };
         action.sa_sigaction = onFatalSignal;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&action.sa_mask);
@@ -311,8 +324,8 @@ QString demangledFrame(const char *printed)
     char *readable = abi::__cxa_demangle(name.constData(), nullptr, nullptr, &status);
     const QByteArray shown = status == 0 && readable ? QByteArray(readable) : name;
     std::free(readable);
-    return QString::fromUtf8(line.left(open + 1) + shown + (plus < 0 ? QByteArray() : symbol.mid(plus))
-                             + line.mid(close));
+    return QString::fromUtf8(line.left(open + 1) + shown + (plus < 0 ? QByteArray() : symbol.mid(plus)) +
+                             line.mid(close));
 }
 } // namespace
 
@@ -365,7 +378,8 @@ void CrashCapture::terminateWithReport()
             _exit(128 + SIGABRT);
     }
     // No report: the platform's handling of an abort.
-    struct sigaction plain{};
+    struct sigaction plain
+    { };
     plain.sa_handler = SIG_DFL;
     sigemptyset(&plain.sa_mask);
     sigaction(SIGABRT, &plain, nullptr);

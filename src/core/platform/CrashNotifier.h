@@ -19,5 +19,5 @@ public:
                         const QString &severity) = 0;
     // From now on an uncaught error is written down and reported by the next
     // run; nothing where the service cannot be reached.
-    virtual void captureCrashes() {}
+    virtual void captureCrashes() { }
 };

@@ -14,13 +14,14 @@ QJsonObject CrashReportReader::frame(const QString &line)
     static const QRegularExpression printed(QStringLiteral("^(.*?)\\((.*)\\)\\s*\\[(0x[0-9a-fA-F]+)\\]$"));
     const QRegularExpressionMatch match = printed.match(line.trimmed());
     if (!match.hasMatch())
-        return QJsonObject{{QStringLiteral("file"), QString()}, {QStringLiteral("lineNumber"), 0},
-                           {QStringLiteral("method"), line.trimmed()}};
+        return QJsonObject {{QStringLiteral("file"), QString()},
+                            {QStringLiteral("lineNumber"), 0},
+                            {QStringLiteral("method"), line.trimmed()}};
     const QString method = match.captured(2);
-    return QJsonObject{{QStringLiteral("file"), match.captured(1)},
-                       {QStringLiteral("lineNumber"), 0},
-                       {QStringLiteral("method"), method.isEmpty() ? match.captured(3) : method},
-                       {QStringLiteral("frameAddress"), match.captured(3)}};
+    return QJsonObject {{QStringLiteral("file"), match.captured(1)},
+                        {QStringLiteral("lineNumber"), 0},
+                        {QStringLiteral("method"), method.isEmpty() ? match.captured(3) : method},
+                        {QStringLiteral("frameAddress"), match.captured(3)}};
 }
 
 std::optional<ErrorReportFormat::Error> CrashReportReader::read(const QString &path)
@@ -29,8 +30,8 @@ std::optional<ErrorReportFormat::Error> CrashReportReader::read(const QString &p
     if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_REPORT_BYTES)
         return std::nullopt;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (lines.size() < 2 || lines.first() != QLatin1String("verdanta-crash 1")
-        || lines.last() != QLatin1String(CrashCapture::END_LINE))
+    if (lines.size() < 2 || lines.first() != QLatin1String("verdanta-crash 1") ||
+        lines.last() != QLatin1String(CrashCapture::END_LINE))
         return std::nullopt;
 
     ErrorReportFormat::Error error;

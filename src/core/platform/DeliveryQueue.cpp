@@ -30,8 +30,9 @@ QString networkErrorName(QNetworkReply::NetworkError error)
 
 DeliveryQueue::DeliveryQueue(const QString &logPrefix, const QString &storageName, const DeliveryFormat *format,
                              QNetworkAccessManager *network, const DeliveryPolicy &policy, QObject *parent)
-    : QObject(parent), m_logPrefix(logPrefix), m_logCategory(&LogCategories::forTag(logPrefix)), m_storageName(storageName), m_format(format), m_network(network),
-      m_policy(policy), m_retryDelay(policy.firstRetryDelayMs)
+    : QObject(parent), m_logPrefix(logPrefix), m_logCategory(&LogCategories::forTag(logPrefix)),
+      m_storageName(storageName), m_format(format), m_network(network), m_policy(policy),
+      m_retryDelay(policy.firstRetryDelayMs)
 {
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, &DeliveryQueue::scheduleSend);
@@ -75,8 +76,8 @@ void DeliveryQueue::keepWithinLimit()
             QFile::remove(oldest.ownFile);
             emit ownFileFinished(oldest.ownFile);
         }
-        Debugger::warn(*m_logCategory, m_logPrefix, QStringLiteral("Pending limit of %1 reached, dropped the oldest:")
-                                        .arg(m_policy.maxPending),
+        Debugger::warn(*m_logCategory, m_logPrefix,
+                       QStringLiteral("Pending limit of %1 reached, dropped the oldest:").arg(m_policy.maxPending),
                        m_format->describe(oldest.payload));
     }
 }
@@ -129,8 +130,8 @@ void DeliveryQueue::onFinished()
         m_retryDelay = m_policy.firstRetryDelayMs;
         emit batchDelivered(count);
     } else if (status >= 400 && status < 500) {
-        Debugger::warn(*m_logCategory, m_logPrefix, QStringLiteral("The service refused %1 item(s) with HTTP %2, dropped:")
-                                        .arg(count).arg(status),
+        Debugger::warn(*m_logCategory, m_logPrefix,
+                       QStringLiteral("The service refused %1 item(s) with HTTP %2, dropped:").arg(count).arg(status),
                        m_format->describe(m_inFlight.first().payload));
         m_dropped += count;
         finishBatch();
@@ -143,8 +144,11 @@ void DeliveryQueue::onFinished()
         keepWithinLimit();
         const QString why = status ? QStringLiteral("HTTP %1").arg(status) : networkErrorName(reply->error());
         if (!m_holding) {
-            Debugger::info(*m_logCategory, m_logPrefix, QStringLiteral("Sending failed (%1), %2 pending, retrying in %3 ms")
-                                            .arg(why).arg(pendingCount()).arg(m_retryDelay));
+            Debugger::info(*m_logCategory, m_logPrefix,
+                           QStringLiteral("Sending failed (%1), %2 pending, retrying in %3 ms")
+                                   .arg(why)
+                                   .arg(pendingCount())
+                                   .arg(m_retryDelay));
             m_retryTimer.start(m_retryDelay);
             m_retryDelay = std::min(m_retryDelay * 2, m_policy.maxRetryDelayMs);
         }
@@ -218,7 +222,8 @@ void DeliveryQueue::restore()
     m_stored = true;
     keepWithinLimit();
     if (!m_queue.empty())
-        Debugger::info(*m_logCategory, m_logPrefix, QStringLiteral("%1 item(s) from the last run to send").arg(m_queue.size()));
+        Debugger::info(*m_logCategory, m_logPrefix,
+                       QStringLiteral("%1 item(s) from the last run to send").arg(m_queue.size()));
     scheduleSend();
 }
 

@@ -5,10 +5,10 @@
 #include <QJsonObject>
 #include <QList>
 #include <QLoggingCategory>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QNetworkReply>
 #include <QTimer>
 
 #include <deque>

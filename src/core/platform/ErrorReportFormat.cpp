@@ -15,9 +15,7 @@ QString isoTime(const QDateTime &time)
 }
 } // namespace
 
-ErrorReportFormat::ErrorReportFormat(const ServiceAccount &account) : m_account(account)
-{
-}
+ErrorReportFormat::ErrorReportFormat(const ServiceAccount &account) : m_account(account) { }
 
 QJsonArray ErrorReportFormat::framesOf(const QString &stackTrace)
 {
@@ -39,32 +37,32 @@ QJsonObject ErrorReportFormat::event(const Error &error)
     QJsonArray breadcrumbs;
     for (const QString &line : error.breadcrumbs) {
         const QString level = line.section(QStringLiteral(": "), 0, 0);
-        breadcrumbs.append(QJsonObject{
-            {QStringLiteral("timestamp"), isoTime(time)},
-            {QStringLiteral("name"), PayloadText::clipped(level.isEmpty() ? QStringLiteral("log") : level, 30)},
-            {QStringLiteral("type"), QStringLiteral("log")},
-            {QStringLiteral("metaData"),
-             QJsonObject{{QStringLiteral("message"), PayloadText::clipped(line, MAX_BREADCRUMB_LENGTH)}}}});
+        breadcrumbs.append(QJsonObject {
+                {QStringLiteral("timestamp"), isoTime(time)},
+                {QStringLiteral("name"), PayloadText::clipped(level.isEmpty() ? QStringLiteral("log") : level, 30)},
+                {QStringLiteral("type"), QStringLiteral("log")},
+                {QStringLiteral("metaData"),
+                 QJsonObject {{QStringLiteral("message"), PayloadText::clipped(line, MAX_BREADCRUMB_LENGTH)}}}});
     }
-    const QJsonObject exception{
-        {QStringLiteral("errorClass"), PayloadText::clipped(error.errorClass, MAX_BREADCRUMB_LENGTH)},
-        {QStringLiteral("message"), PayloadText::clipped(error.message, MAX_MESSAGE_LENGTH)},
-        {QStringLiteral("stacktrace"), error.stacktrace},
-        {QStringLiteral("type"), QStringLiteral("c")}};
-    return QJsonObject{
-        {QStringLiteral("exceptions"), QJsonArray{exception}},
-        {QStringLiteral("severity"), error.severity},
-        {QStringLiteral("severityReason"), QJsonObject{{QStringLiteral("type"), error.reason}}},
-        {QStringLiteral("unhandled"), error.unhandled},
-        {QStringLiteral("app"),
-         QJsonObject{{QStringLiteral("version"), error.appVersion.isEmpty() ? Settings::version() : error.appVersion},
-                     {QStringLiteral("releaseStage"), QStringLiteral("production")}}},
-        {QStringLiteral("device"),
-         QJsonObject{{QStringLiteral("osName"), error.os.isEmpty() ? DeviceInfo::os() : error.os},
-                     {QStringLiteral("manufacturer"),
-                      error.manufacturer.isEmpty() ? DeviceInfo::manufacturer() : error.manufacturer},
-                     {QStringLiteral("time"), isoTime(time)}}},
-        {QStringLiteral("breadcrumbs"), breadcrumbs}};
+    const QJsonObject exception {
+            {QStringLiteral("errorClass"), PayloadText::clipped(error.errorClass, MAX_BREADCRUMB_LENGTH)},
+            {QStringLiteral("message"), PayloadText::clipped(error.message, MAX_MESSAGE_LENGTH)},
+            {QStringLiteral("stacktrace"), error.stacktrace},
+            {QStringLiteral("type"), QStringLiteral("c")}};
+    return QJsonObject {
+            {QStringLiteral("exceptions"), QJsonArray {exception}},
+            {QStringLiteral("severity"), error.severity},
+            {QStringLiteral("severityReason"), QJsonObject {{QStringLiteral("type"), error.reason}}},
+            {QStringLiteral("unhandled"), error.unhandled},
+            {QStringLiteral("app"), QJsonObject {{QStringLiteral("version"),
+                                                  error.appVersion.isEmpty() ? Settings::version() : error.appVersion},
+                                                 {QStringLiteral("releaseStage"), QStringLiteral("production")}}},
+            {QStringLiteral("device"),
+             QJsonObject {{QStringLiteral("osName"), error.os.isEmpty() ? DeviceInfo::os() : error.os},
+                          {QStringLiteral("manufacturer"),
+                           error.manufacturer.isEmpty() ? DeviceInfo::manufacturer() : error.manufacturer},
+                          {QStringLiteral("time"), isoTime(time)}}},
+            {QStringLiteral("breadcrumbs"), breadcrumbs}};
 }
 
 QNetworkRequest ErrorReportFormat::request() const
@@ -82,14 +80,14 @@ QByteArray ErrorReportFormat::body(const QList<QJsonObject> &items) const
     QJsonArray events;
     for (const QJsonObject &item : items)
         events.append(item);
-    const QJsonObject notifier{{QStringLiteral("name"), QStringLiteral("Verdanta")},
-                               {QStringLiteral("version"), Settings::version()},
-                               {QStringLiteral("url"), Settings::websiteUrl()}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("apiKey"), m_account.id},
-                                     {QStringLiteral("payloadVersion"), PAYLOAD_VERSION},
-                                     {QStringLiteral("notifier"), notifier},
-                                     {QStringLiteral("events"), events}})
-        .toJson(QJsonDocument::Compact);
+    const QJsonObject notifier {{QStringLiteral("name"), QStringLiteral("Verdanta")},
+                                {QStringLiteral("version"), Settings::version()},
+                                {QStringLiteral("url"), Settings::websiteUrl()}};
+    return QJsonDocument(QJsonObject {{QStringLiteral("apiKey"), m_account.id},
+                                      {QStringLiteral("payloadVersion"), PAYLOAD_VERSION},
+                                      {QStringLiteral("notifier"), notifier},
+                                      {QStringLiteral("events"), events}})
+            .toJson(QJsonDocument::Compact);
 }
 
 QString ErrorReportFormat::describe(const QJsonObject &item) const

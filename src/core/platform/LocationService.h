@@ -33,10 +33,7 @@ public:
 
     // The state as the log shows it ("inUse", "notDetermined", ...).
     static QString authorisationName(Authorisation state);
-    static bool grants(Authorisation state)
-    {
-        return state == Authorisation::Always || state == Authorisation::InUse;
-    }
+    static bool grants(Authorisation state) { return state == Authorisation::Always || state == Authorisation::InUse; }
 
 signals:
     void authorisationChanged(LocationService::Authorisation state);

@@ -38,7 +38,8 @@ QuitSignals::QuitSignals(QObject *parent) : QObject(parent)
     m_notifier = new QSocketNotifier(s_pipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &QuitSignals::onSignal);
     for (int i = 0; i < QUIT_SIGNAL_COUNT; ++i) {
-        struct sigaction action{};
+        struct sigaction action
+        { };
         action.sa_handler = onQuitSignal;
         action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);

@@ -34,9 +34,12 @@ double EaseCurve::easeInOut(double t)
 double EaseCurve::apply(Curve curve, double t)
 {
     switch (curve) {
-    case Curve::Linear: return linear(t);
-    case Curve::EaseIn: return easeIn(t);
-    case Curve::EaseInOut: return easeInOut(t);
+    case Curve::Linear:
+        return linear(t);
+    case Curve::EaseIn:
+        return easeIn(t);
+    case Curve::EaseInOut:
+        return easeInOut(t);
     }
     return linear(t);
 }
@@ -45,9 +48,12 @@ double EaseCurve::inverse(Curve curve, double progress)
 {
     const double y = clamped(progress);
     switch (curve) {
-    case Curve::Linear: return y;
-    case Curve::EaseIn: return std::cbrt(y);
-    case Curve::EaseInOut: return y < 0.5 ? std::cbrt(2 * y) / 2 : (std::cbrt(2 * (y - 1)) + 2) / 2;
+    case Curve::Linear:
+        return y;
+    case Curve::EaseIn:
+        return std::cbrt(y);
+    case Curve::EaseInOut:
+        return y < 0.5 ? std::cbrt(2 * y) / 2 : (std::cbrt(2 * (y - 1)) + 2) / 2;
     }
     return y;
 }

@@ -7,8 +7,7 @@ class Equation
 public:
     Equation(double plantsCount, double roomSize, bool samePlants)
         : m_plantsCount(plantsCount), m_roomSize(roomSize), m_samePlants(samePlants)
-    {
-    }
+    { }
 
     // 1 - e^(-0.298 x), 0 when that is not a number.
     double airQuality() const;

@@ -14,13 +14,13 @@ constexpr qint64 milliseconds(double seconds)
 
 EaseCurve::Curve sweepCurve()
 {
-    static const EaseCurve::Curve curve = EaseCurve::fromName(GaugeSweep::TRANSITION).value_or(EaseCurve::Curve::Linear);
+    static const EaseCurve::Curve curve =
+            EaseCurve::fromName(GaugeSweep::TRANSITION).value_or(EaseCurve::Curve::Linear);
     return curve;
 }
 } // namespace
 
-GaugeSweep::GaugeSweep(AnimationClock *clock, QObject *parent)
-    : QObject(parent), m_sides(GaugeGeometry::DEFAULT_SIDES)
+GaugeSweep::GaugeSweep(AnimationClock *clock, QObject *parent) : QObject(parent), m_sides(GaugeGeometry::DEFAULT_SIDES)
 {
     setClock(clock);
 }
@@ -110,8 +110,8 @@ void GaugeSweep::update()
         if (!m_titleVisible && static_cast<double>(now) > passed) {
             m_titleVisible = true;
             emit titleVisibleChanged();
-            m_titleFade.emplace(m_titleOpacity, 1.0, static_cast<qint64>(std::ceil(passed)),
-                                milliseconds(TITLE_FADE), TITLE_FADE_CURVE);
+            m_titleFade.emplace(m_titleOpacity, 1.0, static_cast<qint64>(std::ceil(passed)), milliseconds(TITLE_FADE),
+                                TITLE_FADE_CURVE);
         }
         if (m_wellbeingSweep->isFinishedAt(now))
             m_wellbeingSweep.reset();

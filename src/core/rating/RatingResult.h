@@ -13,7 +13,7 @@ class RatingResult
     Q_PROPERTY(double wellbeing READ wellbeing CONSTANT)
 public:
     RatingResult() = default;
-    RatingResult(double airQuality, double wellbeing) : m_airQuality(airQuality), m_wellbeing(wellbeing) {}
+    RatingResult(double airQuality, double wellbeing) : m_airQuality(airQuality), m_wellbeing(wellbeing) { }
 
     double airQuality() const { return m_airQuality; }
     double wellbeing() const;

@@ -9,8 +9,7 @@ constexpr qint64 milliseconds(double seconds)
 }
 } // namespace
 
-RatingTooltipTimeline::RatingTooltipTimeline(AnimationClock *clock, QObject *parent)
-    : QObject(parent)
+RatingTooltipTimeline::RatingTooltipTimeline(AnimationClock *clock, QObject *parent) : QObject(parent)
 {
     setClock(clock);
 }

@@ -2,8 +2,7 @@
 
 Tween::Tween(double from, double to, qint64 startMs, qint64 durationMs, EaseCurve::Curve curve)
     : m_from(from), m_to(to), m_startMs(startMs), m_durationMs(durationMs < 0 ? 0 : durationMs), m_curve(curve)
-{
-}
+{ }
 
 double Tween::progressAt(qint64 nowMs) const
 {
@@ -23,6 +22,5 @@ double Tween::valueAt(qint64 nowMs) const
 
 double Tween::timeOfProgress(double progress) const
 {
-    return static_cast<double>(m_startMs)
-           + EaseCurve::inverse(m_curve, progress) * static_cast<double>(m_durationMs);
+    return static_cast<double>(m_startMs) + EaseCurve::inverse(m_curve, progress) * static_cast<double>(m_durationMs);
 }

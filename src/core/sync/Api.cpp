@@ -230,10 +230,11 @@ void Api::download(const QString &source, const QString &dest, const QString &ha
         delete download;
         return;
     }
-    connect(download, &VerifiedDownload::succeeded, this, [download, onSuccess = std::move(onSuccess)](const QString &file) {
-        download->deleteLater();
-        onSuccess(file);
-    });
+    connect(download, &VerifiedDownload::succeeded, this,
+            [download, onSuccess = std::move(onSuccess)](const QString &file) {
+                download->deleteLater();
+                onSuccess(file);
+            });
     connect(download, &VerifiedDownload::failed, this,
             [this, download, onError = std::move(onError)](const QString &message, int networkError) {
                 download->deleteLater();

@@ -108,8 +108,8 @@ QString unreadableMethod(const QuaZipFileInfo64 &info)
 {
     // Names come last in errors, so a cut in the log keeps the reason.
     return QStringLiteral("An entry is compressed with method %1; only stored and deflated entries are read: %2")
-        .arg(info.method)
-        .arg(info.name);
+            .arg(info.method)
+            .arg(info.name);
 }
 
 Kind kindOf(const QuaZipFileInfo64 &info)
@@ -132,8 +132,8 @@ Kind kindOf(const QuaZipFileInfo64 &info)
 
 bool isInside(const QString &canonicalRoot, const QString &canonicalPath)
 {
-    return !canonicalPath.isEmpty()
-        && (canonicalPath == canonicalRoot || canonicalPath.startsWith(canonicalRoot + QLatin1Char('/')));
+    return !canonicalPath.isEmpty() &&
+           (canonicalPath == canonicalRoot || canonicalPath.startsWith(canonicalRoot + QLatin1Char('/')));
 }
 
 // Creates `dir` below `root` unless a link on the way leads elsewhere.
@@ -153,8 +153,7 @@ ArchiveUnpacker::ArchiveUnpacker(const QString &archive, const QString &root)
           const QStorageInfo disk(dir);
           return disk.isValid() ? disk.bytesAvailable() : qint64(-1);
       })
-{
-}
+{ }
 
 QString ArchiveUnpacker::safeRelativePath(const QString &entryName)
 {
@@ -164,8 +163,8 @@ QString ArchiveUnpacker::safeRelativePath(const QString &entryName)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('\\'))
             return {};
     }
-    if (entryName.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(entryName)
-        || (entryName.size() >= 2 && entryName.at(1) == QLatin1Char(':')))
+    if (entryName.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(entryName) ||
+        (entryName.size() >= 2 && entryName.at(1) == QLatin1Char(':')))
         return {};
     const QString cleaned = QDir::cleanPath(entryName);
     if (cleaned == QLatin1String(".") || cleaned == QLatin1String("..") || cleaned.startsWith(QLatin1String("../")))
@@ -226,7 +225,8 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         declared += qint64(info.uncompressedSize);
     }
     if (declared > m_ceiling) {
-        result.error = QStringLiteral("The archive unpacks to %1 bytes, over the ceiling of %2.").arg(declared).arg(m_ceiling);
+        result.error =
+                QStringLiteral("The archive unpacks to %1 bytes, over the ceiling of %2.").arg(declared).arg(m_ceiling);
         return result;
     }
     const qint64 free = m_freeSpace ? m_freeSpace(root) : -1;
@@ -265,8 +265,8 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
             skip(info.name, QStringLiteral("(not a plain file or directory)"));
             continue;
         }
-        if (m_protected.contains(relative.section(QLatin1Char('/'), 0, 0))
-            || relative.endsWith(QLatin1String(PART_SUFFIX))) {
+        if (m_protected.contains(relative.section(QLatin1Char('/'), 0, 0)) ||
+            relative.endsWith(QLatin1String(PART_SUFFIX))) {
             skip(info.name, QStringLiteral("(reserved name)"));
             continue;
         }
@@ -279,7 +279,8 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         if (kind == Kind::Directory) {
             if (QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
                 continue;
-            log(Debugger::Level::Info, {QStringLiteral("[Sync] -> creating directory "), NetworkText::forLog(info.name)});
+            log(Debugger::Level::Info,
+                {QStringLiteral("[Sync] -> creating directory "), NetworkText::forLog(info.name)});
         } else {
             log(Debugger::Level::Info, {QStringLiteral("[Sync] -> unzipping file "), NetworkText::forLog(info.name)});
         }
@@ -300,7 +301,8 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
         }
 
         if (!entry.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("Could not read an entry (error %1): %2").arg(entry.getZipError()).arg(info.name));
+            return fail(
+                    QStringLiteral("Could not read an entry (error %1): %2").arg(entry.getZipError()).arg(info.name));
         // Each member goes to a part file that replaces the old image only when
         // every member is complete and on the disk; the folders' names are
         // flushed at the end.
@@ -322,12 +324,14 @@ ArchiveUnpacker::Result ArchiveUnpacker::run() const
             if (cancelled())
                 return abandon(QStringLiteral("Unpacking was cancelled."));
             if (read < 0)
-                return abandon(
-                    QStringLiteral("Could not read an entry (error %1): %2").arg(entry.getZipError()).arg(info.name));
+                return abandon(QStringLiteral("Could not read an entry (error %1): %2")
+                                       .arg(entry.getZipError())
+                                       .arg(info.name));
             result.bytes += read;
             // The headers may understate what an entry inflates to.
             if (result.bytes > m_ceiling)
-                return abandon(QStringLiteral("The archive unpacks to more than the ceiling of %1 bytes.").arg(m_ceiling));
+                return abandon(
+                        QStringLiteral("The archive unpacks to more than the ceiling of %1 bytes.").arg(m_ceiling));
             if (out.write(buffer, read) != read)
                 return abandon(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
             advance();

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-CatalogueOpener::CatalogueOpener(DB *db, QObject *parent) : QObject(parent), m_db(db) {}
+CatalogueOpener::CatalogueOpener(DB *db, QObject *parent) : QObject(parent), m_db(db) { }
 
 void CatalogueOpener::open(const QString &file)
 {

@@ -12,9 +12,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QJsonValue>
 #include <QUrl>
-#include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -38,12 +38,11 @@ bool replaceFile(const QString &from, const QString &to, QString *error)
 }
 } // namespace
 
-DataSynchronization::DataSynchronization(QObject *parent) : DataSynchronization(Settings::apiUrl(), parent) {}
+DataSynchronization::DataSynchronization(QObject *parent) : DataSynchronization(Settings::apiUrl(), parent) { }
 
 DataSynchronization::DataSynchronization(const QString &apiUrl, QObject *parent)
     : QObject(parent), m_api(new Api(apiUrl, this))
-{
-}
+{ }
 
 // An unpacking still running on its worker is told to stop by its job.
 DataSynchronization::~DataSynchronization() = default;
@@ -151,8 +150,9 @@ void DataSynchronization::requestInfo(qint64 current, qint64 local, qint64 stora
     // changing the path while a dotted version stays as it is.
     const QString label = QString::fromLatin1(QUrl::toPercentEncoding(Settings::version()));
     const QString endpoint = QStringLiteral("/api-v2/info/%1/%2,%3,%4").arg(current).arg(local).arg(storage).arg(label);
-    m_api->get(endpoint, [this](const QJsonObject &answer) { onInfo(answer); },
-               [this](const QString &error) { failWithoutReset(error); });
+    m_api->get(
+            endpoint, [this](const QJsonObject &answer) { onInfo(answer); },
+            [this](const QString &error) { failWithoutReset(error); });
 }
 
 void DataSynchronization::onInfo(const QJsonObject &answer)
@@ -167,9 +167,10 @@ void DataSynchronization::onInfo(const QJsonObject &answer)
     Debugger::info(lcSync(), "[Sync] Downloading file: ", NetworkText::forLog(source));
     setMessage(QString::fromLatin1(MESSAGE_DOWNLOADING_DB));
     emit progressDb();
-    m_api->download(source, QString::fromLatin1(STAGED_DATABASE_FILE), m_apiResult.database()->hash,
-                    [this](const QString &file) { onDatabaseDownloaded(file); },
-                    [this](const QString &error) { failWithoutReset(error); }, m_databaseCeiling);
+    m_api->download(
+            source, QString::fromLatin1(STAGED_DATABASE_FILE), m_apiResult.database()->hash,
+            [this](const QString &file) { onDatabaseDownloaded(file); },
+            [this](const QString &error) { failWithoutReset(error); }, m_databaseCeiling);
 }
 
 void DataSynchronization::onDatabaseDownloaded(const QString &stagedFile)
@@ -233,9 +234,10 @@ void DataSynchronization::downloadArchive()
     Debugger::info(lcSync(), "[Sync] Downloading assets from: ", NetworkText::forLog(source));
     setMessage(QString::fromLatin1(MESSAGE_DOWNLOADING_ASSETS));
     emit progressAssets();
-    m_api->download(source, QString::fromLatin1(ARCHIVE_FILE), m_apiResult.assets()->hash,
-                    [this](const QString &file) { unpackArchive(file); },
-                    [this](const QString &message) { resetUpdate(message); }, m_archiveCeiling);
+    m_api->download(
+            source, QString::fromLatin1(ARCHIVE_FILE), m_apiResult.assets()->hash,
+            [this](const QString &file) { unpackArchive(file); },
+            [this](const QString &message) { resetUpdate(message); }, m_archiveCeiling);
 }
 
 void DataSynchronization::unpackArchive(const QString &archive)
@@ -247,8 +249,7 @@ void DataSynchronization::unpackArchive(const QString &archive)
     ArchiveUnpacker unpacker(archive, AppPaths::privateStorage());
     unpacker.setSizeCeiling(m_unpackedCeiling);
     unpacker.setProtectedNames({QString::fromLatin1(DATABASE_FILE), QString::fromLatin1(STAGED_DATABASE_FILE),
-                                QString::fromLatin1(ARCHIVE_FILE),
-                                QFileInfo(LocalStorage::filePath()).fileName()});
+                                QString::fromLatin1(ARCHIVE_FILE), QFileInfo(LocalStorage::filePath()).fileName()});
 
     m_unpacking = new ArchiveUnpackJob(unpacker, this);
     m_unpacking->setStallWindow(m_unpackStallWindowMs);
@@ -295,7 +296,8 @@ void DataSynchronization::end(const char *outcome, const QString &databaseFile)
     const QString event = QString::fromLatin1(outcome);
     m_outcome = event;
     // The two failures that discard or lack a usable file open the shipped database.
-    const bool shipped = event == QLatin1String(EVENT_SYNC_FAILED_RESET) || event == QLatin1String(EVENT_SYNC_STARTUP_FAILED);
+    const bool shipped =
+            event == QLatin1String(EVENT_SYNC_FAILED_RESET) || event == QLatin1String(EVENT_SYNC_STARTUP_FAILED);
     m_databaseFile = shipped ? localDbFile() : databaseFile;
 
     if (event == QLatin1String(EVENT_SYNC_SUCCESS)) {

@@ -3,9 +3,10 @@
 namespace {
 bool needsEscape(char16_t c)
 {
-    return c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || c == 0x2028 || c == 0x2029 || c == u'\\'
-        // Bidirectional overrides and isolates can reorder what a reader sees.
-        || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+    return c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || c == 0x2028 || c == 0x2029 ||
+           c == u'\\'
+           // Bidirectional overrides and isolates can reorder what a reader sees.
+           || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
 }
 } // namespace
 

@@ -5,7 +5,7 @@
 
 QJsonObject ServerEnvelope::open(const QByteArray &body, QString *error)
 {
-    QJsonParseError parse{};
+    QJsonParseError parse {};
     const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
     if (parse.error != QJsonParseError::NoError) {
         *error = QStringLiteral("The server answer is not JSON: ") + parse.errorString();

@@ -33,7 +33,9 @@ TransferGuard::TransferGuard(QNetworkReply *reply, const Limits &limits)
 
 QString TransferGuard::paceMessage(const Limits &limits)
 {
-    return QStringLiteral("The transfer stalled: less than %1 bytes in %2 ms.").arg(limits.floorBytes).arg(limits.windowMs);
+    return QStringLiteral("The transfer stalled: less than %1 bytes in %2 ms.")
+            .arg(limits.floorBytes)
+            .arg(limits.windowMs);
 }
 
 QString TransferGuard::sizeMessage(qint64 maxBytes)
@@ -65,8 +67,8 @@ void TransferGuard::onRedirected(const QUrl &to)
 {
     const QString refusal = AddressPolicy::redirectRefusal(m_current, to);
     if (!refusal.isEmpty()) {
-        reach(Limit::Redirect,
-              QStringLiteral("Refused a redirect (%1) from %2 to %3").arg(refusal, m_current.toString(), to.toString()));
+        reach(Limit::Redirect, QStringLiteral("Refused a redirect (%1) from %2 to %3")
+                                       .arg(refusal, m_current.toString(), to.toString()));
         return;
     }
     m_current = to;

@@ -11,8 +11,7 @@
 
 WindowedFileReader::WindowedFileReader(const QString &path, qint64 windowBytes)
     : m_path(path), m_windowBytes(windowBytes)
-{
-}
+{ }
 
 WindowedFileReader::~WindowedFileReader()
 {

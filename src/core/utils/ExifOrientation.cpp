@@ -50,8 +50,8 @@ QString ExifOrientation::fromTiff(const QByteArray &tiff)
     quint32 magic = 0;
     quint32 ifdOffset = 0;
     quint32 entries = 0;
-    if (!readNumber(tiff, 2, 2, bigEndian, magic) || magic != 42 || !readNumber(tiff, 4, 4, bigEndian, ifdOffset)
-        || !readNumber(tiff, ifdOffset, 2, bigEndian, entries))
+    if (!readNumber(tiff, 2, 2, bigEndian, magic) || magic != 42 || !readNumber(tiff, 4, 4, bigEndian, ifdOffset) ||
+        !readNumber(tiff, ifdOffset, 2, bigEndian, entries))
         return QString();
     for (quint32 i = 0; i < entries; ++i) {
         const qsizetype entry = qsizetype(ifdOffset) + 2 + qsizetype(i) * 12;

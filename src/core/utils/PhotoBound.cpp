@@ -5,8 +5,7 @@
 
 PhotoBound::PhotoBound(const QSize &stagePixels, int textureLimit)
     : m_stagePixels(stagePixels), m_textureLimit(textureLimit)
-{
-}
+{ }
 
 QSize PhotoBound::fit(const QSize &picture) const
 {
@@ -15,7 +14,8 @@ QSize PhotoBound::fit(const QSize &picture) const
 
 QSize PhotoBound::fitSensor(const QSize &picture) const
 {
-    if (m_stagePixels.isEmpty() || (picture.width() >= picture.height()) == (m_stagePixels.width() >= m_stagePixels.height()))
+    if (m_stagePixels.isEmpty() ||
+        (picture.width() >= picture.height()) == (m_stagePixels.width() >= m_stagePixels.height()))
         return cover(picture, m_stagePixels);
     return cover(picture, m_stagePixels.transposed());
 }

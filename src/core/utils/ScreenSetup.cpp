@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-ScreenSetup::ScreenSetup(unsigned fullWidth, unsigned fullHeight, QList<double> assetScales,
-                         double dpi, double deviceDpi, const QString &os)
+ScreenSetup::ScreenSetup(unsigned fullWidth, unsigned fullHeight, QList<double> assetScales, double dpi,
+                         double deviceDpi, const QString &os)
 {
     m_dpi = dpi > 0 ? dpi : deviceDpi;
     const double baseDpi = os.contains(QLatin1String("iPad")) ? 130.0 : 160.0;
@@ -22,8 +22,7 @@ ScreenSetup::ScreenSetup(unsigned fullWidth, unsigned fullHeight, QList<double> 
             m_assetScale = candidate;
     }
 
-    m_viewPort = QRect(0, 0, static_cast<int>(m_stageWidth * m_scale),
-                       static_cast<int>(m_stageHeight * m_scale));
+    m_viewPort = QRect(0, 0, static_cast<int>(m_stageWidth * m_scale), static_cast<int>(m_stageHeight * m_scale));
 }
 
 double ScreenSetup::deviceScale(double exactScale)

@@ -10,8 +10,7 @@ class ScreenSetup
 {
 public:
     // A density of 0 or less means the device's own (deviceDpi).
-    ScreenSetup(unsigned fullWidth, unsigned fullHeight,
-                QList<double> assetScales = {1.0}, double dpi = 0,
+    ScreenSetup(unsigned fullWidth, unsigned fullHeight, QList<double> assetScales = {1.0}, double dpi = 0,
                 double deviceDpi = 160, const QString &os = QString());
 
     int stageWidth() const { return m_stageWidth; }

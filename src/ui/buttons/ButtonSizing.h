@@ -20,5 +20,5 @@ public:
     Q_INVOKABLE static double length(QObject *button, double value);
 
 private:
-    explicit ButtonSizing(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ButtonSizing(QObject *parent = nullptr) : QObject(parent) { }
 };

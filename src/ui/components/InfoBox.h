@@ -14,7 +14,7 @@ class InfoBox : public QQuickItem
 public:
     static inline const QString DEFAULT_DESCRIPTION = QStringLiteral("See the plants in this look");
 
-    explicit InfoBox(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit InfoBox(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
 
     QString description() const { return m_description; }
     void setDescription(const QString &description);

@@ -18,11 +18,16 @@ void LoadingWipe::advance(double seconds)
 QPolygonF LoadingWipe::polygonFor(int step, double w, double h, double x)
 {
     switch (step % 5) {
-    case 1: return QPolygonF({{0, 0}, {x, 0}, {x, h}, {0, h}});
-    case 2: return QPolygonF({{0, 0}, {w, 0}, {x, h}, {0, h}});
-    case 3: return QPolygonF({{0, 0}, {w, 0}, {w, h}, {0, h}});
-    case 4: return QPolygonF({{x, 0}, {w, 0}, {w, h}, {x, h}});
-    default: return QPolygonF({{w, 0}, {w, h}, {x, h}});
+    case 1:
+        return QPolygonF({{0, 0}, {x, 0}, {x, h}, {0, h}});
+    case 2:
+        return QPolygonF({{0, 0}, {w, 0}, {x, h}, {0, h}});
+    case 3:
+        return QPolygonF({{0, 0}, {w, 0}, {w, h}, {0, h}});
+    case 4:
+        return QPolygonF({{x, 0}, {w, 0}, {w, h}, {x, h}});
+    default:
+        return QPolygonF({{w, 0}, {w, h}, {x, h}});
     }
 }
 

@@ -5,7 +5,7 @@
 #include "data/SharedData.h"
 #include "rating/RatingController.h"
 
-RatingGauge::RatingGauge(QObject *parent) : GaugeSweep(nullptr, parent) {}
+RatingGauge::RatingGauge(QObject *parent) : GaugeSweep(nullptr, parent) { }
 
 void RatingGauge::classBegin()
 {
@@ -34,14 +34,14 @@ QString spokenPercent(double score)
     const double value = score * 100;
     return QString::number(value, 'f', value < 9.95 && qRound(value * 10) % 10 != 0 ? 1 : 0);
 }
-}
+} // namespace
 
 QString RatingGauge::spokenValue() const
 {
     // The title breaks its line where it is drawn; said, it is one phrase.
     const QString title = m_title.simplified();
     return QStringLiteral("Air quality %1 percent, wellbeing %2 percent: %3")
-        .arg(spokenPercent(m_airTarget), spokenPercent(m_wellTarget), title);
+            .arg(spokenPercent(m_airTarget), spokenPercent(m_wellTarget), title);
 }
 
 void RatingGauge::reportInfo()

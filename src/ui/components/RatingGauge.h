@@ -31,7 +31,7 @@ public:
     Q_INVOKABLE void reportInfo();
 
     void classBegin() override;
-    void componentComplete() override {}
+    void componentComplete() override { }
 
 signals:
     void ratingsSet();

@@ -13,8 +13,8 @@ class RatingTooltipModel : public RatingTooltipTimeline, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 public:
-    explicit RatingTooltipModel(QObject *parent = nullptr) : RatingTooltipTimeline(nullptr, parent) {}
+    explicit RatingTooltipModel(QObject *parent = nullptr) : RatingTooltipTimeline(nullptr, parent) { }
 
     void classBegin() override;
-    void componentComplete() override {}
+    void componentComplete() override { }
 };

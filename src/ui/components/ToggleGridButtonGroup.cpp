@@ -1,6 +1,6 @@
 #include "ToggleGridButtonGroup.h"
 
-ToggleGridButtonGroup::ToggleGridButtonGroup(QQuickItem *parent) : QQuickItem(parent) {}
+ToggleGridButtonGroup::ToggleGridButtonGroup(QQuickItem *parent) : QQuickItem(parent) { }
 
 void ToggleGridButtonGroup::setButtonCorner(QQuickItem *button)
 {

@@ -4,7 +4,7 @@
 #include "Theme.h"
 #include "data/SharedData.h"
 
-Toolbar::Toolbar(QQuickItem *parent) : QQuickItem(parent) {}
+Toolbar::Toolbar(QQuickItem *parent) : QQuickItem(parent) { }
 
 void Toolbar::setHasDescription(bool on)
 {

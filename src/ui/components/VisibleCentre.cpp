@@ -1,8 +1,8 @@
 #include "VisibleCentre.h"
 
 #include <QHash>
-#include <algorithm>
 #include <QImage>
+#include <algorithm>
 
 namespace {
 // Pixels fainter than this are the contact shadow or edge fuzz, not the picture.

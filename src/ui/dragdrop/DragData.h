@@ -14,7 +14,7 @@ class DragData : public QObject
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit DragData(QObject *parent = nullptr) : QObject(parent) {}
+    explicit DragData(QObject *parent = nullptr) : QObject(parent) { }
 
     Q_INVOKABLE void setDataForFormat(const QString &format, const QVariant &value);
     Q_INVOKABLE bool hasDataForFormat(const QString &format) const;

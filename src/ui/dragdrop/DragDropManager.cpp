@@ -12,7 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
-DragDropManager::DragDropManager(QObject *parent) : QObject(parent) {}
+DragDropManager::DragDropManager(QObject *parent) : QObject(parent) { }
 
 DragDropManager::~DragDropManager()
 {
@@ -47,8 +47,8 @@ bool DragDropManager::startDrag(QQuickItem *source, int touchPointId, const QPoi
 }
 
 bool DragDropManager::beginDrag(QQuickItem *source, const QPointingDevice *device, int touchPointId,
-                                const QPointF &scenePosition, DragData *data, QQuickItem *avatar,
-                                qreal avatarOffsetX, qreal avatarOffsetY)
+                                const QPointF &scenePosition, DragData *data, QQuickItem *avatar, qreal avatarOffsetX,
+                                qreal avatarOffsetY)
 {
     if (m_dragging)
         cancelDrag(false);
@@ -307,7 +307,7 @@ void DragDropManager::sendToTarget(QQuickItem *target, const QString &type, bool
     DropTarget *role = targetRole(target);
     if (!role)
         return;
-    DragDropEvent event{type, m_dragData, dropped, true, m_dropTargetLocalX, m_dropTargetLocalY, this};
+    DragDropEvent event {type, m_dragData, dropped, true, m_dropTargetLocalX, m_dropTargetLocalY, this};
     role->dropTargetEvent(event);
 }
 
@@ -316,6 +316,6 @@ void DragDropManager::sendToSource(QQuickItem *source, DragData *data, const QSt
     auto *role = dynamic_cast<DragSource *>(source);
     if (!role)
         return;
-    DragDropEvent event{type, data, dropped, false, 0, 0, this};
+    DragDropEvent event {type, data, dropped, false, 0, 0, this};
     role->dragSourceEvent(event);
 }

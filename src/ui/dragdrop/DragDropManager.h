@@ -45,13 +45,13 @@ public:
     static inline const QString ERROR_NO_SOURCE = QStringLiteral("Drag source cannot be null.");
     static inline const QString ERROR_NO_DATA = QStringLiteral("Drag data cannot be null.");
     static inline const QString ERROR_SOURCE_OFF_STAGE =
-        QStringLiteral("Drag source must be on the stage while it drags.");
+            QStringLiteral("Drag source must be on the stage while it drags.");
     static inline const QString ERROR_ACCEPT = QStringLiteral(
-        "Drop target cannot accept a drag at this time. Acceptance may only happen after the "
-        "DragDropEvent.DRAG_ENTER event is dispatched and before the DragDropEvent.DRAG_EXIT event is "
-        "dispatched.");
+            "Drop target cannot accept a drag at this time. Acceptance may only happen after the "
+            "DragDropEvent.DRAG_ENTER event is dispatched and before the DragDropEvent.DRAG_EXIT event is "
+            "dispatched.");
     static inline const QString ERROR_NOT_ACTIVE =
-        QStringLiteral("Drag cannot be completed because none is currently active.");
+            QStringLiteral("Drag cannot be completed because none is currently active.");
 
     explicit DragDropManager(QObject *parent = nullptr);
     ~DragDropManager() override;
@@ -64,13 +64,12 @@ public:
     // cancelled first. The avatar is placed at the pointer plus the offsets,
     // in the popup layer's coordinates; the manager never deletes it.
     // False, with lastError(), when the source or the data is missing.
-    bool startDrag(QQuickItem *source, const QEventPoint &touch, DragData *data,
-                   QQuickItem *avatar = nullptr, qreal avatarOffsetX = 0, qreal avatarOffsetY = 0);
+    bool startDrag(QQuickItem *source, const QEventPoint &touch, DragData *data, QQuickItem *avatar = nullptr,
+                   qreal avatarOffsetX = 0, qreal avatarOffsetY = 0);
     // The same for callers that know the pointer's id and scene position only
     // (QML handlers): any device's point with that id drives the drag.
-    Q_INVOKABLE bool startDrag(QQuickItem *source, int touchPointId, const QPointF &scenePosition,
-                               DragData *data, QQuickItem *avatar = nullptr, qreal avatarOffsetX = 0,
-                               qreal avatarOffsetY = 0);
+    Q_INVOKABLE bool startDrag(QQuickItem *source, int touchPointId, const QPointF &scenePosition, DragData *data,
+                               QQuickItem *avatar = nullptr, qreal avatarOffsetX = 0, qreal avatarOffsetY = 0);
     // Called by the current target, normally while it handles "dragEnter".
     Q_INVOKABLE bool acceptDrag(QQuickItem *target);
     // Ends the drag as not dropped. disposeTarget forgets the current target
@@ -114,9 +113,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool beginDrag(QQuickItem *source, const QPointingDevice *device, int touchPointId,
-                   const QPointF &scenePosition, DragData *data, QQuickItem *avatar, qreal avatarOffsetX,
-                   qreal avatarOffsetY);
+    bool beginDrag(QQuickItem *source, const QPointingDevice *device, int touchPointId, const QPointF &scenePosition,
+                   DragData *data, QQuickItem *avatar, qreal avatarOffsetX, qreal avatarOffsetY);
     bool fail(ErrorKind kind, const QString &message);
     void setTouchPointID(int id);
     void placeAvatar(const QPointF &scenePosition);

@@ -2,15 +2,15 @@
 
 #include "AppServices.h"
 #include "Assets.h"
-#include "dragdrop/DragData.h"
-#include "dragdrop/DragDropManager.h"
 #include "ListItemsController.h"
 #include "Theme.h"
-#include "dragdrop/StageHitTest.h"
 #include "controllers/Analytics.h"
 #include "data/SharedData.h"
 #include "data/models/ListItem.h"
 #include "debug/Debugger.h"
+#include "dragdrop/DragData.h"
+#include "dragdrop/DragDropManager.h"
+#include "dragdrop/StageHitTest.h"
 #include "sliders/BrightnessRule.h"
 
 #include <QLineF>
@@ -89,10 +89,11 @@ QQmlListProperty<QQuickItem> DropArea::keepClearList()
 {
     using List = QQmlListProperty<QQuickItem>;
     return List(
-        this, nullptr, [](List *list, QQuickItem *item) { static_cast<DropArea *>(list->object)->addKeepClear(item); },
-        [](List *list) { return static_cast<DropArea *>(list->object)->m_keepClear.size(); },
-        [](List *list, qsizetype i) { return static_cast<DropArea *>(list->object)->m_keepClear.value(i).data(); },
-        [](List *list) { static_cast<DropArea *>(list->object)->clearKeepClear(); });
+            this, nullptr,
+            [](List *list, QQuickItem *item) { static_cast<DropArea *>(list->object)->addKeepClear(item); },
+            [](List *list) { return static_cast<DropArea *>(list->object)->m_keepClear.size(); },
+            [](List *list, qsizetype i) { return static_cast<DropArea *>(list->object)->m_keepClear.value(i).data(); },
+            [](List *list) { static_cast<DropArea *>(list->object)->clearKeepClear(); });
 }
 
 void DropArea::addKeepClear(QQuickItem *item)
@@ -255,8 +256,8 @@ void DropArea::placeItem(PlantDropItem *item, bool active, bool wasDragged, bool
 
     if (analytics && state) {
         sendClick(QStringLiteral("%1, Add %2 %3")
-                      .arg(state->selectedJourney(), item->isPlant() ? QStringLiteral("Plant") : QStringLiteral("Object"),
-                           item->name()));
+                          .arg(state->selectedJourney(),
+                               item->isPlant() ? QStringLiteral("Plant") : QStringLiteral("Object"), item->name()));
     }
 }
 
@@ -268,7 +269,8 @@ void DropArea::ensureSkin(PlantDropItem *item)
                                                             m_itemSkin->creationContext());
     auto *skin = qobject_cast<QQuickItem *>(made);
     if (!skin) {
-        Debugger::error(lcDropArea(), "[DropArea] The placed item's look could not be made:", m_itemSkin->errorString());
+        Debugger::error(lcDropArea(),
+                        "[DropArea] The placed item's look could not be made:", m_itemSkin->errorString());
         delete made;
         return;
     }
@@ -448,8 +450,8 @@ void DropArea::takeAway(PlantDropItem *item)
 void DropArea::dropTargetEvent(const DragDropEvent &event)
 {
     if (event.type == DragDropEvent::DRAG_ENTER) {
-        m_acceptedDrag = event.data && event.data->hasDataForFormat(DRAG_FORMAT) && event.manager
-                         && event.manager->acceptDrag(this);
+        m_acceptedDrag = event.data && event.data->hasDataForFormat(DRAG_FORMAT) && event.manager &&
+                         event.manager->acceptDrag(this);
     } else if (event.type == DragDropEvent::DRAG_DROP) {
         m_acceptedDrag = false;
         placeDragged(draggedItem(event), event.localPosition());
@@ -492,8 +494,8 @@ void DropArea::placeDragged(PlantDropItem *item, const QPointF &at)
     // Only a first drop is sized: an item placed before keeps the user's pinch.
     const auto entry = item->plant().objectCast<ListItem>();
     if (firstDrop && m_perspective && entry)
-        item->setPictureScale(m_perspective->startScale(entry->height(), at.y(), item->height(), QSizeF(width(), height()),
-                                                        MIN_SCALE, MAX_SCALE));
+        item->setPictureScale(m_perspective->startScale(entry->height(), at.y(), item->height(),
+                                                        QSizeF(width(), height()), MIN_SCALE, MAX_SCALE));
     // A first drop takes the photo's light unless the user has set the brightness by hand.
     SharedData *state = journey();
     if (firstDrop && m_photo && (!state || state->brightness() == 0)) {
@@ -531,8 +533,8 @@ bool DropArea::eventFilter(QObject *watched, QEvent *event)
         auto *touch = static_cast<QTouchEvent *>(event);
         QList<Contact> contacts;
         for (const QEventPoint &point : touch->points())
-            contacts << Contact{point.id(), point.state(), point.scenePosition(), point.sceneLastPosition(),
-                                point.timestamp()};
+            contacts << Contact {point.id(), point.state(), point.scenePosition(), point.sceneLastPosition(),
+                                 point.timestamp()};
         handleContacts(contacts, false);
         break;
     }
@@ -564,15 +566,15 @@ bool DropArea::eventFilter(QObject *watched, QEvent *event)
         } else if (!mouse->buttons().testFlag(Qt::LeftButton)) {
             break;
         }
-        const Contact contact{MousePointId, state, mouse->scenePosition(), m_lastMousePosition, mouse->timestamp()};
+        const Contact contact {MousePointId, state, mouse->scenePosition(), m_lastMousePosition, mouse->timestamp()};
         m_lastMousePosition = mouse->scenePosition();
         handleContacts({contact}, true);
         break;
     }
     case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->source() == Qt::MouseEventNotSynthesized
-            && StageHitTest::isWithin(StageHitTest::itemAt(m_window, mouse->scenePosition()), this))
+        if (mouse->source() == Qt::MouseEventNotSynthesized &&
+            StageHitTest::isWithin(StageHitTest::itemAt(m_window, mouse->scenePosition()), this))
             emit doubleTapped();
         break;
     }
@@ -611,8 +613,8 @@ void DropArea::handleContacts(const QList<Contact> &contacts, bool fromMouse)
             // Clear parts of a picture let touches through to what shows
             // beneath; the active item still takes them anywhere in its
             // frame, so that it can be moved by the space its hints mark.
-            if (StageHitTest::isWithin(hit, this) && !StageHitTest::isWithin(hit, m_activePlant)
-                && isInActiveFrame(contact.scene))
+            if (StageHitTest::isWithin(hit, this) && !StageHitTest::isWithin(hit, m_activePlant) &&
+                isInActiveFrame(contact.scene))
                 hit = m_activePlant->image();
             if (StageHitTest::isWithin(hit, this))
                 m_touchTargets.insert(contact.id, hit);
@@ -672,8 +674,7 @@ bool DropArea::isOnActivePlant(const QPointF &scenePosition) const
     if (!m_activePlant)
         return false;
     QQuickItem *hit = StageHitTest::itemAt(m_window, scenePosition);
-    return owningItem(hit) == m_activePlant
-           || (StageHitTest::isWithin(hit, this) && isInActiveFrame(scenePosition));
+    return owningItem(hit) == m_activePlant || (StageHitTest::isWithin(hit, this) && isInActiveFrame(scenePosition));
 }
 
 bool DropArea::isInActiveFrame(const QPointF &scenePosition) const
@@ -688,8 +689,8 @@ void DropArea::handleItemTouches(const QList<Contact> &contacts)
         if (contact.state != QEventPoint::Released)
             continue;
         PlantDropItem *item = owningItem(m_touchTargets.value(contact.id));
-        if (item && !item->isActive() && StageHitTest::isWithin(m_touchTargets.value(contact.id), item->image())
-            && StageHitTest::isWithin(StageHitTest::itemAt(m_window, contact.scene), item->image()))
+        if (item && !item->isActive() && StageHitTest::isWithin(m_touchTargets.value(contact.id), item->image()) &&
+            StageHitTest::isWithin(StageHitTest::itemAt(m_window, contact.scene), item->image()))
             item->pictureTouchEnded();
     }
 
@@ -752,10 +753,18 @@ bool DropArea::handleEditingKey(const QKeyEvent &event)
         return false;
     QPointF step;
     switch (event.key()) {
-    case Qt::Key_Left: step = {-KEY_STEP, 0}; break;
-    case Qt::Key_Right: step = {KEY_STEP, 0}; break;
-    case Qt::Key_Up: step = {0, -KEY_STEP}; break;
-    case Qt::Key_Down: step = {0, KEY_STEP}; break;
+    case Qt::Key_Left:
+        step = {-KEY_STEP, 0};
+        break;
+    case Qt::Key_Right:
+        step = {KEY_STEP, 0};
+        break;
+    case Qt::Key_Up:
+        step = {0, -KEY_STEP};
+        break;
+    case Qt::Key_Down:
+        step = {0, KEY_STEP};
+        break;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
         scaleActivePlant(WHEEL_STEP);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "dragdrop/DropTarget.h"
 #include "DropPerspective.h"
 #include "LightMatcher.h"
 #include "PlantDropItem.h"
 #include "TapCounter.h"
+#include "dragdrop/DropTarget.h"
 
 #include <QHash>
 #include <QPointer>

@@ -33,8 +33,9 @@ QString DropPerspective::perspectiveFile(const QUrl &photo)
         return {};
     // A blank room lies in <blanks>/<scale>x/<name>.jpg, its perspective in <blanks>/<name>.json.
     const QFileInfo picture(photo.toLocalFile());
-    const QString file = QFileInfo(picture.dir().absolutePath()).dir().filePath(picture.completeBaseName()
-                                                                                + QStringLiteral(".json"));
+    const QString file = QFileInfo(picture.dir().absolutePath())
+                                 .dir()
+                                 .filePath(picture.completeBaseName() + QStringLiteral(".json"));
     return QFileInfo::exists(file) ? file : QString();
 }
 
@@ -71,8 +72,8 @@ double DropPerspective::horizonIn(const QSizeF &area) const
     return (area.height() - m_canvas.height() * cover) / 2 + m_horizon * cover;
 }
 
-double DropPerspective::startScale(double metres, double centreY, double boxHeight, const QSizeF &area,
-                                   double minScale, double maxScale) const
+double DropPerspective::startScale(double metres, double centreY, double boxHeight, const QSizeF &area, double minScale,
+                                   double maxScale) const
 {
     if (!(metres > 0) || !(boxHeight > 0) || area.isEmpty())
         return 1;

@@ -49,8 +49,8 @@ EditorSnapshot EditorSteps::snapshot()
     if (!m_area)
         return state;
     for (PlantDropItem *item : m_area->placedItems())
-        state.items << EditorItemState{keyOf(item), item->plant(), item->x(), item->y(), item->pictureScale(),
-                                       item->isMirrored()};
+        state.items << EditorItemState {keyOf(item), item->plant(),        item->x(),
+                                        item->y(),   item->pictureScale(), item->isMirrored()};
     if (PlantDropItem *active = m_area->activePlant(); active && active->isActive()) {
         state.activeKey = keyOf(active);
         state.activeReturnIndex = m_area->activeReturnIndex();

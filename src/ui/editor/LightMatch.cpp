@@ -16,7 +16,7 @@ double toLinear(double c)
 const std::array<double, 256> &linearTable()
 {
     static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
+        std::array<double, 256> t {};
         for (int i = 0; i < 256; ++i)
             t[i] = toLinear(i / 255.0);
         return t;
@@ -38,9 +38,10 @@ double LightMatch::photoLuminance(const QImage &photo, const QRect &band)
     const QRect rect = band.intersected(photo.rect());
     if (rect.isEmpty())
         return 0;
-    const QImage pixels = photo.copy(rect).scaled(std::min(rect.width(), 160), std::min(rect.height(), 60),
-                                                  Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
+    const QImage pixels = photo.copy(rect)
+                                  .scaled(std::min(rect.width(), 160), std::min(rect.height(), 60),
+                                          Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                  .convertToFormat(QImage::Format_RGB32);
     const auto &lin = linearTable();
     double sum = 0;
     for (int y = 0; y < pixels.height(); ++y) {
@@ -53,10 +54,11 @@ double LightMatch::photoLuminance(const QImage &photo, const QRect &band)
 
 double LightMatch::pictureLuminance(const QImage &picture, double offset)
 {
-    const QImage pixels = picture.width() > kSampleEdge || picture.height() > kSampleEdge
-        ? picture.scaled(kSampleEdge, kSampleEdge, Qt::KeepAspectRatio, Qt::FastTransformation)
-              .convertToFormat(QImage::Format_ARGB32)
-        : picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage pixels =
+            picture.width() > kSampleEdge || picture.height() > kSampleEdge
+                    ? picture.scaled(kSampleEdge, kSampleEdge, Qt::KeepAspectRatio, Qt::FastTransformation)
+                              .convertToFormat(QImage::Format_ARGB32)
+                    : picture.convertToFormat(QImage::Format_ARGB32);
     const auto lifted = [offset](int c) { return toLinear(std::clamp(c / 255.0 + offset, 0.0, 1.0)); };
     double sum = 0;
     double weight = 0;

@@ -35,10 +35,10 @@ void LightMatcher::waitForFinished()
     QCoreApplication::sendPostedEvents(&m_watcher);
 }
 
-LightMatcher::Outcome LightMatcher::run(const QUrl &source, QImage photo, const QString &picture,
-                                        const QSizeF &area, const QRectF &frame)
+LightMatcher::Outcome LightMatcher::run(const QUrl &source, QImage photo, const QString &picture, const QSizeF &area,
+                                        const QRectF &frame)
 {
-    Outcome outcome{source, photo, 0, false};
+    Outcome outcome {source, photo, 0, false};
     if (outcome.photo.isNull() && source.isLocalFile())
         outcome.photo = QImage(source.toLocalFile());
     const QImage art(picture);

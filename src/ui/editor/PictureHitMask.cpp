@@ -17,7 +17,7 @@ QCache<QString, QImage> &decodedAlpha()
 }
 } // namespace
 
-PictureHitMask::PictureHitMask(QQuickItem *parent) : QQuickItem(parent) {}
+PictureHitMask::PictureHitMask(QQuickItem *parent) : QQuickItem(parent) { }
 
 void PictureHitMask::setSource(const QUrl &source)
 {
@@ -44,7 +44,8 @@ const QImage &PictureHitMask::alpha() const
     QImageReader reader(file);
     const QImage read = reader.read();
     if (read.isNull()) {
-        Debugger::warn(lcDropArea(), "[DropArea] The picture could not be read for hit testing:", file, reader.errorString());
+        Debugger::warn(lcDropArea(), "[DropArea] The picture could not be read for hit testing:", file,
+                       reader.errorString());
         return m_alpha;
     }
     m_alpha = read.convertToFormat(QImage::Format_Alpha8);

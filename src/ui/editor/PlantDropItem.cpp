@@ -172,7 +172,8 @@ QRectF PlantDropItem::duplicateRect(int alignment) const
 {
     // Before the confirm button, on the line the pair runs along.
     const QRectF ok = confirmRect(alignment);
-    return isSideBySide(alignment) ? ok.translated(-m_confirmSize.width(), 0) : ok.translated(0, -m_confirmSize.height());
+    return isSideBySide(alignment) ? ok.translated(-m_confirmSize.width(), 0)
+                                   : ok.translated(0, -m_confirmSize.height());
 }
 
 QRectF PlantDropItem::mirrorRect(int alignment) const
@@ -191,8 +192,8 @@ QList<QRectF> PlantDropItem::duplicateRects() const
 
 QList<QRectF> PlantDropItem::mirrorRects() const
 {
-    return {mirrorRect(CONTROLS_POSITION_TOP), mirrorRect(CONTROLS_POSITION_RIGHT), mirrorRect(CONTROLS_POSITION_BOTTOM),
-            mirrorRect(CONTROLS_POSITION_LEFT)};
+    return {mirrorRect(CONTROLS_POSITION_TOP), mirrorRect(CONTROLS_POSITION_RIGHT),
+            mirrorRect(CONTROLS_POSITION_BOTTOM), mirrorRect(CONTROLS_POSITION_LEFT)};
 }
 
 void PlantDropItem::setMirrored(bool mirrored)
@@ -261,8 +262,9 @@ void PlantDropItem::updateControlsPosition(const QList<QRectF> &keepClear)
     // opposite, then the other two, and the one that covers least.
     static constexpr int opposite[] = {CONTROLS_POSITION_BOTTOM, CONTROLS_POSITION_LEFT, CONTROLS_POSITION_TOP,
                                        CONTROLS_POSITION_RIGHT};
-    QList<int> sides{byEdges, opposite[byEdges]};
-    for (int side : {CONTROLS_POSITION_TOP, CONTROLS_POSITION_BOTTOM, CONTROLS_POSITION_RIGHT, CONTROLS_POSITION_LEFT}) {
+    QList<int> sides {byEdges, opposite[byEdges]};
+    for (int side :
+         {CONTROLS_POSITION_TOP, CONTROLS_POSITION_BOTTOM, CONTROLS_POSITION_RIGHT, CONTROLS_POSITION_LEFT}) {
         if (!sides.contains(side))
             sides << side;
     }
@@ -270,7 +272,7 @@ void PlantDropItem::updateControlsPosition(const QList<QRectF> &keepClear)
     qreal least = -1;
     for (int side : std::as_const(sides)) {
         const qreal covered =
-            coveredArea({confirmRect(side), cancelRect(side), duplicateRect(side), mirrorRect(side)}, keepClear);
+                coveredArea({confirmRect(side), cancelRect(side), duplicateRect(side), mirrorRect(side)}, keepClear);
         if (least < 0 || covered < least) {
             best = side;
             least = covered;
@@ -280,8 +282,10 @@ void PlantDropItem::updateControlsPosition(const QList<QRectF> &keepClear)
     }
     showControls(best);
 
-    const qreal mirrored = coveredArea({pinchHintRect(true, PINCH_TOP_LEFT), pinchHintRect(false, PINCH_TOP_LEFT)}, keepClear);
-    const qreal usual = coveredArea({pinchHintRect(true, PINCH_TOP_RIGHT), pinchHintRect(false, PINCH_TOP_RIGHT)}, keepClear);
+    const qreal mirrored =
+            coveredArea({pinchHintRect(true, PINCH_TOP_LEFT), pinchHintRect(false, PINCH_TOP_LEFT)}, keepClear);
+    const qreal usual =
+            coveredArea({pinchHintRect(true, PINCH_TOP_RIGHT), pinchHintRect(false, PINCH_TOP_RIGHT)}, keepClear);
     setPinchCorners(mirrored < usual ? PINCH_TOP_LEFT : PINCH_TOP_RIGHT);
 }
 

@@ -2,16 +2,16 @@
 
 #include "AppServices.h"
 #include "controllers/Analytics.h"
+#include "data/LocalStorage.h"
 #include "data/SharedData.h"
 #include "rating/RatingController.h"
-#include "data/LocalStorage.h"
 #include "utils/Settings.h"
 
 #include <QTimer>
 
 #include <utility>
 
-DownloadForm::DownloadForm(QObject *parent) : FormReceiver(parent) {}
+DownloadForm::DownloadForm(QObject *parent) : FormReceiver(parent) { }
 
 void DownloadForm::setName(const QString &name)
 {
@@ -113,8 +113,8 @@ bool DownloadForm::isNameValid(const QString &name)
 
 bool DownloadForm::isEmailValid(const QString &email)
 {
-    return LengthRule().validate(email) == ValidationRule::Result::Valid
-           && EmailRule().validate(email) == ValidationRule::Result::Valid;
+    return LengthRule().validate(email) == ValidationRule::Result::Valid &&
+           EmailRule().validate(email) == ValidationRule::Result::Valid;
 }
 
 void DownloadForm::send()

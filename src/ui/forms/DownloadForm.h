@@ -1,13 +1,13 @@
 #pragma once
 
-#include "controllers/FormController.h"
-#include "controllers/FormReceiver.h"
 #include "EmailRule.h"
 #include "LengthRule.h"
+#include "controllers/FormController.h"
+#include "controllers/FormReceiver.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QJsonObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,7 +35,7 @@ class DownloadForm : public FormReceiver
     Q_PROPERTY(QString privacyUrl READ privacyUrl CONSTANT)
 public:
     static inline const QString DEFAULT_ERROR =
-        QStringLiteral("Oops, something went wrong.\nPlease check your deets and try again.");
+            QStringLiteral("Oops, something went wrong.\nPlease check your deets and try again.");
     static inline const QString SEND_LABEL = QStringLiteral("Send it");
     static inline const QString SENDING_LABEL = QStringLiteral("Sending...");
     static inline const QString CATEGORY = QStringLiteral("Email Form");

@@ -59,8 +59,8 @@ void ConfirmationActions::share()
         return;
     if (FacebookService *facebook = app->facebook(); facebook && facebook->canShareLink()) {
         facebook->shareLink(share.value(QStringLiteral("title")).toString(),
-                           share.value(QStringLiteral("description")).toString(),
-                           share.value(QStringLiteral("link")).toString());
+                            share.value(QStringLiteral("description")).toString(),
+                            share.value(QStringLiteral("link")).toString());
         return;
     }
     const QString feedDialog = Settings::feedDialogUrl();
@@ -85,9 +85,10 @@ QUrl ConfirmationActions::feedDialogAddress(const QString &base, const QJsonObje
         return QByteArray(key) + '=' + value.toUtf8().toPercentEncoding();
     };
     const auto member = [&share](const char *name) { return share.value(QLatin1String(name)).toString(); };
-    const QByteArray query = pair("app_id", member("app_id")) + '&' + pair("display", QString::fromLatin1(FEED_DISPLAY))
-                             + '&' + pair("caption", member("title")) + '&' + pair("link", member("link")) + '&'
-                             + pair("redirect_uri", member("redirect"));
+    const QByteArray query = pair("app_id", member("app_id")) + '&' +
+                             pair("display", QString::fromLatin1(FEED_DISPLAY)) + '&' +
+                             pair("caption", member("title")) + '&' + pair("link", member("link")) + '&' +
+                             pair("redirect_uri", member("redirect"));
     const char separator = base.contains(QLatin1Char('?')) ? '&' : '?';
     return QUrl::fromEncoded(base.toUtf8() + separator + query, QUrl::TolerantMode);
 }
@@ -95,5 +96,6 @@ QUrl ConfirmationActions::feedDialogAddress(const QString &base, const QJsonObje
 void ConfirmationActions::track(const QString &suffix) const
 {
     if (const AppServices *app = services(); app && app->analytics())
-        app->analytics()->event(DownloadForm::CATEGORY, QStringLiteral("Click"), QStringLiteral("Form end screen, ") + m_lookName + suffix);
+        app->analytics()->event(DownloadForm::CATEGORY, QStringLiteral("Click"),
+                                QStringLiteral("Form end screen, ") + m_lookName + suffix);
 }

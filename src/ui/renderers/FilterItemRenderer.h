@@ -14,7 +14,7 @@ class FilterItemRenderer : public StrippedItemRenderer
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY filterChanged)
     Q_PROPERTY(QString label READ label NOTIFY filterChanged)
 public:
-    explicit FilterItemRenderer(QQuickItem *parent = nullptr) : StrippedItemRenderer(parent) {}
+    explicit FilterItemRenderer(QQuickItem *parent = nullptr) : StrippedItemRenderer(parent) { }
 
     QObject *filter() const { return m_filter; }
     void setFilter(QObject *filter);

@@ -1,10 +1,10 @@
 #include "PlantDragFactory.h"
 
+#include "data/models/ListItem.h"
+#include "debug/Debugger.h"
 #include "dragdrop/DragData.h"
 #include "editor/DropArea.h"
 #include "editor/PlantDropItem.h"
-#include "data/models/ListItem.h"
-#include "debug/Debugger.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

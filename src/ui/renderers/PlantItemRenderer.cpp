@@ -1,18 +1,18 @@
 #include "PlantItemRenderer.h"
 
 #include "AppServices.h"
-#include "dragdrop/DragData.h"
-#include "dragdrop/DragDropManager.h"
-#include "PlantDragFactory.h"
 #include "EnclosingItem.h"
-#include "sidebars/PlantsList.h"
-#include "sidebars/SidebarOverlay.h"
+#include "PlantDragFactory.h"
 #include "controllers/Analytics.h"
 #include "data/SharedData.h"
 #include "data/models/ContentListModel.h"
 #include "data/models/ListItem.h"
 #include "data/models/Plant.h"
 #include "debug/Debugger.h"
+#include "dragdrop/DragData.h"
+#include "dragdrop/DragDropManager.h"
+#include "sidebars/PlantsList.h"
+#include "sidebars/SidebarOverlay.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -191,7 +191,8 @@ QSharedPointer<QQuickItem> PlantItemRenderer::makeAccessory()
     QObject *made = m_accessoryComponent->create(engine->rootContext());
     auto *item = qobject_cast<QQuickItem *>(made);
     if (!item) {
-        Debugger::error(lcAssets(), "[Assets] The information button could not be made:", m_accessoryComponent->errorString());
+        Debugger::error(lcAssets(),
+                        "[Assets] The information button could not be made:", m_accessoryComponent->errorString());
         delete made;
         return {};
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "dragdrop/DragSource.h"
 #include "StrippedItemRenderer.h"
+#include "dragdrop/DragSource.h"
 
-#include <QEventPoint>
 #include "editor/PlantDropItem.h"
+#include <QEventPoint>
 
 #include <QPointer>
 #include <QSharedPointer>
@@ -45,7 +45,8 @@ class PlantItemRenderer : public StrippedItemRenderer, public DragSource
     // The information button, shared through the accessory cache; none for
     // objects and for plants without a description.
     Q_PROPERTY(QQuickItem *accessory READ accessory NOTIFY accessoryChanged)
-    Q_PROPERTY(QQmlComponent *accessoryComponent READ accessoryComponent WRITE setAccessoryComponent NOTIFY accessoryChanged)
+    Q_PROPERTY(QQmlComponent *accessoryComponent READ accessoryComponent WRITE setAccessoryComponent NOTIFY
+                       accessoryChanged)
     // The picture that follows the finger, made with a "picture" url when a drag starts.
     Q_PROPERTY(QQmlComponent *avatarComponent MEMBER m_avatarComponent NOTIFY avatarComponentChanged)
     Q_PROPERTY(bool longPressArmed READ longPressArmed NOTIFY longPressArmedChanged)

@@ -17,7 +17,7 @@ public:
     static inline const QColor DEFAULT_DELIMITER_COLOR = QColor(0x73, 0x70, 0x71);
     static constexpr int DELIMITER_HEIGHT = 3;
 
-    explicit StrippedItemRenderer(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit StrippedItemRenderer(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
 
     bool hasDelimiter() const { return m_hasDelimiter; }
     void setHasDelimiter(bool on);

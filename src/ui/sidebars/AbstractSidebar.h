@@ -10,7 +10,7 @@ class AbstractSidebar : public QQuickItem
     QML_ANONYMOUS
     Q_PROPERTY(bool toggle READ toggle WRITE setToggle NOTIFY toggleChanged)
 public:
-    explicit AbstractSidebar(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit AbstractSidebar(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
 
     bool toggle() const { return m_toggle; }
     // Setting the value it already has does nothing.

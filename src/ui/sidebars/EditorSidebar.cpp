@@ -12,12 +12,11 @@
 
 #include <algorithm>
 
-EditorSidebar::EditorSidebar(QQuickItem *parent) : EditorSidebar(Plant::staticMetaObject, parent) {}
+EditorSidebar::EditorSidebar(QQuickItem *parent) : EditorSidebar(Plant::staticMetaObject, parent) { }
 
 EditorSidebar::EditorSidebar(const QMetaObject &entryType, QQuickItem *parent)
     : AbstractSidebar(parent), m_plants(entryType)
-{
-}
+{ }
 
 void EditorSidebar::classBegin()
 {
@@ -72,7 +71,8 @@ double EditorSidebar::filterButtonWidth()
 QString EditorSidebar::itemAnalyticsLabel() const
 {
     const SharedData *state = journey();
-    return (state ? state->selectedJourney() : QString()) + QStringLiteral(", Add ") + entryWord() + QStringLiteral(" {0}, click info");
+    return (state ? state->selectedJourney() : QString()) + QStringLiteral(", Add ") + entryWord() +
+           QStringLiteral(" {0}, click info");
 }
 
 void EditorSidebar::componentComplete()

@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-ObjectsSidebar::ObjectsSidebar(QQuickItem *parent) : EditorSidebar(Item::staticMetaObject, parent) {}
+ObjectsSidebar::ObjectsSidebar(QQuickItem *parent) : EditorSidebar(Item::staticMetaObject, parent) { }
 
 void ObjectsSidebar::load()
 {

@@ -1,8 +1,8 @@
 #include "PlantsList.h"
 
 #include "EditorSidebar.h"
-#include "renderers/PlantItemRenderer.h"
 #include "data/models/ContentListModel.h"
+#include "renderers/PlantItemRenderer.h"
 
 PlantsList::~PlantsList()
 {

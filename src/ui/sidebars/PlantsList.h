@@ -15,14 +15,15 @@ class PlantsList : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(ContentListModel *plants READ plants WRITE setPlants NOTIFY plantsChanged)
     // "{0}" stands for the plant's name in the information button's analytics label.
-    Q_PROPERTY(QString itemAnalyticsLabel READ itemAnalyticsLabel WRITE setItemAnalyticsLabel NOTIFY itemAnalyticsLabelChanged)
+    Q_PROPERTY(QString itemAnalyticsLabel READ itemAnalyticsLabel WRITE setItemAnalyticsLabel NOTIFY
+                       itemAnalyticsLabelChanged)
     Q_PROPERTY(bool draggable READ draggable WRITE setDraggable NOTIFY rowsRemade)
     Q_PROPERTY(bool stripped READ stripped WRITE setStripped NOTIFY rowsRemade)
     Q_PROPERTY(bool hasCounter READ hasCounter WRITE setHasCounter NOTIFY hasCounterChanged)
     Q_PROPERTY(int PADDING READ padding CONSTANT)
 
 public:
-    explicit PlantsList(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit PlantsList(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
     // Every list that goes empties the rows' accessory cache.
     ~PlantsList() override;
 

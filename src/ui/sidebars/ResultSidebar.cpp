@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-ResultSidebar::ResultSidebar(QQuickItem *parent) : EditorSidebar(parent) {}
+ResultSidebar::ResultSidebar(QQuickItem *parent) : EditorSidebar(parent) { }
 
 double ResultSidebar::WIDTH()
 {

@@ -2,7 +2,7 @@
 
 #include "EditorSidebar.h"
 
-SidebarOverlay::SidebarOverlay(QQuickItem *parent) : QQuickItem(parent) {}
+SidebarOverlay::SidebarOverlay(QQuickItem *parent) : QQuickItem(parent) { }
 
 void SidebarOverlay::setType(const QString &type)
 {
@@ -15,8 +15,8 @@ void SidebarOverlay::setType(const QString &type)
 QString SidebarOverlay::instruction() const
 {
     return QStringLiteral("Hold down\non %1 to\nselect it")
-        .arg(isObjects() ? QStringLiteral("an object") : QStringLiteral("a plant"))
-        .toUpper();
+            .arg(isObjects() ? QStringLiteral("an object") : QStringLiteral("a plant"))
+            .toUpper();
 }
 
 double SidebarOverlay::panelWidth() const

@@ -27,5 +27,5 @@ public:
     Q_INVOKABLE static double step(double value, int direction, double sliderWidth);
 
 private:
-    explicit BrightnessRule(QObject *parent = nullptr) : QObject(parent) {}
+    explicit BrightnessRule(QObject *parent = nullptr) : QObject(parent) { }
 };

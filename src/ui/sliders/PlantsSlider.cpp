@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-PlantsSlider::PlantsSlider(QQuickItem *parent) : QQuickItem(parent) {}
+PlantsSlider::PlantsSlider(QQuickItem *parent) : QQuickItem(parent) { }
 
 PlantsSlider::~PlantsSlider() = default;
 
@@ -20,7 +20,8 @@ AppServices *PlantsSlider::services() const
 
 void PlantsSlider::setPlants(ContentListModel *plants)
 {
-    const QList<QSharedPointer<ContentRecord>> records = plants ? plants->records() : QList<QSharedPointer<ContentRecord>>();
+    const QList<QSharedPointer<ContentRecord>> records =
+            plants ? plants->records() : QList<QSharedPointer<ContentRecord>>();
     const bool samePlants = records == m_records;
     if (m_plants == plants && samePlants)
         return;

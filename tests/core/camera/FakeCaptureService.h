@@ -21,6 +21,6 @@ public:
 
     bool supported = true;
     bool granted = true;
-    std::optional<Camera> camera = Camera{QStringLiteral("Back camera"), 0};
+    std::optional<Camera> camera = Camera {QStringLiteral("Back camera"), 0};
     QPointer<FakeCameraFeed> lastFeed;
 };

@@ -4,12 +4,12 @@
 #include "FakeCameraService.h"
 #include "FakeCaptureService.h"
 #include "MjpegAvi.h"
-#include "platform/CaptureFormatChoice.h"
+#include "debug/Debugger.h"
 #include "desktop/DesktopCameraService.h"
 #include "desktop/DesktopCaptureService.h"
 #include "desktop/FileCameraFeed.h"
 #include "desktop/PhotoLoader.h"
-#include "debug/Debugger.h"
+#include "platform/CaptureFormatChoice.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -58,11 +58,16 @@ struct EventLog
 
     void watch(CameraController &camera)
     {
-        QObject::connect(&camera, &CameraController::cameraInitialized, [this] { events << CameraController::EVENT_CAMERA_INITIALIZED; });
-        QObject::connect(&camera, &CameraController::cameraNotSupported, [this] { events << CameraController::EVENT_NOT_SUPPORTED; });
-        QObject::connect(&camera, &CameraController::permissionsFailed, [this] { events << CameraController::EVENT_PERMISSIONS_ERROR; });
-        QObject::connect(&camera, &CameraController::cameraMissing, [this] { events << CameraController::EVENT_MISSING_CAMERA; });
-        QObject::connect(&camera, &CameraController::captureSucceeded, [this] { events << CameraController::EVENT_CAPTURE_SUCCESS; });
+        QObject::connect(&camera, &CameraController::cameraInitialized,
+                         [this] { events << CameraController::EVENT_CAMERA_INITIALIZED; });
+        QObject::connect(&camera, &CameraController::cameraNotSupported,
+                         [this] { events << CameraController::EVENT_NOT_SUPPORTED; });
+        QObject::connect(&camera, &CameraController::permissionsFailed,
+                         [this] { events << CameraController::EVENT_PERMISSIONS_ERROR; });
+        QObject::connect(&camera, &CameraController::cameraMissing,
+                         [this] { events << CameraController::EVENT_MISSING_CAMERA; });
+        QObject::connect(&camera, &CameraController::captureSucceeded,
+                         [this] { events << CameraController::EVENT_CAPTURE_SUCCESS; });
     }
 };
 } // namespace
@@ -94,9 +99,9 @@ private slots:
         QTest::newRow("sensor 0: as it is") << "0" << 0 << landscape << QPoint(0, 0);
         QTest::newRow("sensor 90: as it is") << "90" << 0 << landscape << QPoint(0, 0);
         QTest::newRow("sensor 180: a quarter turn counter-clockwise")
-            << "180" << 90 << portrait << QPoint(0, PICTURE_WIDTH - 1);
-        QTest::newRow("sensor 270: a half turn") << "270" << 180 << landscape
-                                                 << QPoint(PICTURE_WIDTH - 1, PICTURE_HEIGHT - 1);
+                << "180" << 90 << portrait << QPoint(0, PICTURE_WIDTH - 1);
+        QTest::newRow("sensor 270: a half turn")
+                << "270" << 180 << landscape << QPoint(PICTURE_WIDTH - 1, PICTURE_HEIGHT - 1);
         QTest::newRow("sensor not a quarter: as 0") << "45" << 0 << landscape << QPoint(0, 0);
     }
     void theFileCameraTurnsTheCapturedFrameUpright()
@@ -114,7 +119,7 @@ private slots:
         EventLog log;
         log.watch(camera);
         camera.connect();
-        QCOMPARE(log.events, QStringList{CameraController::EVENT_CAMERA_INITIALIZED});
+        QCOMPARE(log.events, QStringList {CameraController::EVENT_CAMERA_INITIALIZED});
         QCOMPARE(camera.orientation(), rotation);
         QVERIFY(frames.wait(5000));
         // The live frame itself is the sensor's picture; the preview turns it.
@@ -183,7 +188,7 @@ private slots:
         camera.capture();
         camera.connect();
         camera.capture();
-        QCOMPARE(log.events, QStringList{CameraController::EVENT_CAMERA_INITIALIZED});
+        QCOMPARE(log.events, QStringList {CameraController::EVENT_CAMERA_INITIALIZED});
         QVERIFY(camera.bmd().isNull());
     }
 
@@ -294,7 +299,7 @@ private slots:
         EventLog log;
         log.watch(camera);
         camera.connect();
-        QCOMPARE(log.events, QStringList{event});
+        QCOMPARE(log.events, QStringList {event});
         const bool opened = event == CameraController::EVENT_CAMERA_INITIALIZED;
         QCOMPARE(camera.isConnected(), opened);
         QCOMPARE(!capture->lastFeed.isNull(), opened);
@@ -343,17 +348,17 @@ private slots:
         QTest::addColumn<QList<F>>("formats");
         QTest::addColumn<QSize>("wanted");
         QTest::addColumn<int>("chosen");
-        const QList<F> webcam{{{640, 480}, 5, 30}, {{1280, 720}, 5, 30}, {{1920, 1080}, 5, 30}};
+        const QList<F> webcam {{{640, 480}, 5, 30}, {{1280, 720}, 5, 30}, {{1920, 1080}, 5, 30}};
         QTest::newRow("full HD screen: full HD") << webcam << QSize(1920, 1080) << 2;
         QTest::newRow("tablet screen: the nearest, larger") << webcam << QSize(2048, 1536) << 2;
         QTest::newRow("small screen: the small mode") << webcam << QSize(800, 480) << 0;
         QTest::newRow("the exact size only at 5 fps loses")
-            << QList<F>{{{1920, 1080}, 1, 5}, {{1280, 720}, 15, 30}} << QSize(1920, 1080) << 1;
+                << QList<F> {{{1920, 1080}, 1, 5}, {{1280, 720}, 15, 30}} << QSize(1920, 1080) << 1;
         QTest::newRow("nothing at the rate: the nearest anyway")
-            << QList<F>{{{640, 480}, 1, 10}, {{1920, 1080}, 1, 10}} << QSize(1920, 1080) << 1;
-        QTest::newRow("a tie goes to the larger") << QList<F>{{{960, 540}, 30, 30}, {{1040, 620}, 30, 30}}
-                                                   << QSize(1000, 580) << 1;
-        QTest::newRow("no formats") << QList<F>{} << QSize(1920, 1080) << -1;
+                << QList<F> {{{640, 480}, 1, 10}, {{1920, 1080}, 1, 10}} << QSize(1920, 1080) << 1;
+        QTest::newRow("a tie goes to the larger")
+                << QList<F> {{{960, 540}, 30, 30}, {{1040, 620}, 30, 30}} << QSize(1000, 580) << 1;
+        QTest::newRow("no formats") << QList<F> {} << QSize(1920, 1080) << -1;
     }
     void theNearestFormatAtTheRate()
     {
@@ -373,7 +378,7 @@ private:
 
     DesktopCameraService m_cameras;
     DesktopCaptureService m_capture;
-    CameraController m_devices{&m_cameras, &m_capture};
+    CameraController m_devices {&m_cameras, &m_capture};
     std::unique_ptr<CameraController> m_live;
     QTemporaryDir m_dir;
     QString m_picturePath;

@@ -42,13 +42,13 @@ private slots:
         QTest::addColumn<Auth>("state");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<int>("dialogs");
-        QTest::newRow("no camera service") << false << Auth::Authorised << QStringList{"event.not.supported"} << 0;
-        QTest::newRow("not determined: dialog") << true << Auth::NotDetermined << QStringList{} << 1;
-        QTest::newRow("should explain: dialog") << true << Auth::ShouldExplain << QStringList{} << 1;
-        QTest::newRow("denied") << true << Auth::Denied << QStringList{"event.permissions.denied"} << 0;
-        QTest::newRow("restricted") << true << Auth::Restricted << QStringList{"event.permissions.error"} << 0;
-        QTest::newRow("unknown") << true << Auth::Unknown << QStringList{"event.permissions.error"} << 0;
-        QTest::newRow("authorised") << true << Auth::Authorised << QStringList{"success"} << 0;
+        QTest::newRow("no camera service") << false << Auth::Authorised << QStringList {"event.not.supported"} << 0;
+        QTest::newRow("not determined: dialog") << true << Auth::NotDetermined << QStringList {} << 1;
+        QTest::newRow("should explain: dialog") << true << Auth::ShouldExplain << QStringList {} << 1;
+        QTest::newRow("denied") << true << Auth::Denied << QStringList {"event.permissions.denied"} << 0;
+        QTest::newRow("restricted") << true << Auth::Restricted << QStringList {"event.permissions.error"} << 0;
+        QTest::newRow("unknown") << true << Auth::Unknown << QStringList {"event.permissions.error"} << 0;
+        QTest::newRow("authorised") << true << Auth::Authorised << QStringList {"success"} << 0;
     }
     void theCurrentStateDecides()
     {
@@ -68,14 +68,14 @@ private slots:
     {
         QTest::addColumn<QList<Auth>>("answers");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("granted") << QList<Auth>{Auth::Authorised} << QStringList{"success"};
+        QTest::newRow("granted") << QList<Auth> {Auth::Authorised} << QStringList {"success"};
         // A fresh refusal is a plain error: the settings question is only for
         // a refusal the user made earlier.
-        QTest::newRow("refused") << QList<Auth>{Auth::Denied} << QStringList{"event.permissions.error"};
+        QTest::newRow("refused") << QList<Auth> {Auth::Denied} << QStringList {"event.permissions.error"};
         QTest::newRow("refused, then granted in the settings")
-            << QList<Auth>{Auth::Denied, Auth::Authorised} << QStringList{"event.permissions.error", "success"};
+                << QList<Auth> {Auth::Denied, Auth::Authorised} << QStringList {"event.permissions.error", "success"};
         QTest::newRow("nothing after the grant")
-            << QList<Auth>{Auth::Authorised, Auth::Denied, Auth::Authorised} << QStringList{"success"};
+                << QList<Auth> {Auth::Authorised, Auth::Denied, Auth::Authorised} << QStringList {"success"};
     }
     void answersInTheDialog()
     {

@@ -45,9 +45,9 @@ QImage detailedPicture()
 
 constexpr int CELL = 16;
 const QList<QPair<QChar, QColor>> kCellColours = {
-    {QLatin1Char('R'), QColor(230, 30, 30)},  {QLatin1Char('G'), QColor(30, 200, 40)},
-    {QLatin1Char('B'), QColor(30, 40, 230)},  {QLatin1Char('C'), QColor(30, 210, 210)},
-    {QLatin1Char('M'), QColor(220, 30, 210)}, {QLatin1Char('Y'), QColor(235, 220, 30)},
+        {QLatin1Char('R'), QColor(230, 30, 30)},  {QLatin1Char('G'), QColor(30, 200, 40)},
+        {QLatin1Char('B'), QColor(30, 40, 230)},  {QLatin1Char('C'), QColor(30, 210, 210)},
+        {QLatin1Char('M'), QColor(220, 30, 210)}, {QLatin1Char('Y'), QColor(235, 220, 30)},
 };
 
 // A picture of solid cells, one letter a cell, one text a row.
@@ -78,8 +78,8 @@ QStringList cellsOf(const QImage &picture, int columns, int rows)
             QChar nearest = QLatin1Char('?');
             int best = INT_MAX;
             for (const auto &[letter, colour] : kCellColours) {
-                const int d = std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
-                              + std::abs(c.blue() - colour.blue());
+                const int d = std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                              std::abs(c.blue() - colour.blue());
                 if (d < best) {
                     best = d;
                     nearest = letter;
@@ -163,8 +163,8 @@ private slots:
         QTest::newRow("3: a half turn") << quint16(3) << false << "3" << false << Corner::BottomRight;
         QTest::newRow("6: a quarter turn clockwise") << quint16(6) << false << "6" << true << Corner::TopRight;
         QTest::newRow("6 in big-endian order") << quint16(6) << true << "6" << true << Corner::TopRight;
-        QTest::newRow("8: a quarter turn counter-clockwise") << quint16(8) << false << "8" << true
-                                                             << Corner::BottomLeft;
+        QTest::newRow("8: a quarter turn counter-clockwise")
+                << quint16(8) << false << "8" << true << Corner::BottomLeft;
         QTest::newRow("2: mirrored left to right") << quint16(2) << false << "2" << false << Corner::TopRight;
         QTest::newRow("4: mirrored top to bottom") << quint16(4) << false << "4" << false << Corner::BottomLeft;
         QTest::newRow("5: transposed") << quint16(5) << false << "5" << true << Corner::TopLeft;
@@ -179,7 +179,8 @@ private slots:
         QFETCH(QString, tagText);
         QFETCH(bool, turnedSideways);
         QFETCH(Corner, corner);
-        const QString path = write(QStringLiteral("tagged.jpg"), ExifJpeg::withOrientation(markedPicture(), tag, bigEndian));
+        const QString path =
+                write(QStringLiteral("tagged.jpg"), ExifJpeg::withOrientation(markedPicture(), tag, bigEndian));
         QCOMPARE(ExifOrientation::fromFile(path), tagText);
 
         FakePhotoPicker *picker = installDesktopLibrary();
@@ -188,7 +189,7 @@ private slots:
         Outcomes outcomes(roll);
         roll->choosePictures();
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 5000);
-        QCOMPARE(outcomes.events, QStringList{CameraRollController::EVENT_PICTURE_SELECTED});
+        QCOMPARE(outcomes.events, QStringList {CameraRollController::EVENT_PICTURE_SELECTED});
         QCOMPARE(outcomes.photo.size(), turnedSideways ? QSize(HEIGHT, WIDTH) : QSize(WIDTH, HEIGHT));
         QVERIFY2(isMarkedAt(outcomes.photo, corner), "the marked corner is not where the tag puts it");
         QCOMPARE(outcomes.preview, outcomes.photo);
@@ -202,14 +203,14 @@ private slots:
     {
         QTest::addColumn<quint16>("tag");
         QTest::addColumn<QStringList>("storedRows");
-        QTest::newRow("1") << quint16(1) << QStringList{"RGB", "CMY"};
-        QTest::newRow("2") << quint16(2) << QStringList{"BGR", "YMC"};
-        QTest::newRow("3") << quint16(3) << QStringList{"YMC", "BGR"};
-        QTest::newRow("4") << quint16(4) << QStringList{"CMY", "RGB"};
-        QTest::newRow("5") << quint16(5) << QStringList{"RC", "GM", "BY"};
-        QTest::newRow("6") << quint16(6) << QStringList{"BY", "GM", "RC"};
-        QTest::newRow("7") << quint16(7) << QStringList{"YB", "MG", "CR"};
-        QTest::newRow("8") << quint16(8) << QStringList{"CR", "MG", "YB"};
+        QTest::newRow("1") << quint16(1) << QStringList {"RGB", "CMY"};
+        QTest::newRow("2") << quint16(2) << QStringList {"BGR", "YMC"};
+        QTest::newRow("3") << quint16(3) << QStringList {"YMC", "BGR"};
+        QTest::newRow("4") << quint16(4) << QStringList {"CMY", "RGB"};
+        QTest::newRow("5") << quint16(5) << QStringList {"RC", "GM", "BY"};
+        QTest::newRow("6") << quint16(6) << QStringList {"BY", "GM", "RC"};
+        QTest::newRow("7") << quint16(7) << QStringList {"YB", "MG", "CR"};
+        QTest::newRow("8") << quint16(8) << QStringList {"CR", "MG", "YB"};
     }
     void everyTagMatchesItsHandMadeReference()
     {
@@ -223,7 +224,7 @@ private slots:
         Outcomes outcomes(roll);
         roll->choosePictures();
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 5000);
-        QCOMPARE(outcomes.events, QStringList{CameraRollController::EVENT_PICTURE_SELECTED});
+        QCOMPARE(outcomes.events, QStringList {CameraRollController::EVENT_PICTURE_SELECTED});
         const QString seen = cellsOf(outcomes.photo, 3, 2).join(QLatin1Char(' '));
         QCOMPARE(seen, QStringLiteral("RGB CMY"));
     }
@@ -262,14 +263,14 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(Debugger::html().contains(LOAD_ERROR), 5000);
         QVERIFY(Debugger::html().contains(QStringLiteral("while loading ") + picker->answer));
-        QCOMPARE(outcomes.events, QStringList{});
+        QCOMPARE(outcomes.events, QStringList {});
         // Said once, so that the camera screen can go back to the live camera.
         QCOMPARE(failed.size(), 1);
 
         // The library still works for the next try.
         picker->answer = write(QStringLiteral("good.jpg"), ExifJpeg::encode(markedPicture()));
         roll->choosePictures();
-        QTRY_COMPARE_WITH_TIMEOUT(outcomes.events, QStringList{CameraRollController::EVENT_PICTURE_SELECTED}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes.events, QStringList {CameraRollController::EVENT_PICTURE_SELECTED}, 5000);
     }
 
     void aPhotoBeyondTheTextureLimitIsDecodedWithinIt()
@@ -287,7 +288,7 @@ private slots:
         Outcomes outcomes(roll);
         roll->choosePictures();
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 30000);
-        QCOMPARE(outcomes.events, QStringList{CameraRollController::EVENT_PICTURE_SELECTED});
+        QCOMPARE(outcomes.events, QStringList {CameraRollController::EVENT_PICTURE_SELECTED});
         // Held no larger than the GPU can show, the same picture for showing.
         QCOMPARE(outcomes.photo.size(), QSize(3072, 4096));
         QCOMPARE(outcomes.preview.size(), QSize(3072, 4096));
@@ -301,20 +302,21 @@ private slots:
         QTest::addColumn<int>("accessRequests");
         QTest::addColumn<int>("pickers");
         QTest::addColumn<QStringList>("events");
-        const QStringList terminated{CameraRollController::EVENT_TERMINATED};
-        QTest::newRow("authorised: the picker") << true << Auth::Authorised << QList<Auth>{} << 0 << 1 << QStringList{};
-        QTest::newRow("denied") << true << Auth::Denied << QList<Auth>{} << 0 << 0 << terminated;
-        QTest::newRow("restricted") << true << Auth::Restricted << QList<Auth>{} << 0 << 0 << terminated;
-        QTest::newRow("unknown") << true << Auth::Unknown << QList<Auth>{} << 0 << 0 << terminated;
-        QTest::newRow("no library") << false << Auth::Authorised << QList<Auth>{} << 0 << 0 << terminated;
+        const QStringList terminated {CameraRollController::EVENT_TERMINATED};
+        QTest::newRow("authorised: the picker")
+                << true << Auth::Authorised << QList<Auth> {} << 0 << 1 << QStringList {};
+        QTest::newRow("denied") << true << Auth::Denied << QList<Auth> {} << 0 << 0 << terminated;
+        QTest::newRow("restricted") << true << Auth::Restricted << QList<Auth> {} << 0 << 0 << terminated;
+        QTest::newRow("unknown") << true << Auth::Unknown << QList<Auth> {} << 0 << 0 << terminated;
+        QTest::newRow("no library") << false << Auth::Authorised << QList<Auth> {} << 0 << 0 << terminated;
         QTest::newRow("first use, waiting for the answer")
-            << true << Auth::NotDetermined << QList<Auth>{} << 1 << 0 << QStringList{};
-        QTest::newRow("first use, refused") << true << Auth::NotDetermined << QList<Auth>{Auth::Denied} << 1 << 0
-                                            << terminated;
-        QTest::newRow("first use, granted") << true << Auth::NotDetermined << QList<Auth>{Auth::Authorised} << 1 << 1
-                                            << QStringList{};
+                << true << Auth::NotDetermined << QList<Auth> {} << 1 << 0 << QStringList {};
+        QTest::newRow("first use, refused")
+                << true << Auth::NotDetermined << QList<Auth> {Auth::Denied} << 1 << 0 << terminated;
+        QTest::newRow("first use, granted")
+                << true << Auth::NotDetermined << QList<Auth> {Auth::Authorised} << 1 << 1 << QStringList {};
         QTest::newRow("should explain, answered so again")
-            << true << Auth::ShouldExplain << QList<Auth>{Auth::ShouldExplain} << 1 << 0 << terminated;
+                << true << Auth::ShouldExplain << QList<Auth> {Auth::ShouldExplain} << 1 << 0 << terminated;
     }
     void accessDecidesTheOutcome()
     {
@@ -334,7 +336,7 @@ private slots:
         Outcomes outcomes(roll);
         roll->choosePictures();
         if (!answers.isEmpty())
-            QCOMPARE(outcomes.events, QStringList{});
+            QCOMPARE(outcomes.events, QStringList {});
         for (Auth answer : answers)
             library->answer(answer);
         QCOMPARE(outcomes.events, events);
@@ -359,7 +361,7 @@ private slots:
         Outcomes outcomes(roll);
         roll->choosePictures();
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 5000);
-        QCOMPARE(outcomes.events, QStringList{event});
+        QCOMPARE(outcomes.events, QStringList {event});
         QCOMPARE(picker->opened, dialogShown ? 1 : 0);
     }
 
@@ -387,7 +389,7 @@ private slots:
         roll->dispose();
         library->answer(Auth::Authorised);
         emit library->pickerCanceled();
-        QCOMPARE(outcomes.events, QStringList{});
+        QCOMPARE(outcomes.events, QStringList {});
         QCOMPARE(library->pickers, 0);
     }
 

@@ -7,8 +7,7 @@
 
 // Catches one callback of the catalogue and remembers whether it came from
 // inside the call that asked for it (it never should).
-template <typename Result>
-struct QueryReply
+template<typename Result> struct QueryReply
 {
     bool callReturned = false;
     bool arrived = false;

@@ -33,7 +33,7 @@ class TestDB : public QObject
     QTemporaryDir m_dir;
     QString m_file;
     AlertPopup m_alerts;
-    DB m_db{&m_alerts};
+    DB m_db {&m_alerts};
 
     DB *db() { return &m_db; }
 
@@ -57,17 +57,17 @@ private slots:
         QTest::addColumn<bool>("angle");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("no look, both spaces, corner: every plant by size then name")
-            << 0.0 << 0 << true << QStringList{"Aloe", "Basil", "Ivy", "Cactus", "Fern", "Palm"};
+                << 0.0 << 0 << true << QStringList {"Aloe", "Basil", "Ivy", "Cactus", "Fern", "Palm"};
         QTest::newRow("look 4 takes masks 5, 12 and 4, not 8")
-            << 4.0 << 0 << true << QStringList{"Aloe", "Basil", "Fern"};
+                << 4.0 << 0 << true << QStringList {"Aloe", "Basil", "Fern"};
         QTest::newRow("outdoor takes indoor masks 2 and 3, not 1")
-            << 0.0 << 2 << true << QStringList{"Aloe", "Basil", "Cactus", "Palm"};
+                << 0.0 << 2 << true << QStringList {"Aloe", "Basil", "Cactus", "Palm"};
         QTest::newRow("indoor takes masks 1 and 3")
-            << 0.0 << 1 << true << QStringList{"Basil", "Ivy", "Cactus", "Fern"};
+                << 0.0 << 1 << true << QStringList {"Basil", "Ivy", "Cactus", "Fern"};
         QTest::newRow("flat photo leaves out corner-only plants")
-            << 0.0 << 1 << false << QStringList{"Basil", "Cactus", "Fern"};
-        QTest::newRow("look and space together") << 4.0 << 2 << true << QStringList{"Aloe", "Basil"};
-        QTest::newRow("a look no plant has") << 32.0 << 0 << true << QStringList{};
+                << 0.0 << 1 << false << QStringList {"Basil", "Cactus", "Fern"};
+        QTest::newRow("look and space together") << 4.0 << 2 << true << QStringList {"Aloe", "Basil"};
+        QTest::newRow("a look no plant has") << 32.0 << 0 << true << QStringList {};
     }
     void findPlants()
     {
@@ -117,7 +117,7 @@ private slots:
         const auto descriptionOf = [](int i) { return QStringLiteral("kind %1").arg(i / 3); };
         const auto updatedOf = [](int i) { return i % 5 == 0 ? QVariant() : QVariant(i % 7 < 3 ? 20 + i % 2 : 30); };
         for (int i = 0; i < count; ++i) {
-            CatalogueFixture::PlantRow row{i + 1, QStringLiteral("Plant %1").arg(i, 5, 10, QLatin1Char('0')), 1, 1};
+            CatalogueFixture::PlantRow row {i + 1, QStringLiteral("Plant %1").arg(i, 5, 10, QLatin1Char('0')), 1, 1};
             row.size = sizeOf(i);
             row.updated = updatedOf(i);
             row.description = descriptionOf(i);
@@ -146,10 +146,10 @@ private slots:
         QTest::addColumn<int>("space");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("indoor: outdoor-only look missing, counts of indoor plants")
-            << 1 << QStringList{"Desert:1", "Jungle:2", "Kitchen:2"};
-        QTest::newRow("outdoor") << 2 << QStringList{"Desert:1", "Kitchen:2", "Garden:2"};
+                << 1 << QStringList {"Desert:1", "Jungle:2", "Kitchen:2"};
+        QTest::newRow("outdoor") << 2 << QStringList {"Desert:1", "Kitchen:2", "Garden:2"};
         QTest::newRow("both spaces; a look without plants never shows")
-            << 0 << QStringList{"Desert:1", "Jungle:2", "Kitchen:3", "Garden:2"};
+                << 0 << QStringList {"Desert:1", "Jungle:2", "Kitchen:3", "Garden:2"};
     }
     void getLooks()
     {
@@ -187,8 +187,8 @@ private slots:
     {
         QTest::addColumn<bool>("angle");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("flat photo: flat-wall objects only") << false << QStringList{"Armchair", "Lamp"};
-        QTest::newRow("corner photo: all, by name") << true << QStringList{"Armchair", "Corner shelf", "Lamp"};
+        QTest::newRow("flat photo: flat-wall objects only") << false << QStringList {"Armchair", "Lamp"};
+        QTest::newRow("corner photo: all, by name") << true << QStringList {"Armchair", "Corner shelf", "Lamp"};
     }
     void getItems()
     {
@@ -206,7 +206,7 @@ private slots:
         QueryReply<FilterList> reply;
         db()->getFilters(reply.callback());
         QVERIFY(reply.wait());
-        QCOMPARE(names(reply.result), (QStringList{"Low light", "Pet friendly", "Air purifying"}));
+        QCOMPARE(names(reply.result), (QStringList {"Low light", "Pet friendly", "Air purifying"}));
         QCOMPARE(reply.result.at(2)->id(), 4.0);
     }
 
@@ -214,18 +214,18 @@ private slots:
     {
         QTest::addColumn<double>("filter");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("filter 2 keeps masks 2, 3 and 6, drops 4") << 2.0 << QStringList{"Fern", "Aloe", "Palm"};
-        QTest::newRow("filter 1") << 1.0 << QStringList{"Aloe", "Cactus"};
-        QTest::newRow("two bits at once need both") << 6.0 << QStringList{"Palm"};
+        QTest::newRow("filter 2 keeps masks 2, 3 and 6, drops 4") << 2.0 << QStringList {"Fern", "Aloe", "Palm"};
+        QTest::newRow("filter 1") << 1.0 << QStringList {"Aloe", "Cactus"};
+        QTest::newRow("two bits at once need both") << 6.0 << QStringList {"Palm"};
         QTest::newRow("filter 0 keeps everything")
-            << 0.0 << QStringList{"Fern", "Aloe", "Palm", "Ivy", "Basil", "Cactus"};
+                << 0.0 << QStringList {"Fern", "Aloe", "Palm", "Ivy", "Basil", "Cactus"};
     }
     void filterPlants()
     {
         QFETCH(double, filter);
         QFETCH(QStringList, expected);
         PlantList input;
-        const QList<std::pair<QString, int>> rows = {{"Fern", 2}, {"Aloe", 3}, {"Palm", 6},
+        const QList<std::pair<QString, int>> rows = {{"Fern", 2}, {"Aloe", 3},  {"Palm", 6},
                                                      {"Ivy", 4},  {"Basil", 0}, {"Cactus", 1}};
         for (const auto &[name, mask] : rows) {
             auto plant = QSharedPointer<Plant>::create();
@@ -246,10 +246,14 @@ private slots:
     {
         QTest::addColumn<QString>("dropped");
         QTest::addColumn<QString>("query");
-        QTest::newRow("plants table gone, findPlants") << "plants" << "findPlants";
-        QTest::newRow("plants table gone, getLooks joins it") << "plants" << "getLooks";
-        QTest::newRow("items table gone, getItems") << "items" << "getItems";
-        QTest::newRow("filters table gone, getFilters") << "filters" << "getFilters";
+        QTest::newRow("plants table gone, findPlants") << "plants"
+                                                       << "findPlants";
+        QTest::newRow("plants table gone, getLooks joins it") << "plants"
+                                                              << "getLooks";
+        QTest::newRow("items table gone, getItems") << "items"
+                                                    << "getItems";
+        QTest::newRow("filters table gone, getFilters") << "filters"
+                                                        << "getFilters";
     }
     void failedQueryAlertsAndDeliversEmptyLater()
     {
@@ -274,7 +278,8 @@ private slots:
         };
         DB *db = this->db();
         if (query == "findPlants")
-            db->findPlants(0, [&](const QString &e, const PlantList &l) { done(e, l.length()); }, 0, true);
+            db->findPlants(
+                    0, [&](const QString &e, const PlantList &l) { done(e, l.length()); }, 0, true);
         else if (query == "getLooks")
             db->getLooks([&](const QString &e, const LookList &l) { done(e, l.length()); });
         else if (query == "getItems")
@@ -315,10 +320,10 @@ private slots:
         const CatalogueStatement a = CatalogueStatement::findPlants(4, 2, false);
         const CatalogueStatement b = CatalogueStatement::findPlants(8, 1, false);
         QCOMPARE(a.sql, b.sql);
-        QCOMPARE(a.values, (QVariantList{qint64(4), qint64(4), 2, 2, false}));
+        QCOMPARE(a.values, (QVariantList {qint64(4), qint64(4), 2, 2, false}));
         QCOMPARE(CatalogueStatement::getLooks(1).sql, CatalogueStatement::getLooks(2).sql);
         QCOMPARE(CatalogueStatement::getLook(3).sql, CatalogueStatement::getLook(7).sql);
-        QCOMPARE(CatalogueStatement::getLook(3).values, QVariantList{3.0});
+        QCOMPARE(CatalogueStatement::getLook(3).values, QVariantList {3.0});
     }
 
     void textWithSqlMetacharactersComesBackVerbatim()
@@ -334,7 +339,7 @@ private slots:
         db()->findPlants(1, reply.callback(), 1, false);
         QVERIFY(reply.wait());
         QCOMPARE(reply.error, QString());
-        QCOMPARE(names(reply.result), (QStringList{tricky, "Plain"}));
+        QCOMPARE(names(reply.result), (QStringList {tricky, "Plain"}));
         QCOMPARE(reply.result.at(0)->description(), percent);
         QCOMPARE(reply.result.at(0)->popup(), QStringLiteral("')--"));
         QVERIFY(reply.result.at(0)->fullCaption().startsWith("<u>O'BRIEN'S \"FERN\"; DROP TABLE PLANTS; --</u><br>"));
@@ -352,7 +357,7 @@ private slots:
         db()->getFilters(reply.callback());
         QVERIFY(reply.wait());
         QCOMPARE(success.size(), 1);
-        QCOMPARE(names(reply.result), QStringList{"Only one"});
+        QCOMPARE(names(reply.result), QStringList {"Only one"});
     }
 
     void openFails_data()
@@ -411,7 +416,7 @@ private slots:
         QueryReply<FilterList> reply;
         db()->getFilters(reply.callback());
         QVERIFY(reply.wait());
-        QCOMPARE(names(reply.result), QStringList{"Shipped"});
+        QCOMPARE(names(reply.result), QStringList {"Shipped"});
     }
 
     void storageContentPathOpens()

@@ -45,7 +45,7 @@ class TestModels : public QObject
     QTemporaryDir m_storage;
     QTemporaryDir m_install;
     AlertPopup m_alerts;
-    DB m_db{&m_alerts};
+    DB m_db {&m_alerts};
 
     DB *db() { return &m_db; }
 
@@ -84,12 +84,13 @@ private slots:
         QTest::newRow("stamp 15 after shipped 14: private storage") << "15" << 14.0 << "app-storage:/plants/fern.png";
         QTest::newRow("stamp equal to shipped: private storage") << "14" << 14.0 << "app-storage:/plants/fern.png";
         QTest::newRow("older stamp: install directory") << "13" << 14.0 << "assets/images/plants/fern.png";
-        QTest::newRow("stamp that is not a number: install directory") << "abc" << 14.0 << "assets/images/plants/fern.png";
+        QTest::newRow("stamp that is not a number: install directory")
+                << "abc" << 14.0 << "assets/images/plants/fern.png";
         QTest::newRow("empty stamp: install directory") << "" << 0.0 << "assets/images/plants/fern.png";
         QTest::newRow("compared as numbers, not text") << "9" << 10.0 << "assets/images/plants/fern.png";
         QTest::newRow("timestamp-sized stamps") << "1700000001" << 1700000000.0 << "app-storage:/plants/fern.png";
         QTest::newRow("shipped version not a number: nothing is newer")
-            << "15" << std::numeric_limits<double>::quiet_NaN() << "assets/images/plants/fern.png";
+                << "15" << std::numeric_limits<double>::quiet_NaN() << "assets/images/plants/fern.png";
     }
     void plantFile()
     {
@@ -128,8 +129,11 @@ private slots:
         QTest::addColumn<QString>("updated");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("thumb");
-        QTest::newRow("newer") << "20" << "app-storage:/looks/{0}x/jungle.jpg" << "app-storage:/looks/{0}x/jungle-t.jpg";
-        QTest::newRow("shipped") << "3" << "app:/assets/images/looks/{0}x/jungle.jpg"
+        QTest::newRow("newer") << "20"
+                               << "app-storage:/looks/{0}x/jungle.jpg"
+                               << "app-storage:/looks/{0}x/jungle-t.jpg";
+        QTest::newRow("shipped") << "3"
+                                 << "app:/assets/images/looks/{0}x/jungle.jpg"
                                  << "assets/images/looks/{0}x/jungle-t.jpg";
     }
     void lookFiles()
@@ -187,9 +191,9 @@ private slots:
         QVERIFY(!plants.isEmpty());
         const QJsonObject plant = plants.where("name", "Aloe").at(0)->toJson();
         QCOMPARE(sortedKeys(plant),
-                 sorted(QStringList{"id", "name", "angles", "updated", "genus", "species", "description", "look", "size",
-                                    "indoor", "filters", "count", "popup", "file", "fullCaption"}
-                        + kDescriptive));
+                 sorted(QStringList {"id", "name", "angles", "updated", "genus", "species", "description", "look",
+                                     "size", "indoor", "filters", "count", "popup", "file", "fullCaption"} +
+                        kDescriptive));
         QCOMPARE(plant["id"].toDouble(), 2.0);
         QCOMPARE(plant["look"].toString(), QStringLiteral("12"));
         QCOMPARE(plant["filters"].toInt(), 3);
@@ -206,15 +210,17 @@ private slots:
         db()->getItems(items.callback(), true);
         QVERIFY(items.wait());
         const QJsonObject item = items.result.at(0)->toJson();
-        QCOMPARE(sortedKeys(item), sorted(QStringList{"id", "name", "angles", "updated", "file", "fullCaption"} + kDescriptive));
+        QCOMPARE(sortedKeys(item),
+                 sorted(QStringList {"id", "name", "angles", "updated", "file", "fullCaption"} + kDescriptive));
         QCOMPARE(item["tableName"].toString(), QStringLiteral("items"));
 
         QueryReply<LookList> looks;
         db()->getLooks(looks.callback(), 0);
         QVERIFY(looks.wait());
         const QJsonObject look = looks.result.at(0)->toJson();
-        QCOMPARE(sortedKeys(look),
-                 sorted(QStringList{"id", "name", "description", "updated", "plants", "file", "thumb"} + kDescriptive));
+        QCOMPARE(
+                sortedKeys(look),
+                sorted(QStringList {"id", "name", "description", "updated", "plants", "file", "thumb"} + kDescriptive));
         QCOMPARE(look["file"].toString(), QStringLiteral("app:/assets/images/looks/{0}x/desert.jpg"));
         QCOMPARE(look["plants"].toDouble(), 1.0);
 
@@ -222,7 +228,7 @@ private slots:
         db()->getFilters(filters.callback());
         QVERIFY(filters.wait());
         const QJsonObject filter = filters.result.at(0)->toJson();
-        QCOMPARE(sortedKeys(filter), sorted(QStringList{"id", "name"} + kDescriptive));
+        QCOMPARE(sortedKeys(filter), sorted(QStringList {"id", "name"} + kDescriptive));
 
         // A list is a JSON array of those objects, in list order.
         const QJsonArray array = filters.result.toJson();
@@ -244,12 +250,14 @@ private slots:
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("number matches a real id") << QByteArray("id") << QVariant(2) << QStringList{"Aloe"};
-        QTest::newRow("text of a number matches a real id") << QByteArray("id") << QVariant("2") << QStringList{"Aloe"};
-        QTest::newRow("number matches a text mask") << QByteArray("size") << QVariant(2) << QStringList{"Cactus", "Fern"};
-        QTest::newRow("text field by text") << QByteArray("name") << QVariant("Palm") << QStringList{"Palm"};
-        QTest::newRow("nothing matches") << QByteArray("name") << QVariant("Rose") << QStringList{};
-        QTest::newRow("unknown field matches nothing") << QByteArray("colour") << QVariant("green") << QStringList{};
+        QTest::newRow("number matches a real id") << QByteArray("id") << QVariant(2) << QStringList {"Aloe"};
+        QTest::newRow("text of a number matches a real id")
+                << QByteArray("id") << QVariant("2") << QStringList {"Aloe"};
+        QTest::newRow("number matches a text mask")
+                << QByteArray("size") << QVariant(2) << QStringList {"Cactus", "Fern"};
+        QTest::newRow("text field by text") << QByteArray("name") << QVariant("Palm") << QStringList {"Palm"};
+        QTest::newRow("nothing matches") << QByteArray("name") << QVariant("Rose") << QStringList {};
+        QTest::newRow("unknown field matches nothing") << QByteArray("colour") << QVariant("green") << QStringList {};
     }
     void where()
     {
@@ -298,7 +306,7 @@ private slots:
         plants[2]->setCount(4);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 2);
-        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{countRole});
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int> {countRole});
         QCOMPARE(model.data(model.index(2), countRole).toDouble(), 4.0);
 
         // After the list is replaced, the old models no longer report here.

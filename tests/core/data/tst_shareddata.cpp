@@ -45,8 +45,8 @@ class TestSharedData : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
     AlertPopup m_alerts;
-    DB m_db{&m_alerts};
-    SharedData m_journey{&m_db};
+    DB m_db {&m_alerts};
+    SharedData m_journey {&m_db};
     SharedData *m_data = &m_journey;
 
     bool openCatalogue(const CatalogueFixture &fixture, const QString &name = QStringLiteral("catalogue.sqlite"))
@@ -68,10 +68,7 @@ class TestSharedData : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(openCatalogue(CatalogueFixture::standard()));
-    }
+    void initTestCase() { QVERIFY(openCatalogue(CatalogueFixture::standard())); }
 
     void init()
     {
@@ -104,7 +101,7 @@ private slots:
         QCOMPARE(m_data->selectedLook()->id(), 0.0);
         QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
         QVERIFY(!insideCall);
-        QCOMPARE(offeredPlants(), (QStringList{"Aloe", "Basil", "Cactus", "Fern", "Palm"})); // flat photo, both spaces
+        QCOMPARE(offeredPlants(), (QStringList {"Aloe", "Basil", "Cactus", "Fern", "Palm"})); // flat photo, both spaces
         QCOMPARE(m_data->filters().length(), 3);
         QCOMPARE(m_data->filtersModel()->count(), 3);
         QVERIFY(settled(&m_db, m_data));
@@ -159,7 +156,7 @@ private slots:
         m_data->setLookAndFeelShortcut(true);
         m_data->loadPlants();
         QVERIFY(settled(&m_db, m_data));
-        QCOMPARE(offeredPlants(), (QStringList{"Aloe", "Basil"}));
+        QCOMPARE(offeredPlants(), (QStringList {"Aloe", "Basil"}));
 
         QSignalSpy reloaded(m_data, &SharedData::selectedPlantsChanged);
         m_data->resetData(resetShortcuts);
@@ -183,9 +180,9 @@ private slots:
         QCOMPARE(m_data->lookAndFeelShortcut(), !resetShortcuts);
 
         // The offered plants stay until the reload completes: all plants, no look, flat photo.
-        QCOMPARE(offeredPlants(), (QStringList{"Aloe", "Basil"}));
+        QCOMPARE(offeredPlants(), (QStringList {"Aloe", "Basil"}));
         QVERIFY(reloaded.wait(5000));
-        QCOMPARE(offeredPlants(), (QStringList{"Aloe", "Basil", "Cactus", "Fern", "Palm"}));
+        QCOMPARE(offeredPlants(), (QStringList {"Aloe", "Basil", "Cactus", "Fern", "Palm"}));
         m_data->resetData();
         m_data->setBrightness(0);
     }
@@ -225,7 +222,7 @@ private slots:
         m_data->setSpace(2);
         m_data->loadPlants();
         QVERIFY(settled(&m_db, m_data));
-        QCOMPARE(offeredPlants(), (QStringList{"Aloe", "Basil", "Cactus", "Palm"}));
+        QCOMPARE(offeredPlants(), (QStringList {"Aloe", "Basil", "Cactus", "Palm"}));
     }
 
     void savedPlantsCountCopiesInOrderOfFirstPlacement()
@@ -262,12 +259,12 @@ private slots:
         QTest::addColumn<QStringList>("placed");
         QTest::addColumn<double>("columns");
         QTest::addColumn<bool>("same");
-        QTest::newRow("no plants at all") << QStringList{} << 0.0 << true;
-        QTest::newRow("three copies of one plant") << QStringList{"1", "1", "1"} << 0.0 << true;
-        QTest::newRow("two different plants") << QStringList{"1", "2"} << 0.0 << false;
-        QTest::newRow("one placed plant and one counted column") << QStringList{"1"} << 1.0 << false;
-        QTest::newRow("rating journey, one size column") << QStringList{} << 1.0 << true;
-        QTest::newRow("rating journey, two size columns") << QStringList{} << 2.0 << false;
+        QTest::newRow("no plants at all") << QStringList {} << 0.0 << true;
+        QTest::newRow("three copies of one plant") << QStringList {"1", "1", "1"} << 0.0 << true;
+        QTest::newRow("two different plants") << QStringList {"1", "2"} << 0.0 << false;
+        QTest::newRow("one placed plant and one counted column") << QStringList {"1"} << 1.0 << false;
+        QTest::newRow("rating journey, one size column") << QStringList {} << 1.0 << true;
+        QTest::newRow("rating journey, two size columns") << QStringList {} << 2.0 << false;
     }
     void arePlantsSame()
     {
@@ -357,7 +354,7 @@ private slots:
         QVERIFY(calls.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 1, 5000);
         QVERIFY(settled(&m_db, m_data));
-        QCOMPARE(calls, QStringList{expected});
+        QCOMPARE(calls, QStringList {expected});
         QVERIFY(openCatalogue(CatalogueFixture::standard()));
     }
 

@@ -19,8 +19,7 @@ class TestSqlRow : public QObject
     // Runs "SELECT <expression> AS v" on an in-memory database and reads the
     // row, through Qt SQL, straight from an SQLite statement and from the row
     // sets either fills; every way must read the same.
-    template <typename Read>
-    auto readBack(const QString &expression, Read read)
+    template<typename Read> auto readBack(const QString &expression, Read read)
     {
         const QString sql = "SELECT " + expression + " AS v";
         QSqlQuery query(QSqlDatabase::database(QStringLiteral("rows")));
@@ -66,12 +65,18 @@ private slots:
     {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("integer becomes its digits") << "12" << "12";
-        QTest::newRow("whole real keeps plain digits") << "1690000000.0" << "1690000000";
-        QTest::newRow("fraction") << "0.25" << "0.25";
-        QTest::newRow("negative") << "-3" << "-3";
-        QTest::newRow("text stays text") << "'abc'" << "abc";
-        QTest::newRow("NULL gives empty text") << "NULL" << "";
+        QTest::newRow("integer becomes its digits") << "12"
+                                                    << "12";
+        QTest::newRow("whole real keeps plain digits") << "1690000000.0"
+                                                       << "1690000000";
+        QTest::newRow("fraction") << "0.25"
+                                  << "0.25";
+        QTest::newRow("negative") << "-3"
+                                  << "-3";
+        QTest::newRow("text stays text") << "'abc'"
+                                         << "abc";
+        QTest::newRow("NULL gives empty text") << "NULL"
+                                               << "";
     }
     void text()
     {

@@ -8,7 +8,7 @@ namespace {
 EditorSnapshot at(qreal x)
 {
     EditorSnapshot state;
-    state.items << EditorItemState{1, {}, x, 0, 1, false};
+    state.items << EditorItemState {1, {}, x, 0, 1, false};
     return state;
 }
 } // namespace

@@ -22,7 +22,7 @@ EditorSaveState sample(const QString &photo = QString())
     state.totalPlantsCount = 2;
     state.diffPlantsCounter = 1;
     state.brightness = -0.16;
-    state.items << SavedItem{12, true, 100.5, 220.25, 1.3, 0, true} << SavedItem{4, false, 40, 300, 0.75, 1, false};
+    state.items << SavedItem {12, true, 100.5, 220.25, 1.3, 0, true} << SavedItem {4, false, 40, 300, 0.75, 1, false};
     return state;
 }
 
@@ -89,8 +89,8 @@ private slots:
         outside.replace("\"photo\":\"\"", "\"photo\":\"../../etc/passwd\"");
         QTest::newRow("a photo outside the folder") << outside << QString() << "outside the save folder";
         QTest::newRow("its photo is gone")
-            << EditorSaveFormat::write(sample(QStringLiteral("photo-0123456789abcdef0123456789abcdef.jpg"))) << QString()
-            << "its photo is gone";
+                << EditorSaveFormat::write(sample(QStringLiteral("photo-0123456789abcdef0123456789abcdef.jpg")))
+                << QString() << "its photo is gone";
     }
     void aSaveThatCannotBeTrustedIsLoggedAndIgnored()
     {

@@ -28,17 +28,17 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("sides");
         QTest::addColumn<QList<double>>("angles");
-        QTest::newRow("0: centre and top only, nothing filled") << 0.0 << 8 << QList<double>{0};
-        QTest::newRow("0.3: three octagon vertices, then 108 degrees") << 0.3 << 8 << QList<double>{0, 45, 90, 108};
+        QTest::newRow("0: centre and top only, nothing filled") << 0.0 << 8 << QList<double> {0};
+        QTest::newRow("0.3: three octagon vertices, then 108 degrees") << 0.3 << 8 << QList<double> {0, 45, 90, 108};
         QTest::newRow("1: the whole octagon, top twice")
-            << 1.0 << 8 << QList<double>{0, 45, 90, 135, 180, 225, 270, 315, 360};
-        QTest::newRow("0.25: ends on a vertex, no extra one") << 0.25 << 8 << QList<double>{0, 45, 90};
-        QTest::newRow("0.3 on a square") << 0.3 << 4 << QList<double>{0, 90, 108};
-        QTest::newRow("2 sides are drawn as 3") << 0.5 << 2 << QList<double>{0, 120, 180};
-        QTest::newRow("below 0 is empty") << -0.2 << 8 << QList<double>{0};
+                << 1.0 << 8 << QList<double> {0, 45, 90, 135, 180, 225, 270, 315, 360};
+        QTest::newRow("0.25: ends on a vertex, no extra one") << 0.25 << 8 << QList<double> {0, 45, 90};
+        QTest::newRow("0.3 on a square") << 0.3 << 4 << QList<double> {0, 90, 108};
+        QTest::newRow("2 sides are drawn as 3") << 0.5 << 2 << QList<double> {0, 120, 180};
+        QTest::newRow("below 0 is empty") << -0.2 << 8 << QList<double> {0};
         QTest::newRow("above 1 is full, never wound twice")
-            << 1.4 << 8 << QList<double>{0, 45, 90, 135, 180, 225, 270, 315, 360};
-        QTest::newRow("NaN is empty") << std::nan("") << 8 << QList<double>{0};
+                << 1.4 << 8 << QList<double> {0, 45, 90, 135, 180, 225, 270, 315, 360};
+        QTest::newRow("NaN is empty") << std::nan("") << 8 << QList<double> {0};
     }
     void sector()
     {
@@ -46,7 +46,7 @@ private slots:
         QFETCH(int, sides);
         QFETCH(QList<double>, angles);
         const int drawnSides = std::max(sides, 3);
-        QPolygonF expected{QPointF(R, R)};
+        QPolygonF expected {QPointF(R, R)};
         for (double angle : angles)
             expected << rim(angle, drawnSides);
         QCOMPARE(GaugeGeometry::sector(value, WIDTH, sides), expected);

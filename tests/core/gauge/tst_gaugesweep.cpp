@@ -21,7 +21,7 @@ bool near(double a, double b)
 struct Gauge
 {
     ManualClock clock;
-    GaugeSweep sweep{&clock};
+    GaugeSweep sweep {&clock};
 };
 } // namespace
 

@@ -16,7 +16,7 @@ bool near(double a, double b)
 struct Tooltip
 {
     ManualClock clock;
-    RatingTooltipTimeline timeline{&clock};
+    RatingTooltipTimeline timeline {&clock};
 
     void showAt(qint64 ms, const QString &message, qint64 frameMs = 16)
     {

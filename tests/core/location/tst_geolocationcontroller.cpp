@@ -16,13 +16,12 @@ namespace {
 // One RMC sentence with its checksum; the time of day steps the replay on.
 QByteArray rmc(const char *time, const char *latitude, char ns, const char *longitude, char ew)
 {
-    const QByteArray body = QByteArray("GPRMC,") + time + ",A," + latitude + ',' + ns + ',' + longitude + ',' + ew
-                            + ",0.0,0.0,150324,,,A";
+    const QByteArray body = QByteArray("GPRMC,") + time + ",A," + latitude + ',' + ns + ',' + longitude + ',' + ew +
+                            ",0.0,0.0,150324,,,A";
     char sum = 0;
     for (char c : body)
         sum = static_cast<char>(sum ^ c);
-    return '$' + body + '*' + QByteArray::number(static_cast<uchar>(sum), 16).toUpper().rightJustified(2, '0')
-           + "\r\n";
+    return '$' + body + '*' + QByteArray::number(static_cast<uchar>(sum), 16).toUpper().rightJustified(2, '0') + "\r\n";
 }
 
 // A simulated position source replaying the given sentences.
@@ -81,18 +80,18 @@ private slots:
 
     void nmeaReplayDeliversTheLatestPosition()
     {
-        const QByteArray sentences = rmc("101500.00", "5130.0000", 'N', "00007.5000", 'W')
-                                     + rmc("101500.10", "5130.6000", 'N', "00007.8000", 'W');
+        const QByteArray sentences = rmc("101500.00", "5130.0000", 'N', "00007.5000", 'W') +
+                                     rmc("101500.10", "5130.6000", 'N', "00007.8000", 'W');
         use(std::make_unique<DesktopLocationService>(replay(sentences)));
         GeolocationController *controller = this->controller();
         QSignalSpy moved(controller, &GeolocationController::positionChanged);
         LogRecorder log;
 
         controller->getLocation();
-        QCOMPARE(log.lines().mid(0, 4), QStringList({"info|[Location]: authorisationStatus:  inUse",
-                                                     "info|[Location]: hasAuthorisation:  true",
-                                                     "info|[Location]: isAvailable:  true",
-                                                     "info|[Location] User allowed access:  inUse"}));
+        QCOMPARE(
+                log.lines().mid(0, 4),
+                QStringList({"info|[Location]: authorisationStatus:  inUse", "info|[Location]: hasAuthorisation:  true",
+                             "info|[Location]: isAvailable:  true", "info|[Location] User allowed access:  inUse"}));
         QTRY_COMPARE_WITH_TIMEOUT(moved.count(), 2, 5000);
 
         QCOMPARE(controller->lat(), 51.51);
@@ -115,8 +114,10 @@ private slots:
         QTest::addColumn<int>("monitoring");
         QTest::newRow("always: monitor") << Auth::Always << "info|[Location] User allowed access:  always" << 0 << 1;
         QTest::newRow("in use: monitor") << Auth::InUse << "info|[Location] User allowed access:  inUse" << 0 << 1;
-        QTest::newRow("not determined: ask") << Auth::NotDetermined << "warn|[Location] Requesting location..." << 1 << 0;
-        QTest::newRow("should explain: ask") << Auth::ShouldExplain << "warn|[Location] Requesting location..." << 1 << 0;
+        QTest::newRow("not determined: ask")
+                << Auth::NotDetermined << "warn|[Location] Requesting location..." << 1 << 0;
+        QTest::newRow("should explain: ask")
+                << Auth::ShouldExplain << "warn|[Location] Requesting location..." << 1 << 0;
         QTest::newRow("restricted: give up") << Auth::Restricted << "warn|[Location] User denied access." << 0 << 0;
         QTest::newRow("denied: give up") << Auth::Denied << "warn|[Location] User denied access." << 0 << 0;
         QTest::newRow("unknown: give up") << Auth::Unknown << "warn|[Location] User denied access." << 0 << 0;
@@ -132,7 +133,8 @@ private slots:
         controller()->getLocation();
 
         QCOMPARE(log.lines().size(), 4);
-        QCOMPARE(log.lines().at(0), "info|[Location]: authorisationStatus:  " + LocationService::authorisationName(state));
+        QCOMPARE(log.lines().at(0),
+                 "info|[Location]: authorisationStatus:  " + LocationService::authorisationName(state));
         QCOMPARE(log.lines().at(1),
                  QString("info|[Location]: hasAuthorisation:  ") + (LocationService::grants(state) ? "true" : "false"));
         QCOMPARE(log.lines().at(2), QStringLiteral("info|[Location]: isAvailable:  true"));

@@ -79,9 +79,8 @@ private slots:
         location.getLocation();
         service.fix(-12.5, 45.5);
         QVERIFY(NurseryFinder::open(location, opener));
-        QCOMPARE(calls,
-                 (QStringList{"open:https://nurseries.example/the-nurseries/?lat=0&lng=0",
-                              "open:https://nurseries.example/the-nurseries/?lat=-12.5&lng=45.5"}));
+        QCOMPARE(calls, (QStringList {"open:https://nurseries.example/the-nurseries/?lat=0&lng=0",
+                                      "open:https://nurseries.example/the-nurseries/?lat=-12.5&lng=45.5"}));
     }
 };
 

@@ -28,8 +28,8 @@ QString bandOf(double value)
             return band.key;
     }
     return copy.title.isEmpty() && copy.description.isEmpty() && copy.excerpt.isEmpty() && copy.tooltip.isEmpty()
-        ? QStringLiteral("none")
-        : QStringLiteral("mixed");
+                   ? QStringLiteral("none")
+                   : QStringLiteral("mixed");
 }
 
 void placeDistinctPlants(SharedData *data, int count)
@@ -46,10 +46,10 @@ class TestRating : public QObject
 {
     Q_OBJECT
     AlertPopup m_alerts;
-    DB m_db{&m_alerts};
-    SharedData m_journey{&m_db};
+    DB m_db {&m_alerts};
+    SharedData m_journey {&m_db};
     SharedData *m_data = &m_journey;
-    RatingController m_rating{&m_journey};
+    RatingController m_rating {&m_journey};
 
 private slots:
     void init()
@@ -70,13 +70,20 @@ private slots:
         QTest::addColumn<QString>("wellbeing");
         QTest::newRow("no plants") << 0.0 << 20.0 << true << exact(0) << exact(0.002);
         QTest::newRow("no plants, not same") << 0.0 << 20.0 << false << exact(0) << exact(0.01);
-        QTest::newRow("1 plant, 20 m2") << 1.0 << 20.0 << true << "0.25769866025222565" << "0.005344726197879046";
-        QTest::newRow("1 plant, 9 m2") << 1.0 << 9.0 << true << "0.4842959487980496" << "0.017052574529713958";
-        QTest::newRow("3 kinds, 20 m2") << 3.0 << 20.0 << false << "0.5909835893885931" << "0.16866478870682008";
-        QTest::newRow("3 of one kind, 20 m2") << 3.0 << 20.0 << true << "0.5909835893885931" << "0.03373295774136402";
-        QTest::newRow("5, 20 m2") << 5.0 << 20.0 << false << "0.7746273444605614" << "0.5998596018130348";
-        QTest::newRow("7, 20 m2") << 7.0 << 20.0 << false << "0.875817124821539" << "0.9171986831394626";
-        QTest::newRow("11, 20 m2") << 11.0 << 20.0 << false << "0.9622964113724997" << "0.9983492610663931";
+        QTest::newRow("1 plant, 20 m2") << 1.0 << 20.0 << true << "0.25769866025222565"
+                                        << "0.005344726197879046";
+        QTest::newRow("1 plant, 9 m2") << 1.0 << 9.0 << true << "0.4842959487980496"
+                                       << "0.017052574529713958";
+        QTest::newRow("3 kinds, 20 m2") << 3.0 << 20.0 << false << "0.5909835893885931"
+                                        << "0.16866478870682008";
+        QTest::newRow("3 of one kind, 20 m2") << 3.0 << 20.0 << true << "0.5909835893885931"
+                                              << "0.03373295774136402";
+        QTest::newRow("5, 20 m2") << 5.0 << 20.0 << false << "0.7746273444605614"
+                                  << "0.5998596018130348";
+        QTest::newRow("7, 20 m2") << 7.0 << 20.0 << false << "0.875817124821539"
+                                  << "0.9171986831394626";
+        QTest::newRow("11, 20 m2") << 11.0 << 20.0 << false << "0.9622964113724997"
+                                   << "0.9983492610663931";
         QTest::newRow("room of 0 m2 gives no number: 0") << 0.0 << 0.0 << false << exact(0) << exact(0);
     }
     void equation()
@@ -210,13 +217,14 @@ private slots:
         QTest::addColumn<QString>("excerpt");
         QTest::addColumn<QString>("tooltip");
         QTest::newRow("good: title on two lines")
-            << 0.9 << 1 << "VERY\nGOOD"
-            << "Wow! You're doing well. Just a few more green friends will make your space perfect."
-            << "Your rating is starting to look great, keep adding. ";
+                << 0.9 << 1 << "VERY\nGOOD"
+                << "Wow! You're doing well. Just a few more green friends will make your space perfect."
+                << "Your rating is starting to look great, keep adding. ";
         QTest::newRow("better indoors: typographic apostrophe")
-            << 0.5 << 1 << "SO SO"
-            << QString::fromUtf8("Good work, you\u2019re getting there. Try again and see if you can get that rating up.")
-            << "Try mixing it up to create complexity. It really helps wellbeing. ";
+                << 0.5 << 1 << "SO SO"
+                << QString::fromUtf8(
+                           "Good work, you\u2019re getting there. Try again and see if you can get that rating up.")
+                << "Try mixing it up to create complexity. It really helps wellbeing. ";
         QTest::newRow("better outdoors") << 0.5 << 2 << "SO SO"
                                          << QString::fromUtf8("Good work, you\u2019re getting there. Try again and see "
                                                               "if you can get that rating up.")
@@ -226,9 +234,9 @@ private slots:
                                           "health and wellbeing."
                                        << "Breathe easy, you just made your air cleaner!";
         QTest::newRow("start with no space chosen: outdoor tooltip")
-            << 0.1 << 0 << "GOOD\nSTART"
-            << "There's seeds of goodness here. A few more plants could really boost your health and wellbeing."
-            << "Try mixing it up to create complexity. It really helps wellbeing. ";
+                << 0.1 << 0 << "GOOD\nSTART"
+                << "There's seeds of goodness here. A few more plants could really boost your health and wellbeing."
+                << "Try mixing it up to create complexity. It really helps wellbeing. ";
         QTest::newRow("perfect") << 1.0 << 2 << "PERFECT"
                                  << "Great work green guru. Your space is among the best we've seen. Why not style "
                                     "another space too? "
@@ -253,17 +261,20 @@ private slots:
 
     void descriptions()
     {
-        QCOMPARE(m_rating.getRatingCopy(0.95).description,
-                 QStringLiteral("Hey green guru, you've got the look and the green love. See what you can do to make it "
-                                "100% awesome.\n\nGo for perfect. Try adding some plants now. "));
+        QCOMPARE(
+                m_rating.getRatingCopy(0.95).description,
+                QStringLiteral("Hey green guru, you've got the look and the green love. See what you can do to make it "
+                               "100% awesome.\n\nGo for perfect. Try adding some plants now. "));
         QCOMPARE(m_rating.getRatingCopy(0.5).description,
-                 QString::fromUtf8("Good work, you\u2019re really getting there. Now get a look and see how adding a few "
-                                   "more plants can really boost your health and happiness.\n\nImprove your rating. "
-                                   "Try adding some plants now. "));
+                 QString::fromUtf8(
+                         "Good work, you\u2019re really getting there. Now get a look and see how adding a few "
+                         "more plants can really boost your health and happiness.\n\nImprove your rating. "
+                         "Try adding some plants now. "));
         QCOMPARE(m_rating.getRatingCopy(1).description,
-                 QStringLiteral("Great work green guru. Your space is among the best we've seen. Now arrange those green "
-                                "goodies into an amazing new look.\nOr try styling a different space.\nTry our "
-                                "interactive styling tool."));
+                 QStringLiteral(
+                         "Great work green guru. Your space is among the best we've seen. Now arrange those green "
+                         "goodies into an amazing new look.\nOr try styling a different space.\nTry our "
+                         "interactive styling tool."));
     }
 
     void serialisedForTheResultMail()
@@ -271,10 +282,10 @@ private slots:
         m_data->setTotalPlantsCount(3);
         m_data->setDiffPlantsCounter(2);
         const QJsonObject result = m_rating.rating().toJson();
-        QCOMPARE(result.keys(), (QStringList{"airQuality", "wellbeing"}));
+        QCOMPARE(result.keys(), (QStringList {"airQuality", "wellbeing"}));
         QCOMPARE(result["wellbeing"].toDouble(), 0.16866478870682008);
         const QJsonObject copy = m_rating.getRatingCopy(0.1686).toJson();
-        QCOMPARE(copy.keys(), (QStringList{"description", "excerpt", "title", "tooltip"}));
+        QCOMPARE(copy.keys(), (QStringList {"description", "excerpt", "title", "tooltip"}));
         QCOMPARE(copy["title"].toString(), QStringLiteral("GOOD\nSTART"));
     }
 

@@ -62,20 +62,27 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("plus signs") << "rating" << "1+1 = 2";
-        QTest::newRow("ampersand and equals") << "title" << "Calm & green = happy";
-        QTest::newRow("percent") << "score" << "100% natural %20 %zz";
-        QTest::newRow("line breaks") << "message" << "first line\r\nsecond line\nthird";
+        QTest::newRow("plus signs") << "rating"
+                                    << "1+1 = 2";
+        QTest::newRow("ampersand and equals") << "title"
+                                              << "Calm & green = happy";
+        QTest::newRow("percent") << "score"
+                                 << "100% natural %20 %zz";
+        QTest::newRow("line breaks") << "message"
+                                     << "first line\r\nsecond line\nthird";
         QTest::newRow("non-ASCII letters") << "name" << QString::fromUtf8("Zoë Müller-Łukasik 植物");
-        QTest::newRow("Base64 text") << "image" << "iVBORw0KGgo+/AAAANSUhEUg+/==";
-        QTest::newRow("reserved characters in the name") << "a&b=c+d%" << "x";
-        QTest::newRow("empty value") << "email" << "";
+        QTest::newRow("Base64 text") << "image"
+                                     << "iVBORw0KGgo+/AAAANSUhEUg+/==";
+        QTest::newRow("reserved characters in the name") << "a&b=c+d%"
+                                                         << "x";
+        QTest::newRow("empty value") << "email"
+                                     << "";
     }
     void formFieldsReachTheServerUnchanged()
     {
         QFETCH(QString, name);
         QFETCH(QString, value);
-        const Api::FormFields fields{{name, value}, {"after", "last"}};
+        const Api::FormFields fields {{name, value}, {"after", "last"}};
         Outcome outcome = post(fields);
         QVERIFY2(outcome.answer, qPrintable(outcome.errors.join(';')));
         QCOMPARE(outcome.answer->value("contentType").toString(), QStringLiteral("application/x-www-form-urlencoded"));
@@ -96,8 +103,8 @@ private slots:
         QTest::newRow("only status ok is a success") << QByteArray(R"({"status":"ok"})") << "";
         QTest::newRow("payload beside the envelope") << QByteArray(R"({"status":"ok","database":false})") << "";
         QTest::newRow("status OK is a failure") << QByteArray(R"({"status":"OK","message":"Shouting"})") << "Shouting";
-        QTest::newRow("server refusal message") << QByteArray(R"({"status":"error","message":"Invalid e-mail address"})")
-                                                << "Invalid e-mail address";
+        QTest::newRow("server refusal message")
+                << QByteArray(R"({"status":"error","message":"Invalid e-mail address"})") << "Invalid e-mail address";
         QTest::newRow("no status") << QByteArray(R"({"message":"Who knows"})") << "Who knows";
         QTest::newRow("not JSON") << QByteArray("<html>Bad gateway</html>") << "The server answer is not JSON";
         QTest::newRow("JSON array") << QByteArray(R"([{"status":"ok"}])") << "The server answer is not a JSON object.";
@@ -141,12 +148,14 @@ private slots:
             m_api = std::make_unique<Api>(ContentServer::refusingUrl());
         else
             m_server->serveBytes("/api-v2/thing/", R"({"status":"ok","padding":"0123456789"})",
-                                 kind == "stall" ? ContentServer::Behaviour::Stall : ContentServer::Behaviour::Truncate);
+                                 kind == "stall" ? ContentServer::Behaviour::Stall
+                                                 : ContentServer::Behaviour::Truncate);
         m_api->setTransferTimeout(400);
         const Outcome outcome = get("/api-v2/thing/");
         QCOMPARE(outcome.calls, 1);
         QCOMPARE(outcome.errors.size(), 1);
-        QVERIFY2(outcome.errors.first().startsWith("Oops, something went wrong. #"), qPrintable(outcome.errors.first()));
+        QVERIFY2(outcome.errors.first().startsWith("Oops, something went wrong. #"),
+                 qPrintable(outcome.errors.first()));
         QVERIFY(outcome.errors.first() != QStringLiteral("Oops, something went wrong. #0"));
         QCOMPARE(m_notifier->reports.size(), 1);
     }
@@ -182,9 +191,16 @@ private slots:
         m_server->serveBytes("/api-v2/slow/", "{\"status\":\"ok\",\"x\":\"" + QByteArray(4096, 'a') + "\"}",
                              ContentServer::Behaviour::Trickle);
         Outcome outcome;
-        m_api->post("/api-v2/slow/", {{"name", "Ada"}},
-                    [&outcome](const QJsonObject &a) { outcome.answer = a; ++outcome.calls; },
-                    [&outcome](const QString &e) { outcome.errors << e; ++outcome.calls; });
+        m_api->post(
+                "/api-v2/slow/", {{"name", "Ada"}},
+                [&outcome](const QJsonObject &a) {
+                    outcome.answer = a;
+                    ++outcome.calls;
+                },
+                [&outcome](const QString &e) {
+                    outcome.errors << e;
+                    ++outcome.calls;
+                });
         wait(outcome);
         QCOMPARE(outcome.errors, QStringList({Api::transportError(QNetworkReply::TimeoutError)}));
         QCOMPARE(outcome.calls, 1);
@@ -200,8 +216,17 @@ private slots:
     {
         QFETCH(QByteArray, key);
         Outcome outcome;
-        m_api->postEncoded("/api-v2/echo/", "name=Ada", [&outcome](const QJsonObject &a) { outcome.answer = a; ++outcome.calls; },
-                           [&outcome](const QString &e) { outcome.errors << e; ++outcome.calls; }, key);
+        m_api->postEncoded(
+                "/api-v2/echo/", "name=Ada",
+                [&outcome](const QJsonObject &a) {
+                    outcome.answer = a;
+                    ++outcome.calls;
+                },
+                [&outcome](const QString &e) {
+                    outcome.errors << e;
+                    ++outcome.calls;
+                },
+                key);
         wait(outcome);
         QVERIFY(outcome.answer);
         QCOMPARE(outcome.answer->value("idempotencyKey").toString().toLatin1(), key);
@@ -213,15 +238,15 @@ private slots:
         QStringList order;
         bool done = false;
         m_api->get(
-            "/api-v2/thing/",
-            [&order](const QJsonObject &) {
-                order << "success";
-                throw std::runtime_error("caller broke");
-            },
-            [&](const QString &message) {
-                order << "error:" + message;
-                done = true;
-            });
+                "/api-v2/thing/",
+                [&order](const QJsonObject &) {
+                    order << "success";
+                    throw std::runtime_error("caller broke");
+                },
+                [&](const QString &message) {
+                    order << "error:" + message;
+                    done = true;
+                });
         QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
         QCOMPARE(order, QStringList({"success", "error:caller broke"}));
         QCOMPARE(m_notifier->reports.size(), 1);
@@ -230,8 +255,9 @@ private slots:
     void callbacksNeverRunInsideTheCall()
     {
         bool called = false;
-        m_api->download("not a url", "x.bin", "00", [&](const QString &) { called = true; },
-                        [&](const QString &) { called = true; });
+        m_api->download(
+                "not a url", "x.bin", "00", [&](const QString &) { called = true; },
+                [&](const QString &) { called = true; });
         QVERIFY(!called);
         QTRY_VERIFY_WITH_TIMEOUT(called, 2000);
     }
@@ -242,13 +268,27 @@ private slots:
         QTest::addColumn<QString>("behaviour");
         QTest::addColumn<QString>("hashForm");
         QTest::addColumn<QString>("error"); // empty: stored
-        QTest::newRow("digest matches: replaced") << "normal" << "lower" << "";
-        QTest::newRow("digest in capitals: kept") << "normal" << "upper" << "The file hashes don't match.";
-        QTest::newRow("digest differs: kept") << "normal" << "wrong" << "The file hashes don't match.";
-        QTest::newRow("no digest given: kept") << "normal" << "empty" << "The file hashes don't match.";
-        QTest::newRow("connection cut: kept") << "truncate" << "lower" << "Oops, something went wrong. #";
-        QTest::newRow("stalls mid-body: kept") << "stall" << "lower" << "Oops, something went wrong. #";
-        QTest::newRow("not found: kept") << "missing" << "lower" << "Oops, something went wrong. #";
+        QTest::newRow("digest matches: replaced") << "normal"
+                                                  << "lower"
+                                                  << "";
+        QTest::newRow("digest in capitals: kept") << "normal"
+                                                  << "upper"
+                                                  << "The file hashes don't match.";
+        QTest::newRow("digest differs: kept") << "normal"
+                                              << "wrong"
+                                              << "The file hashes don't match.";
+        QTest::newRow("no digest given: kept") << "normal"
+                                               << "empty"
+                                               << "The file hashes don't match.";
+        QTest::newRow("connection cut: kept") << "truncate"
+                                              << "lower"
+                                              << "Oops, something went wrong. #";
+        QTest::newRow("stalls mid-body: kept") << "stall"
+                                               << "lower"
+                                               << "Oops, something went wrong. #";
+        QTest::newRow("not found: kept") << "missing"
+                                         << "lower"
+                                         << "Oops, something went wrong. #";
     }
     void downloads()
     {
@@ -265,8 +305,8 @@ private slots:
         }
         if (behaviour != "missing") {
             const ContentServer::Behaviour b = behaviour == "truncate" ? ContentServer::Behaviour::Truncate
-                : behaviour == "stall"                                  ? ContentServer::Behaviour::StallMidBody
-                                                                        : ContentServer::Behaviour::Normal;
+                                               : behaviour == "stall"  ? ContentServer::Behaviour::StallMidBody
+                                                                       : ContentServer::Behaviour::Normal;
             m_server->serveBytes("/files/db.sqlite", served, b);
         }
         QString hash = QString::fromLatin1(md5Hex(served));
@@ -297,11 +337,17 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("error");
-        QTest::newRow("answer trickled byte by byte") << "trickled answer" << "The transfer stalled: less than 1024 bytes in 500 ms.";
-        QTest::newRow("download trickled byte by byte") << "trickled download" << "The transfer stalled: less than 1024 bytes in 500 ms.";
-        QTest::newRow("download that never ends") << "endless download" << "The transfer is larger than its ceiling of 65536 bytes.";
-        QTest::newRow("download announced over its ceiling") << "large download" << "The transfer is larger than its ceiling of 65536 bytes.";
-        QTest::newRow("answer that never ends") << "endless answer" << "The server answer is too large.";
+        QTest::newRow("answer trickled byte by byte") << "trickled answer"
+                                                      << "The transfer stalled: less than 1024 bytes in 500 ms.";
+        QTest::newRow("download trickled byte by byte") << "trickled download"
+                                                        << "The transfer stalled: less than 1024 bytes in 500 ms.";
+        QTest::newRow("download that never ends") << "endless download"
+                                                  << "The transfer is larger than its ceiling of 65536 bytes.";
+        QTest::newRow("download announced over its ceiling")
+                << "large download"
+                << "The transfer is larger than its ceiling of 65536 bytes.";
+        QTest::newRow("answer that never ends") << "endless answer"
+                                                << "The server answer is too large.";
     }
     void transferLimits()
     {
@@ -313,16 +359,17 @@ private slots:
         m_api->setMaxAnswerSize(64 * 1024);
         const bool trickled = kind.startsWith("trickled");
         // A trickled body is small, so that only its pace can end it.
-        const QByteArray body = "{\"status\":\"ok\",\"padding\":\"" + QByteArray(trickled ? 4096 : 200 * 1024, 'p') + "\"}";
+        const QByteArray body =
+                "{\"status\":\"ok\",\"padding\":\"" + QByteArray(trickled ? 4096 : 200 * 1024, 'p') + "\"}";
         ContentServer::Behaviour behaviour = ContentServer::Behaviour::Normal;
         if (trickled)
             behaviour = ContentServer::Behaviour::Trickle;
         else if (kind.startsWith("endless"))
             behaviour = ContentServer::Behaviour::Endless;
         m_server->serveBytes("/files/body", body, behaviour);
-        const Outcome outcome = kind.endsWith("answer")
-            ? get("/files/body")
-            : download(m_server->url("/files/body"), "body.bin", QString::fromLatin1(md5Hex(body)), 64 * 1024);
+        const Outcome outcome = kind.endsWith("answer") ? get("/files/body")
+                                                        : download(m_server->url("/files/body"), "body.bin",
+                                                                   QString::fromLatin1(md5Hex(body)), 64 * 1024);
         // The error names the limit that ended the transfer, not the time-out.
         QCOMPARE(outcome.errors, QStringList({error}));
         QVERIFY(!QFile::exists(QDir(m_dir->path()).filePath("body.bin")));
@@ -334,18 +381,30 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("http beside http") << "http://api.example" << "http://cdn.example/db.sqlite" << true;
-        QTest::newRow("https beside http") << "http://api.example" << "https://cdn.example/db.sqlite" << true;
-        QTest::newRow("https beside https") << "https://api.example" << "https://cdn.example/db.sqlite" << true;
-        QTest::newRow("scheme in capitals") << "https://api.example" << "HTTPS://cdn.example/db.sqlite" << true;
-        QTest::newRow("plain http beside https") << "https://api.example" << "http://cdn.example/db.sqlite" << false;
-        QTest::newRow("file") << "http://api.example" << "file:///etc/passwd" << false;
-        QTest::newRow("data") << "http://api.example" << "data:application/octet-stream;base64,AAAA" << false;
-        QTest::newRow("ftp") << "http://api.example" << "ftp://cdn.example/db.sqlite" << false;
-        QTest::newRow("qrc") << "http://api.example" << "qrc:/assets/database.sqlite" << false;
-        QTest::newRow("relative") << "http://api.example" << "/files/db.sqlite" << false;
-        QTest::newRow("no host") << "http://api.example" << "http:///db.sqlite" << false;
-        QTest::newRow("empty") << "http://api.example" << "" << false;
+        QTest::newRow("http beside http") << "http://api.example"
+                                          << "http://cdn.example/db.sqlite" << true;
+        QTest::newRow("https beside http") << "http://api.example"
+                                           << "https://cdn.example/db.sqlite" << true;
+        QTest::newRow("https beside https") << "https://api.example"
+                                            << "https://cdn.example/db.sqlite" << true;
+        QTest::newRow("scheme in capitals") << "https://api.example"
+                                            << "HTTPS://cdn.example/db.sqlite" << true;
+        QTest::newRow("plain http beside https") << "https://api.example"
+                                                 << "http://cdn.example/db.sqlite" << false;
+        QTest::newRow("file") << "http://api.example"
+                              << "file:///etc/passwd" << false;
+        QTest::newRow("data") << "http://api.example"
+                              << "data:application/octet-stream;base64,AAAA" << false;
+        QTest::newRow("ftp") << "http://api.example"
+                             << "ftp://cdn.example/db.sqlite" << false;
+        QTest::newRow("qrc") << "http://api.example"
+                             << "qrc:/assets/database.sqlite" << false;
+        QTest::newRow("relative") << "http://api.example"
+                                  << "/files/db.sqlite" << false;
+        QTest::newRow("no host") << "http://api.example"
+                                 << "http:///db.sqlite" << false;
+        QTest::newRow("empty") << "http://api.example"
+                               << "" << false;
     }
     void addressesOfDownloads()
     {
@@ -374,7 +433,8 @@ private slots:
         QCOMPARE(outcome.file.has_value(), stored);
         QCOMPARE(m_server->hits("/files/x"), stored ? 1 : 0);
         if (!stored)
-            QVERIFY2(outcome.errors.value(0).startsWith("Refused the download address"), qPrintable(outcome.errors.value(0)));
+            QVERIFY2(outcome.errors.value(0).startsWith("Refused the download address"),
+                     qPrintable(outcome.errors.value(0)));
     }
 
     void redirects_data()
@@ -382,14 +442,22 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("http, same host") << "http://a.example/x" << "http://a.example/y" << true;
-        QTest::newRow("http, same host, other port") << "http://a.example/x" << "http://a.example:8080/y" << true;
-        QTest::newRow("http to https elsewhere") << "http://a.example/x" << "https://b.example/y" << true;
-        QTest::newRow("https to https elsewhere") << "https://a.example/x" << "https://b.example/y" << true;
-        QTest::newRow("http to another host") << "http://a.example/x" << "http://b.example/y" << false;
-        QTest::newRow("https down to http, same host") << "https://a.example/x" << "http://a.example/y" << false;
-        QTest::newRow("to file") << "http://a.example/x" << "file:///etc/passwd" << false;
-        QTest::newRow("to data") << "https://a.example/x" << "data:,hello" << false;
+        QTest::newRow("http, same host") << "http://a.example/x"
+                                         << "http://a.example/y" << true;
+        QTest::newRow("http, same host, other port") << "http://a.example/x"
+                                                     << "http://a.example:8080/y" << true;
+        QTest::newRow("http to https elsewhere") << "http://a.example/x"
+                                                 << "https://b.example/y" << true;
+        QTest::newRow("https to https elsewhere") << "https://a.example/x"
+                                                  << "https://b.example/y" << true;
+        QTest::newRow("http to another host") << "http://a.example/x"
+                                              << "http://b.example/y" << false;
+        QTest::newRow("https down to http, same host") << "https://a.example/x"
+                                                       << "http://a.example/y" << false;
+        QTest::newRow("to file") << "http://a.example/x"
+                                 << "file:///etc/passwd" << false;
+        QTest::newRow("to data") << "https://a.example/x"
+                                 << "data:,hello" << false;
     }
     void redirects()
     {
@@ -407,8 +475,9 @@ private slots:
         QTest::addColumn<QString>("error"); // how the refusal starts; the network layer turns down some itself
         QTest::newRow("same host") << "{base}/files/real" << true << "";
         QTest::newRow("relative") << "/files/real" << true << "";
-        QTest::newRow("another host over plain http") << "http://localhost:{port}/files/real" << false
-                                                      << "Refused a redirect (plain http is not followed to another host)";
+        QTest::newRow("another host over plain http")
+                << "http://localhost:{port}/files/real" << false
+                << "Refused a redirect (plain http is not followed to another host)";
         QTest::newRow("a local file") << "file:///etc/hostname" << false << "";
         QTest::newRow("a data address") << "data:application/octet-stream,real%20bytes" << false << "";
     }
@@ -419,8 +488,10 @@ private slots:
         QFETCH(QString, error);
         m_server->serveBytes("/files/real", "real bytes");
         const QString port = m_server->baseUrl().section(':', -1);
-        m_server->serveRedirect("/files/moved", QString(location).replace("{base}", m_server->baseUrl()).replace("{port}", port));
-        const Outcome outcome = download(m_server->url("/files/moved"), "moved.bin", QString::fromLatin1(md5Hex("real bytes")));
+        m_server->serveRedirect("/files/moved",
+                                QString(location).replace("{base}", m_server->baseUrl()).replace("{port}", port));
+        const Outcome outcome =
+                download(m_server->url("/files/moved"), "moved.bin", QString::fromLatin1(md5Hex("real bytes")));
         QCOMPARE(outcome.calls, 1);
         QCOMPARE(outcome.file.has_value(), stored);
         if (!stored)
@@ -457,16 +528,32 @@ private:
     Outcome get(const QString &endpoint)
     {
         Outcome outcome;
-        m_api->get(endpoint, [&outcome](const QJsonObject &a) { outcome.answer = a; ++outcome.calls; },
-                   [&outcome](const QString &e) { outcome.errors << e; ++outcome.calls; });
+        m_api->get(
+                endpoint,
+                [&outcome](const QJsonObject &a) {
+                    outcome.answer = a;
+                    ++outcome.calls;
+                },
+                [&outcome](const QString &e) {
+                    outcome.errors << e;
+                    ++outcome.calls;
+                });
         wait(outcome);
         return outcome;
     }
     Outcome post(const Api::FormFields &fields)
     {
         Outcome outcome;
-        m_api->post("/api-v2/echo/", fields, [&outcome](const QJsonObject &a) { outcome.answer = a; ++outcome.calls; },
-                    [&outcome](const QString &e) { outcome.errors << e; ++outcome.calls; });
+        m_api->post(
+                "/api-v2/echo/", fields,
+                [&outcome](const QJsonObject &a) {
+                    outcome.answer = a;
+                    ++outcome.calls;
+                },
+                [&outcome](const QString &e) {
+                    outcome.errors << e;
+                    ++outcome.calls;
+                });
         wait(outcome);
         return outcome;
     }
@@ -474,8 +561,17 @@ private:
                      qint64 maxBytes = Api::DEFAULT_MAX_DOWNLOAD_BYTES)
     {
         Outcome outcome;
-        m_api->download(source, dest, hash, [&outcome](const QString &f) { outcome.file = f; ++outcome.calls; },
-                        [&outcome](const QString &e) { outcome.errors << e; ++outcome.calls; }, maxBytes);
+        m_api->download(
+                source, dest, hash,
+                [&outcome](const QString &f) {
+                    outcome.file = f;
+                    ++outcome.calls;
+                },
+                [&outcome](const QString &e) {
+                    outcome.errors << e;
+                    ++outcome.calls;
+                },
+                maxBytes);
         wait(outcome);
         return outcome;
     }

@@ -26,24 +26,41 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("written"); // empty: skipped
-        QTest::newRow("plain, parents created") << "looks/2x/lush.jpg" << "looks/2x/lush.jpg";
-        QTest::newRow("inner dot-dot that stays inside") << "plants/old/../fern.png" << "plants/fern.png";
-        QTest::newRow("climbing") << "../outside.png" << "";
-        QTest::newRow("climbing from a folder") << "plants/../../outside.png" << "";
-        QTest::newRow("absolute") << "/tmp/verdanta-absolute.png" << "";
-        QTest::newRow("drive letter") << "C:/outside.png" << "";
-        QTest::newRow("resource path") << ":/assets/fern.png" << "";
-        QTest::newRow("cleans to a resource path") << "aapp:/../:fern.png" << "";
-        QTest::newRow("backslashes") << "plants\\..\\..\\outside.png" << "";
-        QTest::newRow("line break") << "plants/fern\n.png" << "";
-        QTest::newRow("escape character") << "plants/\x1b[31mfern.png" << "";
-        QTest::newRow("the app's database") << "database.sqlite" << "";
-        QTest::newRow("the app's store") << "shared.object.name.json" << "";
+        QTest::newRow("plain, parents created") << "looks/2x/lush.jpg"
+                                                << "looks/2x/lush.jpg";
+        QTest::newRow("inner dot-dot that stays inside") << "plants/old/../fern.png"
+                                                         << "plants/fern.png";
+        QTest::newRow("climbing") << "../outside.png"
+                                  << "";
+        QTest::newRow("climbing from a folder") << "plants/../../outside.png"
+                                                << "";
+        QTest::newRow("absolute") << "/tmp/verdanta-absolute.png"
+                                  << "";
+        QTest::newRow("drive letter") << "C:/outside.png"
+                                      << "";
+        QTest::newRow("resource path") << ":/assets/fern.png"
+                                       << "";
+        QTest::newRow("cleans to a resource path") << "aapp:/../:fern.png"
+                                                   << "";
+        QTest::newRow("backslashes") << "plants\\..\\..\\outside.png"
+                                     << "";
+        QTest::newRow("line break") << "plants/fern\n.png"
+                                    << "";
+        QTest::newRow("escape character") << "plants/\x1b[31mfern.png"
+                                          << "";
+        QTest::newRow("the app's database") << "database.sqlite"
+                                            << "";
+        QTest::newRow("the app's store") << "shared.object.name.json"
+                                         << "";
         // The temporary name of a member must not make a long name fail.
-        QTest::newRow("name of 252 bytes") << "plants/" + QString(248, 'n') + ".png" << "plants/" + QString(248, 'n') + ".png";
-        QTest::newRow("name over 255 bytes") << "plants/" + QString(252, 'n') + ".png" << "";
-        QTest::newRow("folder name over 255 bytes") << QString(256, 'd') + "/fern.png" << "";
-        QTest::newRow("name of a part file") << "plants/fern.png.part" << "";
+        QTest::newRow("name of 252 bytes") << "plants/" + QString(248, 'n') + ".png"
+                                           << "plants/" + QString(248, 'n') + ".png";
+        QTest::newRow("name over 255 bytes") << "plants/" + QString(252, 'n') + ".png"
+                                             << "";
+        QTest::newRow("folder name over 255 bytes") << QString(256, 'd') + "/fern.png"
+                                                    << "";
+        QTest::newRow("name of a part file") << "plants/fern.png.part"
+                                             << "";
     }
     void entryNames()
     {
@@ -134,7 +151,8 @@ private slots:
             QVERIFY2(!line.contains('\n') && !line.contains('\x1b'), qPrintable(line));
             QVERIFY2(line.size() < 400, qPrintable(line));
         }
-        QVERIFY2(lines.value(0).contains("plants/fern\\x0a[Sync] -> unzipping file \\x1b[31mok.png"), qPrintable(lines.value(0)));
+        QVERIFY2(lines.value(0).contains("plants/fern\\x0a[Sync] -> unzipping file \\x1b[31mok.png"),
+                 qPrintable(lines.value(0)));
     }
 
     // The job ends an unpack that makes no progress, without waiting for it.
@@ -232,8 +250,8 @@ private slots:
         QTest::addColumn<qint64>("freeBytes"); // -1: unknown
         QTest::newRow("over the ceiling") << qint64(100 * 1024) << qint64(-1);
         // 120 KiB to write; the free space beyond the reserve is 100 KiB.
-        QTest::newRow("over the free space") << ArchiveUnpacker::DEFAULT_SIZE_CEILING
-                                             << ArchiveUnpacker::FREE_SPACE_RESERVE + 100 * 1024;
+        QTest::newRow("over the free space")
+                << ArchiveUnpacker::DEFAULT_SIZE_CEILING << ArchiveUnpacker::FREE_SPACE_RESERVE + 100 * 1024;
     }
     void refusedBeforeWritingAnything()
     {

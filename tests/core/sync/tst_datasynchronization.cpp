@@ -20,8 +20,8 @@
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QUuid>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 namespace {
@@ -30,9 +30,9 @@ constexpr int NEW = 900;
 constexpr qint64 TEST_CEILING = 64 * 1024;
 // A bzip2 stream cut short by zeros: reading it made the zip library spin for ever.
 constexpr const char *DAMAGED_BZIP2 =
-    "425a683931415926535933899869000006ffff889040002140200c140200010a000060021e04d8580800c211801107405a020120005460"
-    "d0680d0000d068340cd0c000d001a03d434609a004c4b8171bd1a8a709adbd3452a00e0e40dfc10ded0000000000000000000000000000"
-    "00000000000000000000000000000000";
+        "425a683931415926535933899869000006ffff889040002140200c140200010a000060021e04d8580800c211801107405a020120005460"
+        "d0680d0000d068340cd0c000d001a03d434609a004c4b8171bd1a8a709adbd3452a00e0e40dfc10ded0000000000000000000000000000"
+        "00000000000000000000000000000000";
 
 QByteArray md5Hex(const QByteArray &data)
 {
@@ -47,12 +47,12 @@ QByteArray readAll(const QString &path)
 
 const QHash<QString, QString> &messageFor()
 {
-    static const QHash<QString, QString> messages{
-        {DataSynchronization::EVENT_SYNC_SUCCESS, "Content updated."},
-        {DataSynchronization::EVENT_SYNC_FAILED, "Content updated."},
-        {DataSynchronization::EVENT_SYNC_ALLUPTODATE, ""},
-        {DataSynchronization::EVENT_SYNC_STARTUP_FAILED, "Sync failed."},
-        {DataSynchronization::EVENT_SYNC_FAILED_RESET, "Updating failed. Using default data."},
+    static const QHash<QString, QString> messages {
+            {DataSynchronization::EVENT_SYNC_SUCCESS, "Content updated."},
+            {DataSynchronization::EVENT_SYNC_FAILED, "Content updated."},
+            {DataSynchronization::EVENT_SYNC_ALLUPTODATE, ""},
+            {DataSynchronization::EVENT_SYNC_STARTUP_FAILED, "Sync failed."},
+            {DataSynchronization::EVENT_SYNC_FAILED_RESET, "Updating failed. Using default data."},
     };
     return messages;
 }
@@ -84,17 +84,17 @@ private slots:
 
     void runs_data()
     {
-        QTest::addColumn<int>("storage");     // version of an earlier download, 0: none
-        QTest::addColumn<bool>("flag");       // "syncStatus" before the run
-        QTest::addColumn<QString>("info");    // what the info request gets
+        QTest::addColumn<int>("storage"); // version of an earlier download, 0: none
+        QTest::addColumn<bool>("flag"); // "syncStatus" before the run
+        QTest::addColumn<QString>("info"); // what the info request gets
         QTest::addColumn<QString>("database"); // how the new database is served
         QTest::addColumn<QString>("archive"); // what the archive is and how it is served
         QTest::addColumn<QString>("outcome");
-        QTest::addColumn<QString>("opened");  // "shipped", "storage" or "none"
+        QTest::addColumn<QString>("opened"); // "shipped", "storage" or "none"
         QTest::addColumn<int>("openedVersion");
         QTest::addColumn<bool>("flagAfter");
         QTest::addColumn<int>("storageAfter"); // version of the download afterwards, 0: none
-        QTest::addColumn<QString>("path");    // expected info path after /api-v2/info/, empty: unchecked
+        QTest::addColumn<QString>("path"); // expected info path after /api-v2/info/, empty: unchecked
 
         const QString label = Settings::version();
         const QString success = DataSynchronization::EVENT_SYNC_SUCCESS;
@@ -104,125 +104,185 @@ private slots:
         const QString startup = DataSynchronization::EVENT_SYNC_STARTUP_FAILED;
 
         // Choosing a database and asking the server.
-        QTest::newRow("offline first launch") << 0 << false << "refused" << "" << "" << failed << "shipped" << SHIPPED
-                                              << false << 0 << "";
-        QTest::newRow("nothing new") << 0 << false << "nothing" << "" << "" << upToDate << "shipped" << SHIPPED << false
-                                     << 0 << "700/700,0," + label;
-        QTest::newRow("assets without database: up to date") << 0 << false << "assets only" << "" << "" << upToDate
-                                                             << "shipped" << SHIPPED << false << 0 << "";
-        QTest::newRow("equal versions with the flag: download used") << SHIPPED << true << "nothing" << "" << ""
-                                                                     << upToDate << "storage" << SHIPPED << true
-                                                                     << SHIPPED << "700/700,700," + label;
-        QTest::newRow("newer download with the flag: used") << 800 << true << "nothing" << "" << "" << upToDate
-                                                            << "storage" << 800 << true << 800 << "800/700,800," + label;
-        QTest::newRow("download present, flag absent: shipped") << 800 << false << "nothing" << "" << "" << upToDate
-                                                                << "shipped" << SHIPPED << false << 800
-                                                                << "700/700,800," + label;
-        QTest::newRow("shipped newer than the download: shipped") << 600 << true << "nothing" << "" << "" << upToDate
-                                                                  << "shipped" << SHIPPED << true << 600
-                                                                  << "700/700,600," + label;
-        QTest::newRow("no shipped and no download: start-up failed") << 0 << false << "no shipped" << "" << ""
-                                                                     << startup << "none" << -1 << false << 0 << "";
+        QTest::newRow("offline first launch") << 0 << false << "refused"
+                                              << ""
+                                              << "" << failed << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("nothing new") << 0 << false << "nothing"
+                                     << ""
+                                     << "" << upToDate << "shipped" << SHIPPED << false << 0 << "700/700,0," + label;
+        QTest::newRow("assets without database: up to date")
+                << 0 << false << "assets only"
+                << ""
+                << "" << upToDate << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("equal versions with the flag: download used")
+                << SHIPPED << true << "nothing"
+                << ""
+                << "" << upToDate << "storage" << SHIPPED << true << SHIPPED << "700/700,700," + label;
+        QTest::newRow("newer download with the flag: used")
+                << 800 << true << "nothing"
+                << ""
+                << "" << upToDate << "storage" << 800 << true << 800 << "800/700,800," + label;
+        QTest::newRow("download present, flag absent: shipped")
+                << 800 << false << "nothing"
+                << ""
+                << "" << upToDate << "shipped" << SHIPPED << false << 800 << "700/700,800," + label;
+        QTest::newRow("shipped newer than the download: shipped")
+                << 600 << true << "nothing"
+                << ""
+                << "" << upToDate << "shipped" << SHIPPED << true << 600 << "700/700,600," + label;
+        QTest::newRow("no shipped and no download: start-up failed")
+                << 0 << false << "no shipped"
+                << ""
+                << "" << startup << "none" << -1 << false << 0 << "";
 
         // New content.
-        QTest::newRow("new database without archive") << 800 << true << "database" << "ok" << "" << success
-                                                      << "storage" << NEW << true << NEW << "800/700,800," + label;
-        QTest::newRow("new database with archive") << 0 << false << "database+assets" << "ok" << "good" << success
-                                                   << "storage" << NEW << true << NEW << "";
-        QTest::newRow("digest differing only in letter case: refused") << 0 << false << "database" << "upper case digest"
-                                                                       << "" << failed << "shipped" << SHIPPED << false
-                                                                       << 0 << "";
+        QTest::newRow("new database without archive")
+                << 800 << true << "database"
+                << "ok"
+                << "" << success << "storage" << NEW << true << NEW << "800/700,800," + label;
+        QTest::newRow("new database with archive") << 0 << false << "database+assets"
+                                                   << "ok"
+                                                   << "good" << success << "storage" << NEW << true << NEW << "";
+        QTest::newRow("digest differing only in letter case: refused")
+                << 0 << false << "database"
+                << "upper case digest"
+                << "" << failed << "shipped" << SHIPPED << false << 0 << "";
 
         // The info request failing keeps the chosen database.
-        QTest::newRow("info refused") << 800 << true << "refused" << "" << "" << failed << "storage" << 800 << true << 800
-                                      << "";
-        QTest::newRow("info stalls past the timeout") << 800 << true << "stall" << "" << "" << failed << "storage" << 800
-                                                      << true << 800 << "";
-        QTest::newRow("info not JSON") << 800 << true << "not json" << "" << "" << failed << "storage" << 800 << true
-                                       << 800 << "";
-        QTest::newRow("info status OK in capitals") << 800 << true << "status OK" << "" << "" << failed << "storage" << 800
-                                                    << true << 800 << "";
+        QTest::newRow("info refused") << 800 << true << "refused"
+                                      << ""
+                                      << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("info stalls past the timeout") << 800 << true << "stall"
+                                                      << ""
+                                                      << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("info not JSON") << 800 << true << "not json"
+                                       << ""
+                                       << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("info status OK in capitals") << 800 << true << "status OK"
+                                                    << ""
+                                                    << "" << failed << "storage" << 800 << true << 800 << "";
 
         // The database download failing writes nothing.
-        QTest::newRow("database truncated") << 800 << true << "database" << "truncated" << "" << failed << "storage"
-                                            << 800 << true << 800 << "";
-        QTest::newRow("database stalls") << 800 << true << "database" << "stalled" << "" << failed << "storage" << 800
-                                         << true << 800 << "";
-        QTest::newRow("database digest mismatch") << 800 << true << "database" << "mismatch" << "" << failed << "storage"
-                                                  << 800 << true << 800 << "";
-        QTest::newRow("database truncated on first launch") << 0 << false << "database" << "truncated" << ""
-                                                                 << failed << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("database truncated") << 800 << true << "database"
+                                            << "truncated"
+                                            << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database stalls") << 800 << true << "database"
+                                         << "stalled"
+                                         << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database digest mismatch") << 800 << true << "database"
+                                                  << "mismatch"
+                                                  << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database truncated on first launch") << 0 << false << "database"
+                                                            << "truncated"
+                                                            << "" << failed << "shipped" << SHIPPED << false << 0 << "";
 
         // The archive step failing discards the new database.
-        QTest::newRow("archive digest mismatch") << 800 << true << "database+assets" << "ok" << "mismatch" << reset
-                                                 << "shipped" << SHIPPED << false << 0 << "";
-        QTest::newRow("archive stalls") << 800 << true << "database+assets" << "ok" << "stalled" << reset << "shipped"
-                                        << SHIPPED << false << 0 << "";
-        QTest::newRow("archive corrupt (CRC)") << 0 << false << "database+assets" << "ok" << "corrupt" << reset
-                                               << "shipped" << SHIPPED << false << 0 << "";
-        QTest::newRow("archive not a zip") << 0 << false << "database+assets" << "ok" << "not a zip" << reset
-                                           << "shipped" << SHIPPED << false << 0 << "";
-        QTest::newRow("archive over the size ceiling") << 0 << false << "database+assets" << "ok" << "oversize" << reset
-                                                       << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("archive digest mismatch") << 800 << true << "database+assets"
+                                                 << "ok"
+                                                 << "mismatch" << reset << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("archive stalls") << 800 << true << "database+assets"
+                                        << "ok"
+                                        << "stalled" << reset << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("archive corrupt (CRC)") << 0 << false << "database+assets"
+                                               << "ok"
+                                               << "corrupt" << reset << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("archive not a zip") << 0 << false << "database+assets"
+                                           << "ok"
+                                           << "not a zip" << reset << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("archive over the size ceiling")
+                << 0 << false << "database+assets"
+                << "ok"
+                << "oversize" << reset << "shipped" << SHIPPED << false << 0 << "";
 
         // Unsafe members are skipped; the rest of the update goes in.
-        QTest::newRow("archive with climbing names") << 0 << false << "database+assets" << "ok" << "climbing" << success
-                                                     << "storage" << NEW << true << NEW << "";
-        QTest::newRow("archive with absolute names") << 0 << false << "database+assets" << "ok" << "absolute" << success
-                                                     << "storage" << NEW << true << NEW << "";
-        QTest::newRow("archive with a symbolic link") << 0 << false << "database+assets" << "ok" << "symlink" << success
-                                                      << "storage" << NEW << true << NEW << "";
+        QTest::newRow("archive with climbing names") << 0 << false << "database+assets"
+                                                     << "ok"
+                                                     << "climbing" << success << "storage" << NEW << true << NEW << "";
+        QTest::newRow("archive with absolute names") << 0 << false << "database+assets"
+                                                     << "ok"
+                                                     << "absolute" << success << "storage" << NEW << true << NEW << "";
+        QTest::newRow("archive with a symbolic link") << 0 << false << "database+assets"
+                                                      << "ok"
+                                                      << "symlink" << success << "storage" << NEW << true << NEW << "";
 
         // Hostile or broken servers: every run still ends on a usable catalogue.
-        QTest::newRow("info trickled byte by byte") << 800 << true << "trickle" << "" << "" << failed << "storage" << 800
-                                                    << true << 800 << "";
-        QTest::newRow("database that never ends") << 800 << true << "database" << "endless" << "" << failed << "storage"
-                                                  << 800 << true << 800 << "";
-        QTest::newRow("database trickled byte by byte") << 800 << true << "database" << "trickle" << "" << failed
-                                                        << "storage" << 800 << true << 800 << "";
-        QTest::newRow("digest-matching non-catalogue, first launch") << 0 << false << "database" << "not a catalogue"
-                                                                     << "" << failed << "shipped" << SHIPPED << false
-                                                                     << 0 << "";
-        QTest::newRow("digest-matching non-catalogue over a download") << 800 << true << "database" << "not a catalogue"
-                                                                       << "" << failed << "storage" << 800 << true
-                                                                       << 800 << "";
-        QTest::newRow("digest-matching garbage, first launch") << 0 << false << "database" << "garbage" << "" << failed
-                                                               << "shipped" << SHIPPED << false << 0 << "";
-        QTest::newRow("digest-matching garbage over a download") << 800 << true << "database" << "garbage" << ""
-                                                                 << failed << "storage" << 800 << true << 800 << "";
-        QTest::newRow("catalogue without a version") << 0 << false << "database" << "no version" << "" << failed
-                                                     << "shipped" << SHIPPED << false << 0 << "";
-        QTest::newRow("catalogue missing a column the models read") << 0 << false << "database" << "missing column"
-                                                                    << "" << failed << "shipped" << SHIPPED << false
-                                                                    << 0 << "";
-        QTest::newRow("database at a file address") << 800 << true << "database" << "file scheme" << "" << failed
-                                                    << "storage" << 800 << true << 800 << "";
-        QTest::newRow("database at a data address") << 800 << true << "database" << "data scheme" << "" << failed
-                                                    << "storage" << 800 << true << 800 << "";
-        QTest::newRow("database at an ftp address") << 800 << true << "database" << "ftp scheme" << "" << failed
-                                                    << "storage" << 800 << true << 800 << "";
-        QTest::newRow("database at a 60,000-character address") << 800 << true << "database" << "long address" << ""
-                                                                << failed << "storage" << 800 << true << 800 << "";
-        QTest::newRow("database redirected within its host") << 0 << false << "database" << "redirect same host" << ""
-                                                             << success << "storage" << NEW << true << NEW << "";
-        QTest::newRow("database redirected to another host over http") << 800 << true << "database"
-                                                                       << "redirect other host" << "" << failed
-                                                                       << "storage" << 800 << true << 800 << "";
-        QTest::newRow("database redirected to a file") << 800 << true << "database" << "redirect to file" << ""
-                                                       << failed << "storage" << 800 << true << 800 << "";
-        QTest::newRow("archive with a bzip2 entry") << 800 << true << "database+assets" << "ok" << "bzip2" << reset
-                                                    << "shipped" << SHIPPED << false << 0 << "";
-        QTest::newRow("archive that never ends") << 800 << true << "database+assets" << "ok" << "endless" << reset
-                                                 << "shipped" << SHIPPED << false << 0 << "";
-        QTest::newRow("archive at a file address") << 0 << false << "database+assets" << "ok" << "file scheme" << reset
-                                                   << "shipped" << SHIPPED << false << 0 << "";
-        QTest::newRow("archive with control characters in names") << 0 << false << "database+assets" << "ok"
-                                                                   << "control names" << success << "storage" << NEW
-                                                                   << true << NEW << "";
-        QTest::newRow("archive with a 252-byte name") << 0 << false << "database+assets" << "ok" << "long name"
-                                                      << success << "storage" << NEW << true << NEW << "";
-        QTest::newRow("stale part file of a killed run") << 0 << false << "database+assets" << "ok" << "stale part"
-                                                         << success << "storage" << NEW << true << NEW << "";
+        QTest::newRow("info trickled byte by byte") << 800 << true << "trickle"
+                                                    << ""
+                                                    << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database that never ends") << 800 << true << "database"
+                                                  << "endless"
+                                                  << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database trickled byte by byte") << 800 << true << "database"
+                                                        << "trickle"
+                                                        << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("digest-matching non-catalogue, first launch")
+                << 0 << false << "database"
+                << "not a catalogue"
+                << "" << failed << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("digest-matching non-catalogue over a download")
+                << 800 << true << "database"
+                << "not a catalogue"
+                << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("digest-matching garbage, first launch")
+                << 0 << false << "database"
+                << "garbage"
+                << "" << failed << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("digest-matching garbage over a download")
+                << 800 << true << "database"
+                << "garbage"
+                << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("catalogue without a version") << 0 << false << "database"
+                                                     << "no version"
+                                                     << "" << failed << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("catalogue missing a column the models read")
+                << 0 << false << "database"
+                << "missing column"
+                << "" << failed << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("database at a file address") << 800 << true << "database"
+                                                    << "file scheme"
+                                                    << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database at a data address") << 800 << true << "database"
+                                                    << "data scheme"
+                                                    << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database at an ftp address") << 800 << true << "database"
+                                                    << "ftp scheme"
+                                                    << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database at a 60,000-character address")
+                << 800 << true << "database"
+                << "long address"
+                << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database redirected within its host") << 0 << false << "database"
+                                                             << "redirect same host"
+                                                             << "" << success << "storage" << NEW << true << NEW << "";
+        QTest::newRow("database redirected to another host over http")
+                << 800 << true << "database"
+                << "redirect other host"
+                << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("database redirected to a file") << 800 << true << "database"
+                                                       << "redirect to file"
+                                                       << "" << failed << "storage" << 800 << true << 800 << "";
+        QTest::newRow("archive with a bzip2 entry") << 800 << true << "database+assets"
+                                                    << "ok"
+                                                    << "bzip2" << reset << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("archive that never ends") << 800 << true << "database+assets"
+                                                 << "ok"
+                                                 << "endless" << reset << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("archive at a file address")
+                << 0 << false << "database+assets"
+                << "ok"
+                << "file scheme" << reset << "shipped" << SHIPPED << false << 0 << "";
+        QTest::newRow("archive with control characters in names")
+                << 0 << false << "database+assets"
+                << "ok"
+                << "control names" << success << "storage" << NEW << true << NEW << "";
+        QTest::newRow("archive with a 252-byte name")
+                << 0 << false << "database+assets"
+                << "ok"
+                << "long name" << success << "storage" << NEW << true << NEW << "";
+        QTest::newRow("stale part file of a killed run")
+                << 0 << false << "database+assets"
+                << "ok"
+                << "stale part" << success << "storage" << NEW << true << NEW << "";
     }
     void runs()
     {
@@ -265,11 +325,11 @@ private slots:
         QSignalSpy progressDb(&sync, &DataSynchronization::progressDb);
         QSignalSpy progressAssets(&sync, &DataSynchronization::progressAssets);
         QSignalSpy unzipping(&sync, &DataSynchronization::progressUnzipping);
-        QList<QSignalSpy *> endings{new QSignalSpy(&sync, &DataSynchronization::syncSucceeded),
-                                    new QSignalSpy(&sync, &DataSynchronization::allUpToDate),
-                                    new QSignalSpy(&sync, &DataSynchronization::syncFailed),
-                                    new QSignalSpy(&sync, &DataSynchronization::syncFailedReset),
-                                    new QSignalSpy(&sync, &DataSynchronization::startupFailed)};
+        QList<QSignalSpy *> endings {new QSignalSpy(&sync, &DataSynchronization::syncSucceeded),
+                                     new QSignalSpy(&sync, &DataSynchronization::allUpToDate),
+                                     new QSignalSpy(&sync, &DataSynchronization::syncFailed),
+                                     new QSignalSpy(&sync, &DataSynchronization::syncFailedReset),
+                                     new QSignalSpy(&sync, &DataSynchronization::startupFailed)};
         sync.start();
         QCOMPARE(sync.message(), QStringLiteral("Checking content updates..."));
         QVERIFY(ended.wait(10000));
@@ -305,26 +365,28 @@ private slots:
             QCOMPARE(m_server->hits("/files/assets.zip") + m_server->hits("/files/database.sqlite"), 0);
         QCOMPARE(progressDb.count(), database.isEmpty() || (info != "database" && info != "database+assets") ? 0 : 1);
         QCOMPARE(progressAssets.count(), archive.isEmpty() ? 0 : 1);
-        static const QStringList neverArrive{"mismatch", "stalled", "endless", "file scheme"};
+        static const QStringList neverArrive {"mismatch", "stalled", "endless", "file scheme"};
         const bool archiveArrived = !archive.isEmpty() && !neverArrive.contains(archive);
         QCOMPARE(unzipping.count(), archiveArrived ? 1 : 0);
 
         // Both failure endings say why; no line carries raw control characters.
-        const bool failure = outcome == DataSynchronization::EVENT_SYNC_FAILED || outcome == DataSynchronization::EVENT_SYNC_FAILED_RESET;
+        const bool failure = outcome == DataSynchronization::EVENT_SYNC_FAILED ||
+                             outcome == DataSynchronization::EVENT_SYNC_FAILED_RESET;
         QCOMPARE(log.filter("[Sync] Error: ").isEmpty(), !failure);
         for (const QString &line : std::as_const(log)) {
             QVERIFY2(!line.contains(QChar(0x1b)) && !line.contains('\n'), qPrintable(line));
             QVERIFY2(line.size() < 2000, qPrintable(line.left(300)));
         }
         if (archive == "control names")
-            QVERIFY2(!log.filter("plants/fern\\x1b[2K\\x0a[Sync] Content ready.png").isEmpty(), qPrintable(log.join('\n')));
+            QVERIFY2(!log.filter("plants/fern\\x1b[2K\\x0a[Sync] Content ready.png").isEmpty(),
+                     qPrintable(log.join('\n')));
         if (archive == "long name")
             QCOMPARE(readAll(m_storage + "/plants/" + QString(248, 'n') + ".png"), QByteArray("long"));
         QVERIFY(!QFile::exists(stalePart));
 
         // Failures reach the crash-report service; a clean run reports nothing.
-        const bool clean = outcome == DataSynchronization::EVENT_SYNC_SUCCESS
-            || outcome == DataSynchronization::EVENT_SYNC_ALLUPTODATE;
+        const bool clean = outcome == DataSynchronization::EVENT_SYNC_SUCCESS ||
+                           outcome == DataSynchronization::EVENT_SYNC_ALLUPTODATE;
         QVERIFY2(clean == m_notifier->reports.isEmpty(), qPrintable(m_notifier->reports.join(" | ")));
 
         if (outcome == DataSynchronization::EVENT_SYNC_SUCCESS && !archive.isEmpty()) {
@@ -386,7 +448,7 @@ private slots:
             address = secure.url("/files/moved.sqlite");
         }
         const QByteArray hash = md5Hex(readAll(m_dir->filePath("served/database.sqlite")));
-        secure.setInfo({{"status", "ok"}, {"database", QJsonObject{{"file", address}, {"hash", QString(hash)}}}});
+        secure.setInfo({{"status", "ok"}, {"database", QJsonObject {{"file", address}, {"hash", QString(hash)}}}});
         QVERIFY(FixtureDatabase::create(m_storage + "/database.sqlite", 800));
         LocalStorage::add(LocalStorage::SYNC_STATUS, true);
 
@@ -474,8 +536,8 @@ private slots:
         QVERIFY(sync.message().isEmpty());
         sync.start();
         QVERIFY(ended.wait(5000));
-        QCOMPARE(messages, QStringList({"Checking content updates...", "Downloading database...", "Downloading assets...",
-                                        "Unpacking assets...", "Content updated."}));
+        QCOMPARE(messages, QStringList({"Checking content updates...", "Downloading database...",
+                                        "Downloading assets...", "Unpacking assets...", "Content updated."}));
         QVERIFY(sync.isDone());
     }
 
@@ -487,11 +549,14 @@ private slots:
         QTest::addColumn<bool>("flag");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("no download yet: missing only")
-            << 0 << false << QStringList{"[Sync] -> missing:  true", "[Sync] -> corrupted:  false", "[Sync] -> old:  false"};
+                << 0 << false
+                << QStringList {"[Sync] -> missing:  true", "[Sync] -> corrupted:  false", "[Sync] -> old:  false"};
         QTest::newRow("download not marked good: corrupted")
-            << 800 << false << QStringList{"[Sync] -> missing:  false", "[Sync] -> corrupted:  true", "[Sync] -> old:  false"};
+                << 800 << false
+                << QStringList {"[Sync] -> missing:  false", "[Sync] -> corrupted:  true", "[Sync] -> old:  false"};
         QTest::newRow("download older than the shipped one: old")
-            << 600 << true << QStringList{"[Sync] -> missing:  false", "[Sync] -> corrupted:  false", "[Sync] -> old:  true"};
+                << 600 << true
+                << QStringList {"[Sync] -> missing:  false", "[Sync] -> corrupted:  false", "[Sync] -> old:  true"};
     }
     void diagnosticsNameWhyTheDownloadIsNotUsed()
     {
@@ -536,7 +601,8 @@ private:
         if (database == "not a catalogue")
             QVERIFY(dropTable(newDb, "plants"));
         else if (database == "missing column")
-            QVERIFY(dropTable(newDb, "items") && createTable(newDb, "CREATE TABLE items (id REAL, name TEXT, file TEXT)"));
+            QVERIFY(dropTable(newDb, "items") &&
+                    createTable(newDb, "CREATE TABLE items (id REAL, name TEXT, file TEXT)"));
         QByteArray dbBytes = readAll(newDb);
         if (database == "garbage")
             dbBytes = QByteArray(20000, 'g');
@@ -568,8 +634,9 @@ private:
         else if (database.startsWith("redirect")) {
             dbUrl = m_server->url("/files/moved.sqlite");
             const QString target = database == "redirect same host" ? m_server->url("/files/database.sqlite")
-                : database == "redirect other host"                 ? "http://localhost:" + port + "/files/database.sqlite"
-                                                                    : QUrl::fromLocalFile(newDb).toString();
+                                   : database == "redirect other host"
+                                           ? "http://localhost:" + port + "/files/database.sqlite"
+                                           : QUrl::fromLocalFile(newDb).toString();
             m_server->serveRedirect("/files/moved.sqlite", target);
         }
 
@@ -591,8 +658,8 @@ private:
             zipUrl = QUrl::fromLocalFile(local.fileName()).toString();
         }
 
-        const QJsonObject dbMember{{"file", dbUrl}, {"hash", QString(dbHash)}};
-        const QJsonObject assetsMember{{"file", zipUrl}, {"hash", QString(zipHash)}};
+        const QJsonObject dbMember {{"file", dbUrl}, {"hash", QString(dbHash)}};
+        const QJsonObject assetsMember {{"file", zipUrl}, {"hash", QString(zipHash)}};
         if (info == "stall")
             m_server->setInfo({}, ContentServer::Behaviour::Stall);
         else if (info == "not json")
@@ -628,8 +695,8 @@ private:
         else if (kind == "symlink")
             ok = ok && zip.addSymlink("plants/link.png", "/etc/passwd");
         else if (kind == "oversize")
-            ok = ok && zip.addFile("plants/big-a.png", QByteArray(40 * 1024, 'a'), false)
-                && zip.addFile("plants/big-b.png", QByteArray(40 * 1024, 'b'), false);
+            ok = ok && zip.addFile("plants/big-a.png", QByteArray(40 * 1024, 'a'), false) &&
+                 zip.addFile("plants/big-b.png", QByteArray(40 * 1024, 'b'), false);
         else if (kind == "corrupt")
             ok = ok && zip.addFile("objects/pot.png", QByteArray(5000, 'p'));
         else if (kind == "bzip2")

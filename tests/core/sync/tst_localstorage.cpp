@@ -26,7 +26,7 @@ private slots:
         QTest::newRow("true stays a boolean") << QVariant(true) << int(QMetaType::Bool);
         QTest::newRow("text") << QVariant(QStringLiteral("Zoë <zoe@example.org>")) << int(QMetaType::QString);
         QTest::newRow("number") << QVariant(1.5) << int(QMetaType::Double);
-        QTest::newRow("object") << QVariant(QVariantMap{{"a", 1}}) << int(QMetaType::QVariantMap);
+        QTest::newRow("object") << QVariant(QVariantMap {{"a", 1}}) << int(QMetaType::QVariantMap);
     }
     void valuesKeepTheirTypeAcrossLaunches()
     {
@@ -101,7 +101,8 @@ private slots:
         LocalStorage::add("formName", QStringLiteral("Ana"));
         QVERIFY(QFileInfo(LocalStorage::filePath()).fileName().startsWith(LocalStorage::STORE_NAME));
         // The atomic write leaves no temporary file behind.
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({QFileInfo(LocalStorage::filePath()).fileName()}));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+                 QStringList({QFileInfo(LocalStorage::filePath()).fileName()}));
     }
 
 private:

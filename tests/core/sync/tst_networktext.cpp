@@ -12,7 +12,8 @@ private slots:
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<QString>("logged");
         QTest::newRow("plain text stays") << "plants/fern.png" << 200 << "plants/fern.png";
-        QTest::newRow("non-ASCII letters stay") << QString::fromUtf8("Zoë 植物") << 200 << QString::fromUtf8("Zoë 植物");
+        QTest::newRow("non-ASCII letters stay")
+                << QString::fromUtf8("Zoë 植物") << 200 << QString::fromUtf8("Zoë 植物");
         QTest::newRow("line break") << "a\nb\r\nc" << 200 << "a\\x0ab\\x0d\\x0ac";
         QTest::newRow("escape sequence") << "\x1b[31mred" << 200 << "\\x1b[31mred";
         QTest::newRow("backslash is escaped too") << "a\\x0ab" << 200 << "a\\\\x0ab";

@@ -5,9 +5,9 @@
 // from VERDANTA_BUGSNAG_KEY; without it nothing is captured.
 #include "controllers/BugsnagController.h"
 #include "debug/Debugger.h"
+#include "network/NetworkCrashNotifier.h"
 #include "platform/CrashCapture.h"
 #include "platform/DeviceServices.h"
-#include "network/NetworkCrashNotifier.h"
 #include "utils/AppPaths.h"
 #include "utils/Settings.h"
 
@@ -57,8 +57,8 @@ int main(int argc, char *argv[])
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     QNetworkAccessManager network;
     DeviceServices::setCrashNotifier(std::make_unique<NetworkCrashNotifier>(
-        QStringLiteral("http://127.0.0.1:9"), &network,
-        AppPaths::privateStorage() + QLatin1Char('/') + QLatin1String(CrashCapture::FOLDER)));
+            QStringLiteral("http://127.0.0.1:9"), &network,
+            AppPaths::privateStorage() + QLatin1Char('/') + QLatin1String(CrashCapture::FOLDER)));
     BugsnagController::init(Settings::bugsnagKey());
     Debugger::info(lcTest(), "[Test] About to crash by", mode);
     if (mode == "null-write")

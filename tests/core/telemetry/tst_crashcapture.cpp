@@ -1,8 +1,8 @@
 #include "ServiceFixture.h"
 #include "debug/Debugger.h"
+#include "network/NetworkCrashNotifier.h"
 #include "platform/CrashCapture.h"
 #include "platform/DeliveryQueue.h"
-#include "network/NetworkCrashNotifier.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,8 +46,8 @@ bool canCreateIn(const QString &dir)
 // Makes a folder read-only even for a superuser (who ignores the mode).
 bool makeReadOnly(const QString &dir)
 {
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                   | QFileDevice::ExeGroup);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                       QFileDevice::ExeGroup);
     if (canCreateIn(dir))
         QProcess::execute("chattr", {"+i", dir});
     return !canCreateIn(dir);
@@ -104,13 +104,24 @@ private slots:
         QTest::addColumn<QString>("errorClass");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("null write") << "null-write" << int(SIGSEGV) << "SIGSEGV" << "Segmentation violation" << "signal";
-        QTest::newRow("abort") << "abort" << int(SIGABRT) << "SIGABRT" << "Abort" << "signal";
-        QTest::newRow("division by zero") << "divide" << int(SIGFPE) << "SIGFPE" << "Floating-point" << "signal";
-        QTest::newRow("illegal instruction") << "trap" << int(SIGILL) << "SIGILL" << "Illegal instruction" << "signal";
-        QTest::newRow("bus error") << "bus" << int(SIGBUS) << "SIGBUS" << "Bus error" << "signal";
+        QTest::newRow("null write") << "null-write" << int(SIGSEGV) << "SIGSEGV"
+                                    << "Segmentation violation"
+                                    << "signal";
+        QTest::newRow("abort") << "abort" << int(SIGABRT) << "SIGABRT"
+                               << "Abort"
+                               << "signal";
+        QTest::newRow("division by zero") << "divide" << int(SIGFPE) << "SIGFPE"
+                                          << "Floating-point"
+                                          << "signal";
+        QTest::newRow("illegal instruction") << "trap" << int(SIGILL) << "SIGILL"
+                                             << "Illegal instruction"
+                                             << "signal";
+        QTest::newRow("bus error") << "bus" << int(SIGBUS) << "SIGBUS"
+                                   << "Bus error"
+                                   << "signal";
         QTest::newRow("uncaught exception") << "throw" << int(SIGABRT) << "std::runtime_error"
-                                            << "the journey state broke" << "unhandledException";
+                                            << "the journey state broke"
+                                            << "unhandledException";
     }
     void aCrashIsWrittenAndSentOnceAtTheNextLaunch()
     {
@@ -153,7 +164,8 @@ private slots:
         QCOMPARE(event.value("severityReason").toObject().value("type").toString(), reason);
         const QJsonObject exception = event.value("exceptions").toArray().first().toObject();
         QCOMPARE(exception.value("errorClass").toString(), errorClass);
-        QVERIFY2(exception.value("message").toString().contains(message), qPrintable(exception.value("message").toString()));
+        QVERIFY2(exception.value("message").toString().contains(message),
+                 qPrintable(exception.value("message").toString()));
         QVERIFY(!exception.value("stacktrace").toArray().isEmpty());
         const QJsonArray crumbs = event.value("breadcrumbs").toArray();
         QVERIFY(crumbs.size() <= 25);
@@ -207,13 +219,14 @@ private slots:
         QTest::addColumn<int>("sentByFirstLaunch");
         QTest::addColumn<bool>("fileLeft");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("ended run, pid now another live process's") << true << false << false << false << 1 << false << "";
+        QTest::newRow("ended run, pid now another live process's")
+                << true << false << false << false << 1 << false << "";
         QTest::newRow("ended run, pid free") << false << false << false << false << 1 << false << "";
         QTest::newRow("live run holding its lock") << true << true << false << false << 0 << true << "";
-        QTest::newRow("read-only folder: noted elsewhere") << false << false << true << false << 1 << true
-                                                           << "noted as sent";
-        QTest::newRow("read-only folder, nowhere to note it") << false << false << true << true << 1 << true
-                                                              << "this run will not send it again";
+        QTest::newRow("read-only folder: noted elsewhere")
+                << false << false << true << false << 1 << true << "noted as sent";
+        QTest::newRow("read-only folder, nowhere to note it")
+                << false << false << true << true << 1 << true << "this run will not send it again";
     }
     void aReportIsSentOnceItsRunHasEnded()
     {
@@ -250,7 +263,7 @@ private slots:
                 if (lock >= 0)
                     ::close(lock);
             }
-        } restore{{reportDir, fallback.path()}, lock};
+        } restore {{reportDir, fallback.path()}, lock};
         if (folderReadOnly && !makeReadOnly(reportDir))
             QSKIP("This file system cannot make a folder read-only.");
         if (fallbackReadOnly && !makeReadOnly(fallback.path()))
@@ -280,7 +293,8 @@ private slots:
     void aReportCutShortIsSkippedAndRemoved_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("cut in the stack") << QByteArray("verdanta-crash 1\napp 1.0\nkind signal\nclass SIGSEGV\nstack\n./app(main+0x1) [0x1]\n");
+        QTest::newRow("cut in the stack")
+                << QByteArray("verdanta-crash 1\napp 1.0\nkind signal\nclass SIGSEGV\nstack\n./app(main+0x1) [0x1]\n");
         QTest::newRow("cut in the header") << QByteArray("verdanta-crash 1\napp 1.");
         QTest::newRow("not a report") << QByteArray("hello\nend\n");
         QTest::newRow("an end without a stack") << QByteArray("verdanta-crash 1\nkind signal\nclass SIGSEGV\nend\n");

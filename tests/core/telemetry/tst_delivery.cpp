@@ -1,5 +1,5 @@
-#include "ServiceFixture.h"
 #include "ContentServer.h"
+#include "ServiceFixture.h"
 #include "debug/Debugger.h"
 #include "platform/DeliveryFormat.h"
 #include "platform/DeliveryGroup.h"
@@ -23,7 +23,7 @@ public:
     int batchSize() const override { return batch; }
     QNetworkRequest request() const override
     {
-        QNetworkRequest request{QUrl(url)};
+        QNetworkRequest request {QUrl(url)};
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         return request;
     }
@@ -42,7 +42,7 @@ public:
 
 QJsonObject item(int n)
 {
-    return QJsonObject{{"n", n}};
+    return QJsonObject {{"n", n}};
 }
 
 // The numbers of every item the fixture was sent, in arrival order.
@@ -87,12 +87,12 @@ private slots:
         QTest::addColumn<int>("requests");
         QTest::addColumn<int>("dropped");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("200 delivers in one request") << QList<int>{200} << 3 << 25 << 1 << 0 << "";
-        QTest::newRow("500 then 200 is retried") << QList<int>{500, 200} << 3 << 25 << 2 << 0 << "HTTP 500";
-        QTest::newRow("503 twice then 204") << QList<int>{503, 503, 204} << 1 << 25 << 3 << 0 << "HTTP 503";
-        QTest::newRow("400 is dropped, not retried") << QList<int>{400} << 3 << 25 << 1 << 3 << "HTTP 400, dropped";
-        QTest::newRow("413 is dropped, not retried") << QList<int>{413} << 2 << 25 << 1 << 2 << "HTTP 413, dropped";
-        QTest::newRow("at most a batch a request") << QList<int>{} << 30 << 25 << 2 << 0 << "";
+        QTest::newRow("200 delivers in one request") << QList<int> {200} << 3 << 25 << 1 << 0 << "";
+        QTest::newRow("500 then 200 is retried") << QList<int> {500, 200} << 3 << 25 << 2 << 0 << "HTTP 500";
+        QTest::newRow("503 twice then 204") << QList<int> {503, 503, 204} << 1 << 25 << 3 << 0 << "HTTP 503";
+        QTest::newRow("400 is dropped, not retried") << QList<int> {400} << 3 << 25 << 1 << 3 << "HTTP 400, dropped";
+        QTest::newRow("413 is dropped, not retried") << QList<int> {413} << 2 << 25 << 1 << 2 << "HTTP 413, dropped";
+        QTest::newRow("at most a batch a request") << QList<int> {} << 30 << 25 << 2 << 0 << "";
     }
     void answers()
     {

@@ -42,11 +42,10 @@ class TestFacebookNames : public QObject
     Q_OBJECT
 
     AlertPopup m_alerts;
-    DB m_db{&m_alerts};
+    DB m_db {&m_alerts};
     QStringList m_looks, m_plants, m_objects, m_filters;
 
-    template <typename List, typename Call>
-    QStringList namesOf(Call call)
+    template<typename List, typename Call> QStringList namesOf(Call call)
     {
         QueryReply<List> reply;
         call(reply.callback());
@@ -71,21 +70,35 @@ class TestFacebookNames : public QObject
             {"Home, Style my space", "Home, Rate my space", "Home, Verdanta Logo", "Home, Logo, Got it",
              "Home, Logo, Close"});
         for (const char *screen : {"LoadingScreen", "IntroScreen", "HomeScreen", "LookAndFeelScreen",
-                                      "ChooseVisualScreen", "ChooseSpaceScreen", "CameraScreen", "PlantEditorScreen",
-                                      "ResultScreen", "RoomSizeScreen", "ChoosePlantsScreen", "ImproveRatingScreen"})
+                                   "ChooseVisualScreen", "ChooseSpaceScreen", "CameraScreen", "PlantEditorScreen",
+                                   "ResultScreen", "RoomSizeScreen", "ChoosePlantsScreen", "ImproveRatingScreen"})
             add(screen, "Click", {"Back", "Home"});
         add("Style My Space", "Swipe", {"Looks, Swipe Left", "Looks, Swipe Right"});
 
         for (const QString &word : {QStringLiteral("Style"), QStringLiteral("Rate")}) {
-            QStringList labels{", Use Our Photo", ", Take Your Own", ", rate my space", ", your rating, add new",
-                               ", your rating, Air Quality", ", your rating, Wellbeing",
-                               ", Indoor/Outdoor, Indoor", ", Indoor/Outdoor, Outdoor", ", Take Your Own, Corner",
-                               ", Take Your Own, Flat", ", Take Your Own, Take a photo",
-                               ", Take Your Own, Take again", ", Take Your Own, Continue",
-                               ", Take Your Own, Camera Roll", ", brightness control", ", Add Plant Button",
-                               ", Add Object Button", ", Im Done", ", Double Click", ", Results screen, info"};
+            QStringList labels {", Use Our Photo",
+                                ", Take Your Own",
+                                ", rate my space",
+                                ", your rating, add new",
+                                ", your rating, Air Quality",
+                                ", your rating, Wellbeing",
+                                ", Indoor/Outdoor, Indoor",
+                                ", Indoor/Outdoor, Outdoor",
+                                ", Take Your Own, Corner",
+                                ", Take Your Own, Flat",
+                                ", Take Your Own, Take a photo",
+                                ", Take Your Own, Take again",
+                                ", Take Your Own, Continue",
+                                ", Take Your Own, Camera Roll",
+                                ", brightness control",
+                                ", Add Plant Button",
+                                ", Add Object Button",
+                                ", Im Done",
+                                ", Double Click",
+                                ", Results screen, info"};
             for (const char *key : {"small", "medium", "large"})
-                labels << QStringLiteral(", size, ") + key << QStringLiteral(", number %1, plus").arg(QLatin1String(key))
+                labels << QStringLiteral(", size, ") + key
+                       << QStringLiteral(", number %1, plus").arg(QLatin1String(key))
                        << QStringLiteral(", number %1, minus").arg(QLatin1String(key))
                        << QStringLiteral(", number %1, ?").arg(QLatin1String(key));
             labels << prefixed(", Results screen, ", {"Air Quality", "Wellbeing", "Share and Save", "Nursery Popup",
@@ -99,7 +112,8 @@ class TestFacebookNames : public QObject
         }
         QStringList styleLabels;
         for (const QString &name : m_plants + m_objects)
-            styleLabels << "Style, " + name + ", tick" << "Style, " + name + ", close"
+            styleLabels << "Style, " + name + ", tick"
+                        << "Style, " + name + ", close"
                         << "Style, Results screen, " + name + " info";
         add("Style My Space", "Click", styleLabels);
 
@@ -110,7 +124,7 @@ class TestFacebookNames : public QObject
                  "Looks, " + look + ", Left Arrow", "Looks, " + look + ", Right Arrow"});
         }
         // The e-mail forms of a look and of a styled space (no look name).
-        for (const QString &look : m_looks + QStringList{QString()}) {
+        for (const QString &look : m_looks + QStringList {QString()}) {
             add("Email Form", "Click",
                 prefixed("Form, " + look, {", Send, Agree", ", Send, Disagree", ", Send, Send it", ", Send, Name",
                                            ", Send, Email", ", Close"}));
@@ -129,11 +143,11 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !opened.isEmpty() || !failed.isEmpty(); }, 5000));
         QVERIFY2(!opened.isEmpty(), qPrintable(m_db.setupError()));
         m_looks = namesOf<LookList>([this](auto callback) { m_db.getLooks(callback, 0); });
-        m_plants = namesOf<PlantList>([this](auto callback) { m_db.findPlants(0, callback, 0, true); })
-                   + namesOf<PlantList>([this](auto callback) { m_db.findPlants(0, callback, 0, false); });
+        m_plants = namesOf<PlantList>([this](auto callback) { m_db.findPlants(0, callback, 0, true); }) +
+                   namesOf<PlantList>([this](auto callback) { m_db.findPlants(0, callback, 0, false); });
         m_plants.removeDuplicates();
-        m_objects = namesOf<ItemList>([this](auto callback) { m_db.getItems(callback, true); })
-                    + namesOf<ItemList>([this](auto callback) { m_db.getItems(callback, false); });
+        m_objects = namesOf<ItemList>([this](auto callback) { m_db.getItems(callback, true); }) +
+                    namesOf<ItemList>([this](auto callback) { m_db.getItems(callback, false); });
         m_objects.removeDuplicates();
         m_filters = namesOf<FilterList>([this](auto callback) { m_db.getFilters(callback); });
         QVERIFY(!m_looks.isEmpty() && !m_plants.isEmpty() && !m_objects.isEmpty() && !m_filters.isEmpty());

@@ -1,16 +1,16 @@
 #include "ServiceFixture.h"
+#include "TestLogCategory.h"
 #include "controllers/Analytics.h"
 #include "controllers/BugsnagController.h"
 #include "data/LocalStorage.h"
 #include "debug/Debugger.h"
-#include "TestLogCategory.h"
-#include "platform/DeliveryQueue.h"
-#include "platform/DeviceServices.h"
-#include "platform/InstallationId.h"
 #include "network/NetworkCrashNotifier.h"
 #include "network/NetworkFacebook.h"
 #include "network/NetworkFirebase.h"
 #include "network/NetworkGoogleAnalytics.h"
+#include "platform/DeliveryQueue.h"
+#include "platform/DeviceServices.h"
+#include "platform/InstallationId.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +80,7 @@ class TestServiceBackends : public QObject
         NetworkGoogleAnalytics ga;
         NetworkFirebase firebase;
         NetworkFacebook facebook;
-        Analytics analytics{&ga, &firebase, &facebook};
+        Analytics analytics {&ga, &firebase, &facebook};
         Backends(TestServiceBackends &t, bool configured)
             : ga({configured ? GA_ID : QString(), GA_SECRET, t.m_ga.baseUrl()}, SESSION, &t.m_network, quickPolicy()),
               firebase({configured ? FIREBASE_ID : QString(), FIREBASE_SECRET, t.m_firebaseService.baseUrl()}, SESSION,
@@ -103,8 +103,8 @@ class TestServiceBackends : public QObject
 
     NetworkCrashNotifier *installNotifier(const QString &key)
     {
-        auto notifier = std::make_unique<NetworkCrashNotifier>(m_bugsnag.baseUrl(), &m_network,
-                                                               m_reports.path(), quickPolicy());
+        auto notifier = std::make_unique<NetworkCrashNotifier>(m_bugsnag.baseUrl(), &m_network, m_reports.path(),
+                                                               quickPolicy());
         NetworkCrashNotifier *raw = notifier.get();
         DeviceServices::setCrashNotifier(std::move(notifier));
         BugsnagController::init(key);
@@ -143,9 +143,9 @@ private slots:
         QCOMPARE(ga.header("Content-Type"), QByteArray("application/json"));
         QCOMPARE(ga.json().value("client_id").toString(), LocalStorage::get(InstallationId::GA_CLIENT_ID).toString());
         QVERIFY(!ga.json().value("client_id").toString().isEmpty());
-        QCOMPARE(eventsOf(m_ga), QJsonArray({QJsonObject{
-                                     {"name", "screen_view"},
-                                     {"params", QJsonObject{{"screen_name", "HomeScreen"}, {"session_id", SESSION}}}}}));
+        QCOMPARE(eventsOf(m_ga), QJsonArray({QJsonObject {{"name", "screen_view"},
+                                                          {"params", QJsonObject {{"screen_name", "HomeScreen"},
+                                                                                  {"session_id", SESSION}}}}}));
 
         QCOMPARE(m_firebaseService.count(), 1);
         const ServiceFixture::Request &firebase = m_firebaseService.requests().first();
@@ -154,7 +154,8 @@ private slots:
         QCOMPARE(firebase.query.queryItemValue("api_secret", QUrl::FullyDecoded), FIREBASE_SECRET);
         QCOMPARE(firebase.json().value("app_instance_id").toString(),
                  LocalStorage::get(InstallationId::FIREBASE_INSTANCE_ID).toString());
-        QCOMPARE(eventsOf(m_firebaseService).first().toObject().value("name").toString(), QStringLiteral("screen_view"));
+        QCOMPARE(eventsOf(m_firebaseService).first().toObject().value("name").toString(),
+                 QStringLiteral("screen_view"));
         QCOMPARE(m_facebookService.count(), 0);
     }
 
@@ -181,9 +182,11 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("firebaseLabel");
         QTest::addColumn<QString>("facebookName");
-        QTest::newRow("spaces and commas") << "Looks, Urban jungle, tall" << "Looks_Urban_jungle_tall"
+        QTest::newRow("spaces and commas") << "Looks, Urban jungle, tall"
+                                           << "Looks_Urban_jungle_tall"
                                            << "StyleMySpace_Click_LooksUrbanjungletall";
-        QTest::newRow("accented letter") << "Looks, Caf\u00e9 corner" << "Looks_Caf_corner"
+        QTest::newRow("accented letter") << "Looks, Caf\u00e9 corner"
+                                         << "Looks_Caf_corner"
                                          << "StyleMySpace_Click_LooksCafcorner";
     }
     void anEventTakesEachServicesForm()
@@ -195,18 +198,17 @@ private slots:
         b.analytics.event("Style My Space", "Click", label);
         QTRY_VERIFY_WITH_TIMEOUT(b.idle(), 5000);
 
-        QCOMPARE(eventsOf(m_ga), QJsonArray({QJsonObject{
-                                     {"name", "Style_My_Space"},
-                                     {"params", QJsonObject{{"category", "Style My Space"},
-                                                            {"action", "Click"},
-                                                            {"label", label},
-                                                            {"session_id", SESSION}}}}}));
+        QCOMPARE(eventsOf(m_ga), QJsonArray({QJsonObject {{"name", "Style_My_Space"},
+                                                          {"params", QJsonObject {{"category", "Style My Space"},
+                                                                                  {"action", "Click"},
+                                                                                  {"label", label},
+                                                                                  {"session_id", SESSION}}}}}));
         QCOMPARE(eventsOf(m_firebaseService),
-                 QJsonArray({QJsonObject{{"name", "Style_My_Space"},
-                                         {"params", QJsonObject{{"action", "Click"},
-                                                                {"label", firebaseLabel},
-                                                                {"session_id", SESSION}}}}}));
-        QCOMPARE(facebookNames(m_facebookService), QStringList{facebookName});
+                 QJsonArray({QJsonObject {
+                         {"name", "Style_My_Space"},
+                         {"params",
+                          QJsonObject {{"action", "Click"}, {"label", firebaseLabel}, {"session_id", SESSION}}}}}));
+        QCOMPARE(facebookNames(m_facebookService), QStringList {facebookName});
     }
 
     void theStandardEventsReachFacebookInOrder()
@@ -217,8 +219,8 @@ private slots:
         b.analytics.eventFb(Analytics::FB_ACTIVATE_APP);
         b.analytics.eventFb(Analytics::FB_COMPLETE_REGISTRATION);
         QTRY_VERIFY_WITH_TIMEOUT(b.idle(), 5000);
-        QCOMPARE(facebookNames(m_facebookService),
-                 QStringList({"fb_mobile_deactivate_app", "fb_mobile_activate_app", "fb_mobile_complete_registration"}));
+        QCOMPARE(facebookNames(m_facebookService), QStringList({"fb_mobile_deactivate_app", "fb_mobile_activate_app",
+                                                                "fb_mobile_complete_registration"}));
         const ServiceFixture::Request &request = m_facebookService.requests().first();
         QCOMPARE(request.path, "/" + FACEBOOK_ID + "/activities");
         QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
@@ -226,7 +228,8 @@ private slots:
         QCOMPARE(request.formField("access_token"), FACEBOOK_ID + "|" + FACEBOOK_TOKEN);
         QCOMPARE(request.formField("anon_id"), LocalStorage::get(InstallationId::FACEBOOK_ANON_ID).toString());
         QVERIFY(request.formField("anon_id").startsWith("XZ"));
-        const QJsonObject first = QJsonDocument::fromJson(request.formField("custom_events").toUtf8()).array().first().toObject();
+        const QJsonObject first =
+                QJsonDocument::fromJson(request.formField("custom_events").toUtf8()).array().first().toObject();
         QCOMPARE(first.value("_logTime").toInteger(), qint64(1700000123));
     }
 
@@ -281,7 +284,8 @@ private slots:
         }
         // The innermost frame is the reporting code, not the reporter.
         QVERIFY2(methods.first().startsWith("reportStartUpFailure()"), qPrintable(methods.join('\n')));
-        QVERIFY(methods.filter("TestServiceBackends::aHandledErrorWithoutATraceCarriesTheStackWhereItWasReported").size() == 1);
+        QVERIFY(methods.filter("TestServiceBackends::aHandledErrorWithoutATraceCarriesTheStackWhereItWasReported")
+                        .size() == 1);
         QVERIFY(methods.filter("BugsnagController").isEmpty());
         QVERIFY(methods.filter("CrashCapture").isEmpty());
     }
@@ -291,7 +295,8 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::newRow("10,000 characters") << QString(10000, QChar('x'));
         QTest::newRow("control characters") << QStringLiteral("Looks,\n\t\x01\x1f end");
-        QTest::newRow("unpaired surrogates") << (QStringLiteral("Looks ") + QChar(0xD800) + QStringLiteral(" and ") + QChar(0xDC00));
+        QTest::newRow("unpaired surrogates")
+                << (QStringLiteral("Looks ") + QChar(0xD800) + QStringLiteral(" and ") + QChar(0xDC00));
         QTest::newRow("pair cut at the limit") << (QString(99, QChar('a')) + QStringLiteral("\U0001F33F"));
     }
     void badInputNeverThrowsAndStaysWithinTheLimits()
@@ -338,7 +343,8 @@ private slots:
         const QString log = Debugger::html() + Debugger::recent().join('\n');
         QVERIFY(log.contains("HTTP 413"));
         QVERIFY(log.contains("HTTP 503"));
-        for (const QString &secret : {GA_ID, GA_SECRET, FIREBASE_ID, FIREBASE_SECRET, FACEBOOK_ID, FACEBOOK_TOKEN, BUGSNAG_KEY})
+        for (const QString &secret :
+             {GA_ID, GA_SECRET, FIREBASE_ID, FIREBASE_SECRET, FACEBOOK_ID, FACEBOOK_TOKEN, BUGSNAG_KEY})
             QVERIFY2(!log.contains(secret), qPrintable(secret));
     }
 

@@ -1,7 +1,7 @@
+#include "Screenshot.h"
 #include "controllers/CameraController.h"
 #include "desktop/DesktopCameraService.h"
 #include "desktop/DesktopCaptureService.h"
-#include "Screenshot.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
@@ -93,7 +93,7 @@ private slots:
 private:
     DesktopCameraService m_cameras;
     DesktopCaptureService m_capture;
-    CameraController m_devices{&m_cameras, &m_capture};
+    CameraController m_devices {&m_cameras, &m_capture};
     QTemporaryDir m_dir;
     QString m_picture;
 };

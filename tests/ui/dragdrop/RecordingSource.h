@@ -1,8 +1,8 @@
 #pragma once
 
+#include "DragLog.h"
 #include "dragdrop/DragData.h"
 #include "dragdrop/DragDropManager.h"
-#include "DragLog.h"
 #include "dragdrop/DragSource.h"
 
 #include <QQuickItem>

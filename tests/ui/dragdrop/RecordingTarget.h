@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dragdrop/DragDropManager.h"
 #include "DragLog.h"
+#include "dragdrop/DragDropManager.h"
 #include "dragdrop/DropTarget.h"
 
 #include <QQuickItem>

@@ -1,9 +1,9 @@
-#include "dragdrop/DragData.h"
-#include "dragdrop/DragDropManager.h"
 #include "RecordingSource.h"
 #include "RecordingTarget.h"
-#include "dragdrop/StageHitTest.h"
 #include "TouchDriver.h"
+#include "dragdrop/DragData.h"
+#include "dragdrop/DragDropManager.h"
+#include "dragdrop/StageHitTest.h"
 
 #include <QPointingDevice>
 #include <QQuickWindow>
@@ -14,9 +14,9 @@
 namespace {
 const QPoint SourcePoint(50, 50);
 const QPoint SecondSourcePoint(50, 150);
-const QHash<QString, QPoint> Places{
-    {"A", {250, 50}},  {"A'", {260, 60}}, {"B", {250, 200}}, {"B'", {270, 220}},
-    {"E", {150, 250}}, {"E'", {160, 270}}, {"O", {450, 50}},
+const QHash<QString, QPoint> Places {
+        {"A", {250, 50}},  {"A'", {260, 60}},  {"B", {250, 200}}, {"B'", {270, 220}},
+        {"E", {150, 250}}, {"E'", {160, 270}}, {"O", {450, 50}},
 };
 } // namespace
 
@@ -137,40 +137,41 @@ private slots:
         QTest::addColumn<QStringList>("events");
         // A accepts on enter; B never does.
         QTest::newRow("onto an accepting target, released there")
-            << QStringList{"touch S", "move A", "move A'", "release"}
-            << QStringList{"S:dragStart", "A:dragEnter", "A:dragMove", "A:dragDrop", "S:dragComplete dropped"};
+                << QStringList {"touch S", "move A", "move A'", "release"}
+                << QStringList {"S:dragStart", "A:dragEnter", "A:dragMove", "A:dragDrop", "S:dragComplete dropped"};
         QTest::newRow("by mouse onto an accepting target")
-            << QStringList{"mouse S", "move A", "move A'", "release"}
-            << QStringList{"S:dragStart", "A:dragEnter", "A:dragMove", "A:dragDrop", "S:dragComplete dropped"};
+                << QStringList {"mouse S", "move A", "move A'", "release"}
+                << QStringList {"S:dragStart", "A:dragEnter", "A:dragMove", "A:dragDrop", "S:dragComplete dropped"};
         QTest::newRow("released over no target")
-            << QStringList{"touch S", "move E", "release"} << QStringList{"S:dragStart", "S:dragComplete"};
+                << QStringList {"touch S", "move E", "release"} << QStringList {"S:dragStart", "S:dragComplete"};
         QTest::newRow("released over a target that did not accept: no exit")
-            << QStringList{"touch S", "move B", "move B'", "release"}
-            << QStringList{"S:dragStart", "B:dragEnter", "B:dragMove", "S:dragComplete"};
+                << QStringList {"touch S", "move B", "move B'", "release"}
+                << QStringList {"S:dragStart", "B:dragEnter", "B:dragMove", "S:dragComplete"};
         QTest::newRow("from a target to none, then nothing until release")
-            << QStringList{"touch S", "move A", "move E", "move E'", "release"}
-            << QStringList{"S:dragStart", "A:dragEnter", "A:dragExit", "S:dragComplete"};
+                << QStringList {"touch S", "move A", "move E", "move E'", "release"}
+                << QStringList {"S:dragStart", "A:dragEnter", "A:dragExit", "S:dragComplete"};
         QTest::newRow("from one target to another")
-            << QStringList{"touch S", "move A", "move B", "release"}
-            << QStringList{"S:dragStart", "A:dragEnter", "A:dragExit", "B:dragEnter", "S:dragComplete"};
+                << QStringList {"touch S", "move A", "move B", "release"}
+                << QStringList {"S:dragStart", "A:dragEnter", "A:dragExit", "B:dragEnter", "S:dragComplete"};
         QTest::newRow("Escape over a target")
-            << QStringList{"touch S", "move A", "escape", "move A'", "release"}
-            << QStringList{"S:dragStart", "A:dragEnter", "A:dragExit", "S:dragComplete"};
+                << QStringList {"touch S", "move A", "escape", "move A'", "release"}
+                << QStringList {"S:dragStart", "A:dragEnter", "A:dragExit", "S:dragComplete"};
         QTest::newRow("Back over a target")
-            << QStringList{"touch S", "move A", "back", "release"}
-            << QStringList{"S:dragStart", "A:dragEnter", "A:dragExit", "S:dragComplete"};
+                << QStringList {"touch S", "move A", "back", "release"}
+                << QStringList {"S:dragStart", "A:dragEnter", "A:dragExit", "S:dragComplete"};
         QTest::newRow("a new drag while one is under way")
-            << QStringList{"touch S", "move A", "touch S2", "move E", "release"}
-            << QStringList{"S:dragStart", "A:dragEnter", "A:dragExit", "S:dragComplete", "S2:dragStart",
-                           "S2:dragComplete"};
+                << QStringList {"touch S", "move A", "touch S2", "move E", "release"}
+                << QStringList {"S:dragStart",    "A:dragEnter",  "A:dragExit",
+                                "S:dragComplete", "S2:dragStart", "S2:dragComplete"};
         QTest::newRow("mouse released off the window drops nothing")
-            << QStringList{"mouse S", "move A", "move O", "release"}
-            << QStringList{"S:dragStart", "A:dragEnter", "S:dragComplete"};
+                << QStringList {"mouse S", "move A", "move O", "release"}
+                << QStringList {"S:dragStart", "A:dragEnter", "S:dragComplete"};
         QTest::newRow("mouse back from off the window still drops")
-            << QStringList{"mouse S", "move A", "move O", "move A'", "release"}
-            << QStringList{"S:dragStart", "A:dragEnter", "A:dragMove", "A:dragDrop", "S:dragComplete dropped"};
+                << QStringList {"mouse S", "move A", "move O", "move A'", "release"}
+                << QStringList {"S:dragStart", "A:dragEnter", "A:dragMove", "A:dragDrop", "S:dragComplete dropped"};
         QTest::newRow("a cancelled touch drops nothing")
-            << QStringList{"touch S", "move A", "cancel"} << QStringList{"S:dragStart", "A:dragEnter", "S:dragComplete"};
+                << QStringList {"touch S", "move A", "cancel"}
+                << QStringList {"S:dragStart", "A:dragEnter", "S:dragComplete"};
     }
     void eventOrders()
     {
@@ -187,7 +188,7 @@ private slots:
     {
         run({"touch S", "move A", "move A'", "move E"});
         // Enter and move at the finger; the exit at the last point over the target.
-        QCOMPARE(m_log.positions, (QList<QPointF>{{50, 50}, {60, 60}, {60, 60}}));
+        QCOMPARE(m_log.positions, (QList<QPointF> {{50, 50}, {60, 60}, {60, 60}}));
         release();
     }
 
@@ -200,10 +201,11 @@ private slots:
         QTest::newRow("no source") << "start without source" << argument << DragDropManager::ERROR_NO_SOURCE;
         QTest::newRow("no data") << "start without data" << argument << DragDropManager::ERROR_NO_DATA;
         QTest::newRow("no source and no data: the source first")
-            << "start without both" << argument << DragDropManager::ERROR_NO_SOURCE;
-        QTest::newRow("source off the stage") << "start off stage" << argument << DragDropManager::ERROR_SOURCE_OFF_STAGE;
+                << "start without both" << argument << DragDropManager::ERROR_NO_SOURCE;
+        QTest::newRow("source off the stage")
+                << "start off stage" << argument << DragDropManager::ERROR_SOURCE_OFF_STAGE;
         QTest::newRow("accept by a target the finger is not over")
-            << "accept B over A" << argument << DragDropManager::ERROR_ACCEPT;
+                << "accept B over A" << argument << DragDropManager::ERROR_ACCEPT;
         QTest::newRow("accept after the exit") << "accept A after exit" << argument << DragDropManager::ERROR_ACCEPT;
         QTest::newRow("complete while idle") << "complete idle" << int(DragDropManager::ErrorKind::IllegalOperation)
                                              << DragDropManager::ERROR_NOT_ACTIVE;
@@ -245,7 +247,7 @@ private slots:
     {
         run({"touch S", "move A"});
         QVERIFY(!m_manager->startDrag(m_secondSource, 2, SecondSourcePoint, nullptr));
-        QCOMPARE(m_log.lines, (QStringList{"S:dragStart", "A:dragEnter", "A:dragExit", "S:dragComplete"}));
+        QCOMPARE(m_log.lines, (QStringList {"S:dragStart", "A:dragEnter", "A:dragExit", "S:dragComplete"}));
         QVERIFY(!m_manager->isDragging());
         release();
     }
@@ -263,7 +265,7 @@ private slots:
     {
         run({"touch S", "move A"});
         m_manager->cancelDrag(true);
-        QCOMPARE(m_log.lines, (QStringList{"S:dragStart", "A:dragEnter", "S:dragComplete"}));
+        QCOMPARE(m_log.lines, (QStringList {"S:dragStart", "A:dragEnter", "S:dragComplete"}));
         release();
         QCOMPARE(m_log.lines.size(), 3);
     }
@@ -273,10 +275,10 @@ private slots:
     void targetEndingTheDragFromItsExit_data()
     {
         QTest::addColumn<QStringList>("steps");
-        QTest::newRow("Escape") << QStringList{"touch S", "move A", "move A'", "escape"};
-        QTest::newRow("Back") << QStringList{"touch S", "move A", "move A'", "back"};
-        QTest::newRow("leaving the target") << QStringList{"touch S", "move A", "move A'", "move E"};
-        QTest::newRow("leaving for another target") << QStringList{"touch S", "move A", "move A'", "move B"};
+        QTest::newRow("Escape") << QStringList {"touch S", "move A", "move A'", "escape"};
+        QTest::newRow("Back") << QStringList {"touch S", "move A", "move A'", "back"};
+        QTest::newRow("leaving the target") << QStringList {"touch S", "move A", "move A'", "move E"};
+        QTest::newRow("leaving for another target") << QStringList {"touch S", "move A", "move A'", "move B"};
     }
     void targetEndingTheDragFromItsExit()
     {
@@ -288,8 +290,9 @@ private slots:
         };
         QSignalSpy raised(m_manager.get(), &DragDropManager::errorRaised);
         run(steps);
-        QCOMPARE(m_log.lines, (QStringList{"S:dragStart", "A:dragEnter", "A:dragMove", "A:dragExit", "S:dragComplete"}));
-        QCOMPARE(placedAt, QList<QPointF>{QPointF(60, 60)});
+        QCOMPARE(m_log.lines,
+                 (QStringList {"S:dragStart", "A:dragEnter", "A:dragMove", "A:dragExit", "S:dragComplete"}));
+        QCOMPARE(placedAt, QList<QPointF> {QPointF(60, 60)});
         QCOMPARE(raised.count(), 0);
         QVERIFY(!m_manager->isDragging());
         release();

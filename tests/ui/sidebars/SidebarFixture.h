@@ -46,7 +46,8 @@ public:
         QVariant made;
         QMetaObject::invokeMethod(root(), "makeOverlay", Q_RETURN_ARG(QVariant, made), Q_ARG(QVariant, type));
         auto *overlay = made.value<QQuickItem *>();
-        if (overlay && !QTest::qWaitFor([&] { return panel(overlay) && panel(overlay)->property("loaded").toBool(); }, 5000))
+        if (overlay &&
+            !QTest::qWaitFor([&] { return panel(overlay) && panel(overlay)->property("loaded").toBool(); }, 5000))
             return nullptr;
         return overlay;
     }
@@ -88,10 +89,7 @@ public:
     }
     void click(QQuickItem *item) { QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre(item)); }
 
-    void grab(const QString &name) const
-    {
-        saveScreenshot(m_view->grabWindow(), name);
-    }
+    void grab(const QString &name) const { saveScreenshot(m_view->grabWindow(), name); }
 
 private:
     std::unique_ptr<QQuickView> m_view;

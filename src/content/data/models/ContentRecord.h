@@ -27,7 +27,7 @@ public:
     static bool looselyEqual(const QVariant &a, const QVariant &b);
 
 protected:
-    explicit ContentRecord(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ContentRecord(QObject *parent = nullptr) : QObject(parent) { }
 
 private:
     bool m_exists = false;

@@ -14,7 +14,7 @@ class Filter : public ContentRecord
     Q_PROPERTY(double id READ id CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
 public:
-    explicit Filter(QObject *parent = nullptr) : ContentRecord(parent) {}
+    explicit Filter(QObject *parent = nullptr) : ContentRecord(parent) { }
     static QSharedPointer<Filter> fromRow(const SqlRow &row);
 
     QString tableName() const override { return QStringLiteral("filters"); }

@@ -28,7 +28,8 @@ bool ImagePaths::isNewer(const QString &updated)
 
 QString ImagePaths::plant(const QString &fileName, const QString &updated)
 {
-    return (isNewer(updated) ? QStringLiteral("app-storage:/plants/") : QStringLiteral("assets/images/plants/")) + fileName;
+    return (isNewer(updated) ? QStringLiteral("app-storage:/plants/") : QStringLiteral("assets/images/plants/")) +
+           fileName;
 }
 
 QString ImagePaths::object(const QString &fileName, bool hasUpdated)
@@ -38,12 +39,14 @@ QString ImagePaths::object(const QString &fileName, bool hasUpdated)
 
 QString ImagePaths::look(const QString &baseName, const QString &updated)
 {
-    return (isNewer(updated) ? QStringLiteral("app-storage:/looks/{0}x/") : QStringLiteral("app:/assets/images/looks/{0}x/"))
-        + baseName + QStringLiteral(".jpg");
+    return (isNewer(updated) ? QStringLiteral("app-storage:/looks/{0}x/")
+                             : QStringLiteral("app:/assets/images/looks/{0}x/")) +
+           baseName + QStringLiteral(".jpg");
 }
 
 QString ImagePaths::lookThumb(const QString &thumbName, const QString &updated)
 {
-    return (isNewer(updated) ? QStringLiteral("app-storage:/looks/{0}x/") : QStringLiteral("assets/images/looks/{0}x/"))
-        + thumbName + QStringLiteral(".jpg");
+    return (isNewer(updated) ? QStringLiteral("app-storage:/looks/{0}x/")
+                             : QStringLiteral("assets/images/looks/{0}x/")) +
+           thumbName + QStringLiteral(".jpg");
 }

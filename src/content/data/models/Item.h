@@ -10,7 +10,7 @@ class Item : public ListItem
 {
     Q_OBJECT
 public:
-    explicit Item(QObject *parent = nullptr) : ListItem(parent) {}
+    explicit Item(QObject *parent = nullptr) : ListItem(parent) { }
     static QSharedPointer<Item> fromRow(const SqlRow &row);
 
     QString tableName() const override { return QStringLiteral("items"); }

@@ -44,7 +44,7 @@ public:
     QUrl imageSource() const;
 
 protected:
-    explicit ListItem(QObject *parent = nullptr) : ContentRecord(parent) {}
+    explicit ListItem(QObject *parent = nullptr) : ContentRecord(parent) { }
     void readListItemFields(const SqlRow &row);
 
 private:

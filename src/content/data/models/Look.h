@@ -21,7 +21,7 @@ class Look : public ContentRecord
     Q_PROPERTY(QString file READ file CONSTANT)
     Q_PROPERTY(QString thumb READ thumb CONSTANT)
 public:
-    explicit Look(QObject *parent = nullptr) : ContentRecord(parent) {}
+    explicit Look(QObject *parent = nullptr) : ContentRecord(parent) { }
     static QSharedPointer<Look> fromRow(const SqlRow &row);
     // The look that stands for "no look": id 0, which selects every plant.
     static QSharedPointer<Look> none();

@@ -19,7 +19,7 @@ class Plant : public ListItem
     Q_PROPERTY(QString popup READ popup CONSTANT)
     Q_PROPERTY(double count READ count WRITE setCount NOTIFY countChanged)
 public:
-    explicit Plant(QObject *parent = nullptr) : ListItem(parent) {}
+    explicit Plant(QObject *parent = nullptr) : ListItem(parent) { }
     static QSharedPointer<Plant> fromRow(const SqlRow &row);
 
     QString tableName() const override { return QStringLiteral("plants"); }

@@ -10,8 +10,7 @@
 // A query result: content models in result order, with look-up by field.
 // The elements are shared, so a count written on a plant shows in every list
 // that holds it.
-template <typename T>
-class ModelList
+template<typename T> class ModelList
 {
 public:
     using Pointer = QSharedPointer<T>;
