@@ -1,5 +1,6 @@
 #include "Assets.h"
 #include "DesignMeasure.h"
+#include "DesignedDevices.h"
 #include "TestServices.h"
 #include "Theme.h"
 #include "ViewStage.h"
@@ -16,20 +17,6 @@ Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
 Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
 
 namespace {
-struct Device
-{
-    unsigned width;
-    unsigned height;
-    double dpi;
-    QString os;
-};
-
-// The three devices the screens are designed for, by their stage sizes.
-const QList<std::pair<const char *, Device>> kDevices = {
-        {"960x540 phone", {1920, 1080, 320, QString()}},
-        {"853x480 phone", {2560, 1440, 480, QString()}},
-        {"1024x768 iPad", {2048, 1536, 264, QStringLiteral("iPad")}},
-};
 
 QRectF sceneRect(const QQuickItem *item)
 {
@@ -75,8 +62,8 @@ private slots:
         QTest::addColumn<unsigned>("fullHeight");
         QTest::addColumn<double>("dpi");
         QTest::addColumn<QString>("os");
-        for (const auto &[name, d] : kDevices)
-            QTest::newRow(name) << d.width << d.height << d.dpi << d.os;
+        for (const DesignedDevice &d : designedDevices())
+            QTest::newRow(d.name) << d.width << d.height << d.dpi << d.os;
     }
     void layoutFollowsTheDesign()
     {

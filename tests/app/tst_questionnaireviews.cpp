@@ -1,5 +1,6 @@
 #include "Assets.h"
 #include "DesignMeasure.h"
+#include "DesignedDevices.h"
 #include "LegibilityMeasure.h"
 #include "Screenshot.h"
 #include "TestServices.h"
@@ -22,14 +23,6 @@ Q_IMPORT_QML_PLUGIN(VerdantaPlugin)
 Q_IMPORT_QML_PLUGIN(Verdanta_ScreensPlugin)
 
 namespace {
-struct Device
-{
-    unsigned width;
-    unsigned height;
-    double dpi;
-    QString os;
-};
-
 void addDeviceColumns()
 {
     QTest::addColumn<unsigned>("fullWidth");
@@ -38,12 +31,6 @@ void addDeviceColumns()
     QTest::addColumn<QString>("os");
 }
 
-// The three devices the screens are designed for, by their stage sizes.
-const QList<std::pair<const char *, Device>> kDevices = {
-        {"960x540 phone", {1920, 1080, 320, QString()}},
-        {"853x480 phone", {2560, 1440, 480, QString()}},
-        {"1024x768 iPad", {2048, 1536, 264, QStringLiteral("iPad")}},
-};
 } // namespace
 
 // The questionnaire's views at each device: the plant-count layout measured in
@@ -95,8 +82,8 @@ private slots:
     void plantCountLayoutFollowsTheDesign_data()
     {
         addDeviceColumns();
-        for (const auto &[name, d] : kDevices)
-            QTest::newRow(name) << d.width << d.height << d.dpi << d.os;
+        for (const DesignedDevice &d : designedDevices())
+            QTest::newRow(d.name) << d.width << d.height << d.dpi << d.os;
     }
     void plantCountLayoutFollowsTheDesign()
     {
@@ -161,9 +148,9 @@ private slots:
     {
         addDeviceColumns();
         QTest::addColumn<QString>("photo");
-        for (const auto &[name, d] : kDevices)
+        for (const DesignedDevice &d : designedDevices())
             for (const QString photo : {"bg-outdoor", "bg-indoor"})
-                QTest::addRow("%s, %s", name, qPrintable(photo)) << d.width << d.height << d.dpi << d.os << photo;
+                QTest::addRow("%s, %s", d.name, qPrintable(photo)) << d.width << d.height << d.dpi << d.os << photo;
     }
     void headerTitleIsLegibleOverThePhotos()
     {
@@ -199,9 +186,9 @@ private slots:
     {
         addDeviceColumns();
         QTest::addColumn<QString>("size");
-        for (const auto &[name, d] : kDevices)
+        for (const DesignedDevice &d : designedDevices())
             for (const QString size : {"small", "medium", "large"})
-                QTest::addRow("%s, %s", name, qPrintable(size)) << d.width << d.height << d.dpi << d.os << size;
+                QTest::addRow("%s, %s", d.name, qPrintable(size)) << d.width << d.height << d.dpi << d.os << size;
     }
     void sizeHelpCentresItsPictureOnTheText()
     {
